@@ -1,0 +1,25 @@
+#pragma once
+// Results of the CAD host's database and manager operations.
+
+namespace Acad {
+
+enum ErrorStatus {
+    eOk = 0,
+    eNotImplementedYet = 1,
+    eNotApplicable = 2,
+    eInvalidInput = 3,
+    eKeyNotFound = 5,
+    eDuplicateKey = 6,
+    eNullObjectId = 8,
+    eWasErased = 10,
+    eInvalidOpenState = 25,
+    eWasOpenForWrite = 78,
+    eWasOpenForRead = 79,
+    eFileNotFound = 90,
+    eNoDatabase = 91,
+    eAlreadyActive = 311,
+    eNullHandle = 337,
+    eNoActiveTransactions = 349,
+};
+
+} // namespace Acad

@@ -1,0 +1,3 @@
+#include "acad/object_id.h"
+
+const AcDbObjectId AcDbObjectId::kNull;
