@@ -1,0 +1,114 @@
+#include "core/native_path.h"
+
+#include "core/char_case.h"
+
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace qnd {
+
+namespace {
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool isValidComponent(const std::string& c) {
+    for (unsigned char b : c) {
+        if (b < 0x20 || std::strchr("<>:\"|?*", b))
+            return false;
+    }
+    return true;
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+// The entry of folder whose name equals name ignoring case; of several, the first in
+// byte order, so the choice never depends on the order the folder lists them in.
+bool findIgnoringCase(const std::string& folder, const std::string& name, std::string& found) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return false;
+    bool any = false;
+    while (dirent* entry = readdir(dir)) {
+        std::string candidate = entry->d_name;
+        if (candidate.size() == name.size() &&
+            bytesEqual(candidate.data(), name.data(), name.size(), false) &&
+            (!any || candidate < found)) {
+            found = candidate;
+            any = true;
+        }
+    }
+    closedir(dir);
+    return any;
+}
+
+} // namespace
+
+bool nativePath(const Qnd_String& modulePath, std::string& native) {
+    const std::string& text = modulePath.str();
+    if (text.empty())
+        return false;
+    std::size_t at = 0;
+    bool absolute = false;
+    if (text.size() >= 2 && text[1] == ':' &&
+        ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
+        at = 2;
+        absolute = true;
+    }
+    if (at < text.size() && isSeparator(text[at]))
+        absolute = true;
+
+    std::vector<std::string> components;
+    std::string current;
+    for (; at <= text.size(); ++at) {
+        if (at == text.size() || isSeparator(text[at])) {
+            if (!current.empty())
+                components.push_back(current);
+            current.clear();
+        } else {
+            current += text[at];
+        }
+    }
+    for (const std::string& c : components) {
+        if (!isValidComponent(c))
+            return false;
+    }
+
+    std::string result = absolute ? "/" : "";
+    bool lookingUp = true;
+    for (const std::string& c : components) {
+        std::string folder = result;
+        std::string candidate = result + c;
+        std::string found;
+        if (lookingUp && c != "." && c != ".." && !exists(candidate)) {
+            if (findIgnoringCase(folder, c, found))
+                candidate = result + found;
+            else
+                lookingUp = false;
+        }
+        result = candidate + "/";
+    }
+    if (!components.empty() && !isSeparator(text.back()))
+        result.pop_back();
+    native = result;
+    return true;
+}
+
+Qnd_String modulePath(const std::string& native, bool isFolder) {
+    std::string text = native;
+    for (char& c : text) {
+        if (c == '/')
+            c = '\\';
+    }
+    if (isFolder && (text.empty() || text.back() != '\\'))
+        text += '\\';
+    return Qnd_String(text);
+}
+
+} // namespace qnd
