@@ -29,6 +29,8 @@ struct DialogTemplate {
     std::vector<DialogItemTemplate> items;
 };
 
+// Registration under a null module registers under the application; under a handle
+// that is no module (see module_state.h) it does nothing.
 // Registers a dialog template under a module (replacing one of the same id).
 void registerDialogTemplate(HINSTANCE module, const DialogTemplate& tmpl);
 // Registers a bitmap resource from the bytes of a BMP file (copied).
@@ -38,5 +40,14 @@ void registerBitmapResource(HINSTANCE module, UINT id, const unsigned char* bmp,
 // other registered module in chain order. Null when no module has the resource.
 const DialogTemplate* findDialogTemplate(UINT id, HINSTANCE* foundIn = nullptr);
 const std::vector<unsigned char>* findBitmapResource(UINT id, HINSTANCE* foundIn = nullptr);
+
+// The chain is that of module_state.h: current resource module, the extension
+// libraries in the chain, the application. The lookups below ask one module only.
+const DialogTemplate* findDialogTemplateIn(HINSTANCE module, UINT id);
+const std::vector<unsigned char>* findBitmapResourceIn(HINSTANCE module, UINT id);
+
+// Drops every resource of a module (the module is being unloaded). Pointers handed
+// out for its resources are invalid afterwards.
+void unregisterModule(HINSTANCE module);
 
 } // namespace win
