@@ -1,0 +1,56 @@
+#include "core/qnd_settings.h"
+
+#include "core/native_path.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+Qnd_Settings gSettings;
+
+namespace {
+
+bool toModuleFolder(const std::string& nativeFolder, Qnd_String& folder) {
+    if (nativeFolder.empty())
+        return false;
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(nativeFolder, error);
+    if (error)
+        return false;
+    folder = qnd::modulePath(absolute.lexically_normal().string(), true);
+    return true;
+}
+
+std::string fromEnvironment(const char* name, const char* fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : Qnd_Settings::sourceTree() + "/" + fallback;
+}
+
+} // namespace
+
+Qnd_Settings::Qnd_Settings() {
+    initFromEnvironment();
+}
+
+bool Qnd_Settings::setLibDir(const std::string& nativeFolder) {
+    return toModuleFolder(nativeFolder, mLibDir);
+}
+
+bool Qnd_Settings::setQndDir(const std::string& nativeFolder) {
+    return toModuleFolder(nativeFolder, mQndDir);
+}
+
+void Qnd_Settings::initFromEnvironment() {
+    setLibDir(fromEnvironment("QND_LIBRARY", "samples/library"));
+    setQndDir(fromEnvironment("QND_INSTALL", "samples/install"));
+}
+
+std::string Qnd_Settings::sourceTree() {
+    // The build names this file by its full path inside the source tree.
+    static const char* const kThisFile = "platform/core/src/qnd_settings.cpp";
+    std::string file = __FILE__;
+    std::size_t tail = std::strlen(kThisFile);
+    if (file.size() > tail && file.compare(file.size() - tail, tail, kThisFile) == 0)
+        return file.substr(0, file.size() - tail - 1);
+    return std::filesystem::current_path().string();
+}
