@@ -2,29 +2,27 @@
 
 #include "acad/command_line.h"
 #include "acad/dynamic_linker.h"
+#include "win/module_state.h"
 
-#include <cstdint>
 #include <dlfcn.h>
 
 namespace acad {
 
 namespace {
 
-// TODO: take the handle from the window layer's module registry (win::createModuleHandle)
-// once it exists, so that the module's resources register under the same handle. Until
-// then each loaded module gets a distinct handle value of its own.
-AppLoader::HandleSource localHandles() {
-    return {[](const std::string&) {
-                static std::uintptr_t next = 0x51000;
-                next += 0x10;
-                return reinterpret_cast<HINSTANCE>(next);
+// The window layer's module handles: the module registers its resources under this
+// handle, and freeing it drops them with the library.
+AppLoader::HandleSource windowLayerHandles() {
+    return {[](const std::string& path) {
+                std::string name = path.substr(path.find_last_of('/') + 1);
+                return win::createModuleHandle(name.c_str());
             },
-            [](HINSTANCE) {}};
+            [](HINSTANCE module) { win::freeModuleHandle(module); }};
 }
 
 } // namespace
 
-AppLoader::AppLoader() : mHandles(localHandles()) {}
+AppLoader::AppLoader() : mHandles(windowLayerHandles()) {}
 
 AppLoader::AppLoader(HandleSource handles) : mHandles(std::move(handles)) {}
 

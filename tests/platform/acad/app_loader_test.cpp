@@ -2,6 +2,7 @@
 
 #include "acad/command_line.h"
 #include "acad/dynamic_linker.h"
+#include "win/module_state.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,9 @@ TEST_F(AppLoaderTest, LoadAttachesThenSendsTheLoadMessageAndUnloadReverses) {
     EXPECT_EQ(acrxDynamicLinker->calls(),
               (std::vector<Call>{{"unlockApplication", app}, {"registerAppMDIAware", app}}));
     EXPECT_NE(loader.symbol("acrxEntryPoint"), nullptr);
+    HINSTANCE instance = loader.instance();
+    EXPECT_TRUE(win::isModuleHandle(instance));
+    EXPECT_EQ(win::moduleName(instance), "fake_module_ok.so");
 
     acad::clearCommandLine();
     EXPECT_EQ(loader.sendMessage(AcRx::kLoadDwgMsg), AcRx::kRetOK);
@@ -36,6 +40,7 @@ TEST_F(AppLoaderTest, LoadAttachesThenSendsTheLoadMessageAndUnloadReverses) {
     EXPECT_EQ(acad::commandLine(), "acrxEntryPoint 3\nacrxEntryPoint 2\nDllMain detach\n");
     EXPECT_FALSE(loader.isLoaded());
     EXPECT_FALSE(acrxDynamicLinker->isUnlocked(app));
+    EXPECT_FALSE(win::isModuleHandle(instance));
     EXPECT_FALSE(loader.unload());
 }
 

@@ -19,6 +19,7 @@ public:
         std::function<void(HINSTANCE)> release;
     };
 
+    // Handles from the window layer (win::createModuleHandle, win::freeModuleHandle).
     AppLoader();
     explicit AppLoader(HandleSource handles);
     // Unloads a module that is still loaded.
