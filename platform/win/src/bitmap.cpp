@@ -1,0 +1,95 @@
+// Loading bitmaps from module resources and from files, and copying them.
+#include <fstream>
+#include <iterator>
+
+#include "win/gdi.h"
+#include "win/module_state.h"
+#include "win/resources.h"
+
+namespace {
+
+// BMP files larger than this are refused unread.
+constexpr std::streamoff kMaxFileSize = std::streamoff(1) << 28;
+
+bool readFile(const char* path, std::vector<unsigned char>& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return false;
+    std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileSize)
+        return false;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
+}
+
+// Nearest-neighbour scaling; a size of 0 keeps that side.
+win::BitmapPixels scaled(const win::BitmapPixels& src, int cx, int cy) {
+    int w = cx ? cx : src.width(), h = cy ? cy : src.height();
+    if (w == src.width() && h == src.height())
+        return src;
+    win::BitmapPixels dst(w, h, src.bitsPixel());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            dst.at(x, y) = src.at(static_cast<int>(static_cast<long long>(x) * src.width() / w),
+                                  static_cast<int>(static_cast<long long>(y) * src.height() / h));
+    return dst;
+}
+
+bool validScale(int cx, int cy) { return cx >= 0 && cy >= 0 && cx <= 32767 && cy <= 32767; }
+
+HBITMAP fromBytes(const unsigned char* bytes, size_t size, int cx, int cy) {
+    win::BitmapPixels p;
+    if (!validScale(cx, cy) || !win::decodeBmp(bytes, size, p))
+        return nullptr;
+    return win::createBitmap(scaled(p, cx, cy));
+}
+
+HBITMAP fromResource(HINSTANCE module, LPCSTR name, int cx, int cy) {
+    if (!module || !IS_INTRESOURCE(name))
+        return nullptr;
+    auto id = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name));
+    const std::vector<unsigned char>* bmp = win::findBitmapResourceIn(module, id);
+    return bmp ? fromBytes(bmp->data(), bmp->size(), cx, cy) : nullptr;
+}
+
+} // namespace
+
+HBITMAP LoadBitmap(HINSTANCE module, LPCSTR name) { return fromResource(module, name, 0, 0); }
+
+HANDLE LoadImage(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
+    if (type != IMAGE_BITMAP)
+        return nullptr;
+    if (!(flags & LR_LOADFROMFILE))
+        return fromResource(module, name, cx, cy);
+    std::vector<unsigned char> bytes;
+    if (!name || IS_INTRESOURCE(name) || !readFile(name, bytes))
+        return nullptr;
+    return fromBytes(bytes.data(), bytes.size(), cx, cy);
+}
+
+HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags) {
+    const win::BitmapPixels* src =
+        type == IMAGE_BITMAP ? win::bitmapPixels(static_cast<HBITMAP>(image)) : nullptr;
+    if (!src || !validScale(cx, cy))
+        return nullptr;
+    HBITMAP copy = win::createBitmap(scaled(*src, cx, cy));
+    if (flags & LR_COPYDELETEORG)
+        DeleteObject(image);
+    return copy;
+}
+
+BOOL CBitmap::LoadBitmap(UINT id) { return LoadBitmap(MAKEINTRESOURCE(id)); }
+
+BOOL CBitmap::LoadBitmap(LPCSTR name) {
+    if (m_hObject)
+        return FALSE;
+    return attachNew(::LoadBitmap(AfxFindResourceHandle(name, RT_BITMAP), name));
+}
+
+BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
+                           const void* bits) {
+    if (m_hObject)
+        return FALSE;
+    return attachNew(::CreateBitmap(width, height, planes, bitsPerPixel, bits));
+}
