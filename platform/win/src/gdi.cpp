@@ -335,6 +335,6 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONT* font, CDC*) {
     if (!font)
         return FALSE;
     LOGFONT f = *font;
-    f.lfHeight = -std::abs(96 * f.lfHeight / 720);
+    f.lfHeight = static_cast<LONG>(-std::llabs(96LL * f.lfHeight / 720));
     return CreateFontIndirect(&f);
 }

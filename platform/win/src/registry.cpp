@@ -15,7 +15,7 @@
 // the name and around the text are dropped. A text of "dword:" and one to eight hex
 // digits is a REG_DWORD value; every other text is a REG_SZ value. Blank lines are
 // skipped. Anything else (a value before the first key, a line without "=", an empty
-// name, an unknown root, bad dword digits) is a malformed line.
+// name, an unknown root, a missing bracket, bad dword digits) is a malformed line.
 #include "win/registry.h"
 
 #include <cstdio>
@@ -181,7 +181,9 @@ bool parse(const std::string& text, std::vector<Entry>& entries, std::vector<std
         const char* reason = nullptr;
         if (line.front() == '[') {
             key = line.back() == ']' ? fullPath(line.substr(1, line.size() - 2)) : std::string();
-            if (key.empty())
+            if (line.back() != ']')
+                reason = "key line without a closing bracket";
+            else if (key.empty())
                 reason = "key path in brackets with no known root";
             else
                 keys.push_back(key);

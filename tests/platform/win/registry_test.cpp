@@ -127,7 +127,7 @@ TEST_F(Registry, MalformedFileIsReportedByLineAndChangesNothing) {
         {"[HKEY_NOWHERE\\Software\\T]\nLanguage=EN\n",
          "line 1: key path in brackets with no known root"},
         {"[HKEY_LOCAL_MACHINE\\Software\\T\nLanguage=EN\n",
-         "line 1: key path in brackets with no known root"},
+         "line 1: key line without a closing bracket"},
         {"[HKEY_LOCAL_MACHINE\\Software\\T]\nLanguage=EN\nFlags=dword:12345678A\n",
          "line 3: dword value without one to eight hex digits"},
         {"[HKEY_LOCAL_MACHINE\\Software\\T]\nFlags=dword:x1\n",

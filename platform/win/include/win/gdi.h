@@ -44,13 +44,17 @@
 #define PS_DASHDOTDOT 4
 #define PS_NULL 5
 
+#ifndef FW_NORMAL
 #define FW_NORMAL 400
 #define FW_BOLD 700
+#endif
 #define LF_FACESIZE 32
 
+#ifndef IMAGE_BITMAP
 #define IMAGE_BITMAP 0
 #define IMAGE_ICON 1
 #define IMAGE_CURSOR 2
+#endif
 #define LR_DEFAULTCOLOR 0x0000
 #define LR_COPYDELETEORG 0x0008
 #define LR_LOADFROMFILE 0x0010
@@ -169,6 +173,7 @@ public:
     int height() const { return height_; }
     // The depth the bitmap was made or decoded with (4 for a 16-colour BMP).
     WORD bitsPixel() const { return bitsPixel_; }
+    // x and y inside the bitmap.
     COLORREF& at(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     COLORREF at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     const std::vector<COLORREF>& pixels() const { return pixels_; }
