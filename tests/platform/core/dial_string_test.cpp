@@ -64,6 +64,18 @@ TEST_F(DialStringTest, TheLanguageComesFromTheRegistryAndTextsOutliveAReset) {
     EXPECT_STREQ(qnd::currentLanguage().c_str(), "EN");
 }
 
+TEST_F(DialStringTest, TheInstallationsRegistryFileNamesALanguageWithATable) {
+    std::string install = std::string(QND_SAMPLES_DIR) + "/install";
+    std::string error;
+    ASSERT_TRUE(win::registryLoadFile((install + "/registry.txt").c_str(), &error)) << error;
+    EXPECT_STREQ(qnd::currentLanguage().c_str(), "EN");
+    ASSERT_TRUE(gSettings.setQndDir(install));
+    acad::clearCommandLine();
+    dialString(1);
+    string(1);
+    EXPECT_EQ(acad::commandLine(), ""); // both tables are there
+}
+
 TEST_F(DialStringTest, AMissingTableIsReportedAndGivesGaps) {
     qnd_test::TempFolder empty;
     ASSERT_TRUE(gSettings.setQndDir(empty.native()));
