@@ -68,9 +68,8 @@ bool AppLoader::load(const std::string& path) {
     int built = version();
     if (built != ACAD_API_VERSION) {
         close();
-        return fail("module " + path + " was built for host API version " +
-                    std::to_string(built) + ", this host has version " +
-                    std::to_string(ACAD_API_VERSION));
+        return fail("module " + path + " was built for host API version " + std::to_string(built) +
+                    ", this host has version " + std::to_string(ACAD_API_VERSION));
     }
     mEntry = reinterpret_cast<AcRxEntryPointFunc>(dlsym(mLibrary, "acrxEntryPoint"));
     if (!mEntry) {

@@ -20,7 +20,8 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const char* groupName, const char
         if (sameName(c.group, groupName) && sameName(c.globalName, globalName))
             return Acad::eDuplicateKey;
     }
-    mCommands.push_back({groupName, globalName, localName ? localName : globalName, flags, function});
+    mCommands.push_back(
+        {groupName, globalName, localName ? localName : globalName, flags, function});
     return Acad::eOk;
 }
 

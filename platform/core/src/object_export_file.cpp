@@ -47,12 +47,10 @@ bool lessIgnoringCase(const Qnd_String& a, const Qnd_String& b) {
     auto fold = [](char c) { return qnd::foldCase(static_cast<unsigned char>(c)); };
     const std::string& x = a.str();
     const std::string& y = b.str();
-    bool less = std::lexicographical_compare(
-        x.begin(), x.end(), y.begin(), y.end(),
-        [&](char p, char q) { return fold(p) < fold(q); });
-    bool greater = std::lexicographical_compare(
-        y.begin(), y.end(), x.begin(), x.end(),
-        [&](char p, char q) { return fold(p) < fold(q); });
+    bool less = std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
+                                             [&](char p, char q) { return fold(p) < fold(q); });
+    bool greater = std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(),
+                                                [&](char p, char q) { return fold(p) < fold(q); });
     return less || (!greater && x < y);
 }
 
@@ -79,8 +77,9 @@ bool collect(const Qnd_String& folder, const Qnd_String& pattern, bool recursive
         if (S_ISDIR(info.st_mode)) {
             if (recursive)
                 subfolders.push_back(folder + Qnd_String(name) + Qnd_String("\\"));
-        } else if ((S_ISREG(info.st_mode) || (S_ISLNK(info.st_mode) && stat(full.c_str(), &info) == 0 &&
-                                               S_ISREG(info.st_mode))) &&
+        } else if ((S_ISREG(info.st_mode) ||
+                    (S_ISLNK(info.st_mode) && stat(full.c_str(), &info) == 0 &&
+                     S_ISREG(info.st_mode))) &&
                    qnd::matchesPattern(Qnd_String(name), pattern)) {
             found.push_back(folder + Qnd_String(name));
         }

@@ -20,8 +20,8 @@ Qnd_String::Qnd_String(double value, int decimals, bool keepZeros) {
     char buffer[400]; // |value| < 1.8e308 fits with up to ~80 decimals
     if (decimals > 80)
         decimals = 80;
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, decimals);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     mText.assign(buffer, ec == std::errc() ? end : buffer);
     if (!keepZeros && mText.find('.') != std::string::npos) {
         mText.erase(mText.find_last_not_of('0') + 1);

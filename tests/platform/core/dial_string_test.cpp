@@ -33,14 +33,11 @@ TEST_F(DialStringTest, TextsByNumberWithEscapesAndVisibleGaps) {
         const char* text;
     };
     const Case cases[] = {
-        {100, "Width"},
-        {101, "Line one\nLine two\tTabbed \\n kept"},
+        {100, "Width"},      {101, "Line one\nLine two\tTabbed \\n kept"},
         {102, "C:\\lib\\x"}, // a backslash before anything else stays
         {103, "#103"},       // no tab: not a text line
-        {104, ""},
-        {105, "second"},
-        {999, "#999"},
-        {-1, "#-1"},
+        {104, ""},           {105, "second"},
+        {999, "#999"},       {-1, "#-1"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(dialString(c.number), c.text) << c.number;
@@ -83,8 +80,8 @@ TEST_F(DialStringTest, AMissingTableIsReportedAndGivesGaps) {
     acad::clearCommandLine();
     EXPECT_STREQ(dialString(100), "#100");
     EXPECT_STREQ(dialString(101), "#101");
-    EXPECT_EQ(acad::commandLine(), "*Error* Cannot read the language table " +
-                                       empty.module("lang\\EN.txt") + "\n");
+    EXPECT_EQ(acad::commandLine(),
+              "*Error* Cannot read the language table " + empty.module("lang\\EN.txt") + "\n");
 }
 
 } // namespace

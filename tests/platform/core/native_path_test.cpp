@@ -39,8 +39,9 @@ TEST(NativePath, ComponentsAreFoundIgnoringCase) {
 }
 
 TEST(NativePath, NamesNoWindowsFileCanHaveAreRefused) {
-    const char* bad[] = {"", "C:\\lib\\a:b", "\\lib\\what?.tss", "\\lib\\*.tss", "\\lib\\a\"b",
-                         "\\lib\\a|b", "\\lib\\a\tb", "\\lib\\<x>"};
+    const char* bad[] = {
+        "",           "C:\\lib\\a:b", "\\lib\\what?.tss", "\\lib\\*.tss", "\\lib\\a\"b",
+        "\\lib\\a|b", "\\lib\\a\tb",  "\\lib\\<x>"};
     for (const char* path : bad) {
         std::string native = "unchanged";
         EXPECT_FALSE(qnd::nativePath(path, native)) << path;

@@ -26,9 +26,12 @@ TEST(ObjectExportFile, ReadsCrlfAndLfLinesAsBytes) {
 
 TEST(ObjectExportFile, WritesCrlfAndReadsBack) {
     qnd_test::TempFolder tmp;
-    Qnd_StringArray lines = make({"a\xA4" "b", "", "c"});
+    Qnd_StringArray lines = make({"a\xA4"
+                                  "b",
+                                  "", "c"});
     ASSERT_TRUE(ObjectExportWriteFile(tmp.module("Out.txt").c_str(), lines));
-    EXPECT_EQ(tmp.read("Out.txt"), "a\xA4" "b\r\n\r\nc\r\n");
+    EXPECT_EQ(tmp.read("Out.txt"), "a\xA4"
+                                   "b\r\n\r\nc\r\n");
     Qnd_StringArray back;
     ASSERT_TRUE(ObjectExportReadFile(tmp.module("OUT.TXT").c_str(), back));
     EXPECT_EQ(back, lines);
@@ -53,8 +56,8 @@ TEST(ObjectExportFile, FailuresChangeNothing) {
 
 TEST(ObjectExportFile, FindFilesMatchesIgnoringCaseSortedAndAppends) {
     qnd_test::TempFolder tmp;
-    for (const char* f : {"b.tss", "A.TSS", "c.map", "Childs/x.Tss", "Childs/Deep/y.tss",
-                          "Data/z.txt"})
+    for (const char* f :
+         {"b.tss", "A.TSS", "c.map", "Childs/x.Tss", "Childs/Deep/y.tss", "Data/z.txt"})
         tmp.write(f, "");
     const std::string folder = tmp.module(""); // ends with a backslash
     Qnd_StringArray found = make({"kept"});
@@ -65,9 +68,9 @@ TEST(ObjectExportFile, FindFilesMatchesIgnoringCaseSortedAndAppends) {
     // A folder without its backslash gets one, and is found ignoring case too.
     std::string upper = folder.substr(0, folder.size() - 1);
     ASSERT_TRUE(ObjectExportFindFilesRecursive(upper.c_str(), "*.TSS", found));
-    EXPECT_EQ(found, make({(folder + "A.TSS").c_str(), (folder + "b.tss").c_str(),
-                           (folder + "Childs\\Deep\\y.tss").c_str(),
-                           (folder + "Childs\\x.Tss").c_str()}));
+    EXPECT_EQ(found,
+              make({(folder + "A.TSS").c_str(), (folder + "b.tss").c_str(),
+                    (folder + "Childs\\Deep\\y.tss").c_str(), (folder + "Childs\\x.Tss").c_str()}));
 
     EXPECT_FALSE(ObjectExportFindFiles(tmp.module("missing").c_str(), "*", found));
     EXPECT_EQ(found.length(), 4);
@@ -80,12 +83,18 @@ TEST(FilePattern, WildcardsIgnoringCase) {
         bool matches;
     };
     const Case cases[] = {
-        {"Stock12.shp", "Stock*.shp", true}, {"stock12.SHP", "Stock*.shp", true},
-        {"Stock12.shp.bak", "Stock*.shp", false}, {"a.tss", "?.tss", true},
-        {"ab.tss", "?.tss", false},          {"README", "*.*", true},
-        {"plan", "plan.*", true},            {"plan.tss", "*", true},
-        {"\xC4.txt", "\xE4*", true},         {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*c", false},
-        {"", "*", true},                     {"x", "", false},
+        {"Stock12.shp", "Stock*.shp", true},
+        {"stock12.SHP", "Stock*.shp", true},
+        {"Stock12.shp.bak", "Stock*.shp", false},
+        {"a.tss", "?.tss", true},
+        {"ab.tss", "?.tss", false},
+        {"README", "*.*", true},
+        {"plan", "plan.*", true},
+        {"plan.tss", "*", true},
+        {"\xC4.txt", "\xE4*", true},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*c", false},
+        {"", "*", true},
+        {"x", "", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(qnd::matchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;

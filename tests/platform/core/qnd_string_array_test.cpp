@@ -20,9 +20,8 @@ TEST(QndStringArray, FindHonoursTheCaseFlag) {
         int index;
     };
     const Case cases[] = {
-        {"beam", false, true, 0},      {"beam", true, true, 3},
-        {"COLUMN", false, true, 1},    {"COLUMN", true, false, -7},
-        {"\xE4sthetik", false, true, 2}, {"plate", false, false, -7},
+        {"beam", false, true, 0},    {"beam", true, true, 3},         {"COLUMN", false, true, 1},
+        {"COLUMN", true, false, -7}, {"\xE4sthetik", false, true, 2}, {"plate", false, false, -7},
     };
     for (const Case& c : cases) {
         int index = -7;

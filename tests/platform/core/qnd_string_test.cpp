@@ -13,11 +13,11 @@ struct NumberCase {
 
 TEST(QndString, NumberToText) {
     const NumberCase cases[] = {
-        {20.0, 2, false, "20"},        {2.5, 3, false, "2.5"},     {2.5, 3, true, "2.500"},
-        {-2.5, 2, false, "-2.5"},      {-20.0, 4, false, "-20"},   {0.0, 8, false, "0"},
-        {1.23456, 3, false, "1.235"},  {1.9996, 3, false, "2"},    {1.9996, 3, true, "2.000"},
-        {-0.001, 2, false, "0"},       {-0.001, 2, true, "0.00"},  {100.0, 0, false, "100"},
-        {180.0, 0, true, "180"},       {12.5, 8, false, "12.5"},   {1e6, 2, false, "1000000"},
+        {20.0, 2, false, "20"},       {2.5, 3, false, "2.5"},    {2.5, 3, true, "2.500"},
+        {-2.5, 2, false, "-2.5"},     {-20.0, 4, false, "-20"},  {0.0, 8, false, "0"},
+        {1.23456, 3, false, "1.235"}, {1.9996, 3, false, "2"},   {1.9996, 3, true, "2.000"},
+        {-0.001, 2, false, "0"},      {-0.001, 2, true, "0.00"}, {100.0, 0, false, "100"},
+        {180.0, 0, true, "180"},      {12.5, 8, false, "12.5"},  {1e6, 2, false, "1000000"},
         {0.125, -1, false, "0"},
     };
     for (const NumberCase& c : cases) {
@@ -36,16 +36,14 @@ struct CompareCase {
 
 TEST(QndString, EqualFoldsWindows1252Letters) {
     const CompareCase cases[] = {
-        {"Beam", "BEAM", true, false},
-        {"Beam", "Beam", true, true},
-        {"\xC4rger", "\xE4rger", true, false},    // A and a with diaeresis
-        {"\x8A", "\x9A", true, false},            // S caron
-        {"\x9F", "\xFF", true, false},            // Y diaeresis
-        {"\xD7", "\xF7", false, false},           // multiplication and division signs
-        {"\xDF", "SS", false, false},             // sharp s has no single-byte capital
-        {"Beam", "Beams", false, false},
-        {"", "", true, true},
-        {"a\xB0", "A\xB0", true, false},          // the degree sign stays a byte
+        {"Beam", "BEAM", true, false},         {"Beam", "Beam", true, true},
+        {"\xC4rger", "\xE4rger", true, false}, // A and a with diaeresis
+        {"\x8A", "\x9A", true, false},         // S caron
+        {"\x9F", "\xFF", true, false},         // Y diaeresis
+        {"\xD7", "\xF7", false, false},        // multiplication and division signs
+        {"\xDF", "SS", false, false},          // sharp s has no single-byte capital
+        {"Beam", "Beams", false, false},       {"", "", true, true},
+        {"a\xB0", "A\xB0", true, false}, // the degree sign stays a byte
     };
     for (const CompareCase& c : cases) {
         EXPECT_EQ(Qnd_String(c.a).equal(c.b, false), c.ignoringCase) << c.a << " / " << c.b;
@@ -123,10 +121,17 @@ TEST(QndString, TextToNumber) {
         bool isNumber;
     };
     const Case cases[] = {
-        {"12.5", 12.5, 12, true},  {"  -3", -3, -3, true},   {"+4.5", 4.5, 4, true},
-        {"2e3", 2000, 2, true},    {"7x9", 7, 7, false},     {"abc", 0, 0, false},
-        {"", 0, 0, false},         {".5", 0.5, 0, true},     {"1.5 ", 1.5, 1, true},
-        {"+-2", 0, 0, false},      {"99999999999", 99999999999.0, 2147483647, true},
+        {"12.5", 12.5, 12, true},
+        {"  -3", -3, -3, true},
+        {"+4.5", 4.5, 4, true},
+        {"2e3", 2000, 2, true},
+        {"7x9", 7, 7, false},
+        {"abc", 0, 0, false},
+        {"", 0, 0, false},
+        {".5", 0.5, 0, true},
+        {"1.5 ", 1.5, 1, true},
+        {"+-2", 0, 0, false},
+        {"99999999999", 99999999999.0, 2147483647, true},
     };
     for (const Case& c : cases) {
         Qnd_String s(c.text);

@@ -7,7 +7,9 @@
 template <typename T> class AcArray {
 public:
     AcArray() = default;
-    explicit AcArray(int physicalLength) { mItems.reserve(physicalLength > 0 ? physicalLength : 0); }
+    explicit AcArray(int physicalLength) {
+        mItems.reserve(physicalLength > 0 ? physicalLength : 0);
+    }
 
     int length() const { return static_cast<int>(mItems.size()); }
     int logicalLength() const { return length(); }

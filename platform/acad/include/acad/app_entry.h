@@ -48,5 +48,7 @@ typedef BOOL (*AcRxDllMainFunc)(HINSTANCE instance, DWORD reason, LPVOID reserve
 typedef AcRx::AppRetCode (*AcRxEntryPointFunc)(AcRx::AppMsgCode message, void* appId);
 
 // Put once in a module's sources: exports the API version the module is built for.
-#define ACRX_DEFINE_API_VERSION \
-    ACRX_EXPORT int acrxGetApiVersion() { return ACAD_API_VERSION; }
+#define ACRX_DEFINE_API_VERSION                                                                    \
+    ACRX_EXPORT int acrxGetApiVersion() {                                                          \
+        return ACAD_API_VERSION;                                                                   \
+    }

@@ -38,5 +38,5 @@ private:
     std::vector<std::string> mRemovedGroups;
 };
 
-#define acedRegCmds \
+#define acedRegCmds                                                                                \
     (static_cast<AcEdCommandStack*>(acrxSysRegistry()->at("ACAD_REGISTERED_COMMANDS")))

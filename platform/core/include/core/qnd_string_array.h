@@ -13,7 +13,9 @@ public:
     bool isEmpty() const { return mItems.empty(); }
     // The string at index; index must lie in 0..length()-1.
     Qnd_String& operator[](int index) { return mItems[static_cast<std::size_t>(index)]; }
-    const Qnd_String& operator[](int index) const { return mItems[static_cast<std::size_t>(index)]; }
+    const Qnd_String& operator[](int index) const {
+        return mItems[static_cast<std::size_t>(index)];
+    }
     Qnd_String& at(int index) { return (*this)[index]; }
     const Qnd_String& at(int index) const { return (*this)[index]; }
 
