@@ -1,0 +1,62 @@
+#pragma once
+// The input and result of a macro parameter dialog: the macros being edited, the texts
+// of the host's title and filters, one MacroTabData per tab and the flags that the core
+// library and the dialog exchange. A plain value: copies are deep.
+#include "acad/ac_array.h"
+#include "acad/object_id.h"
+#include "core/macro_prof_data.h"
+#include "core/macro_tab_data.h"
+#include "core/qnd_array.h"
+#include "core/qnd_string.h"
+#include "core/qnd_string_array.h"
+
+class MacroData {
+public:
+    MacroData();
+    MacroData(const MacroData& other);
+    MacroData& operator=(const MacroData& other);
+    virtual ~MacroData();
+
+    // The tab of that name, ignoring case; false when there is none.
+    bool findTab(const Qnd_String& tabName, int& index) const;
+    // The tab at index, null outside the tabs.
+    MacroTabData* getTab(int index);
+    const MacroTabData* getTab(int index) const;
+
+    // The merged profile data of a group of the named tab (MacroTabData's rules); false
+    // when there is no such tab or group.
+    bool getMergedPropsOfGroup(const Qnd_String& tabName, const Qnd_String& groupName,
+                               MacroProfData& props) const;
+    bool setMergedPropsOfGroup(const Qnd_String& tabName, const Qnd_String& groupName,
+                               const MacroProfData& props);
+
+    // What differs between before and this data, one list per tab of this data, as
+    // MacroTabData::differences gives it for the tab of the same index in before (a tab
+    // that before lacks is compared with an empty tab). True when anything differs.
+    bool differences(const MacroData& before, AcArray<Qnd_StringArray>& names,
+                     AcArray<AcArray<int>>& kinds, AcArray<AcArray<int>>& cellIndexes) const;
+
+    bool operator==(const MacroData& other) const;
+
+    // When the temporary flag is set and this holds exactly one id, each profile page is
+    // given that id.
+    AcArray<AcDbObjectId> objectIds;
+    AcArray<AcDbObjectId> macroIds; // the macros being edited
+    Qnd_String title;
+    Qnd_StringArray groupNames; // the one at firstFilterIndex names the host's size key
+    Qnd_StringArray firstFilterItems;
+    int firstFilterIndex = 0;
+    Qnd_StringArray macroNames;
+    Qnd_StringArray secondFilterItems;
+    int secondFilterIndex = 0;
+    Qnd_Array<MacroTabData> tabs; // in tab order
+    Qnd_String startTabName;
+    bool openAdvancedAtStart = false;
+    Qnd_String startGroupName; // emptied once the advanced dialog has opened with it
+    bool temporary = false;
+    bool closing = false; // set by the host when it closes
+    bool busy = false;    // the core library is still working on the macro
+};
+
+// Removes every occurrence of value from each of the lists.
+void removeAll(AcArray<AcArray<int>>& lists, int value);
