@@ -1,0 +1,56 @@
+#pragma once
+// One cell of a sheet. The common part (text, type, style, lock) sits inline; what few
+// cells have (a tag, a formula and its result) lives in an extra block allocated only
+// for those cells, which keeps a plain text or number cell small.
+#include "spread/cell_style.h"
+#include "spread/cell_type.h"
+
+#include <memory>
+#include <string>
+
+namespace spread {
+
+// The last computed result of a formula cell.
+struct CellResult {
+    enum class Kind : uint8_t { None, Number, Text, Bool, Error };
+    Kind kind = Kind::None;
+    double number = 0; // Number; Bool as 0 or 1
+    std::string text;  // Text; Error: its text ("#DIV/0!", or empty for "no value")
+
+    // The result as a cell's stored text.
+    std::string asText() const;
+    bool operator==(const CellResult&) const = default;
+};
+
+struct CellExtra {
+    std::string tag;
+    std::string formulaText;
+    // The parsed formula, owned by the formula engine; the sheet only keeps it.
+    std::shared_ptr<const void> formula;
+    CellResult result;
+
+    bool empty() const { return tag.empty() && formulaText.empty() && !formula && result.kind == CellResult::Kind::None; }
+};
+
+struct Cell {
+    std::string text; // stored text (see cell_type.h)
+    CellTypePtr type; // null: the default type
+    CellStylePtr style; // null: every default
+    std::unique_ptr<CellExtra> extra;
+    bool locked = false;
+
+    Cell() = default;
+    Cell(const Cell& other);
+    Cell& operator=(const Cell& other);
+    Cell(Cell&&) noexcept = default;
+    Cell& operator=(Cell&&) noexcept = default;
+
+    const CellType& typeOrDefault() const { return type ? *type : *defaultCellType(); }
+    bool hasFormula() const { return extra && !extra->formulaText.empty(); }
+    CellExtra& ensureExtra();
+    void dropEmptyExtra();
+    // Nothing in it differs from a cell that was never touched.
+    bool isBlank() const { return text.empty() && !type && !style && !extra && !locked; }
+};
+
+} // namespace spread

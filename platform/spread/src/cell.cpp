@@ -1,0 +1,49 @@
+#include "spread/cell.h"
+
+#include "spread/number_text.h"
+
+namespace spread {
+
+std::string CellResult::asText() const
+{
+    switch (kind) {
+    case Kind::Number:
+        return resultText(number);
+    case Kind::Bool:
+        return number != 0 ? "TRUE" : "FALSE";
+    case Kind::Text:
+    case Kind::Error:
+        return text;
+    case Kind::None:
+        break;
+    }
+    return std::string();
+}
+
+Cell::Cell(const Cell& other)
+    : text(other.text), type(other.type), style(other.style),
+      extra(other.extra ? std::make_unique<CellExtra>(*other.extra) : nullptr), locked(other.locked)
+{
+}
+
+Cell& Cell::operator=(const Cell& other)
+{
+    if (this != &other)
+        *this = Cell(other);
+    return *this;
+}
+
+CellExtra& Cell::ensureExtra()
+{
+    if (!extra)
+        extra = std::make_unique<CellExtra>();
+    return *extra;
+}
+
+void Cell::dropEmptyExtra()
+{
+    if (extra && extra->empty())
+        extra.reset();
+}
+
+} // namespace spread
