@@ -26,7 +26,8 @@ public:
     Qnd_String angle;
 };
 
-// One hole column: whether it is used, and its value.
+// One hole column: whether it is used, and its value. Kept as one record per column so
+// that a flag never loses its value; the grid's parallel lists are made on request.
 class MacroHoleColumn {
 public:
     MacroHoleColumn();

@@ -81,7 +81,8 @@ public:
     int option4 = 0;
 };
 
-// A cut of a tab: its offset as a whole number.
+// A cut of a tab: its offset as a whole number. The name is the cut constraint's, by
+// which a template control finds the cut.
 class MacroCutData {
 public:
     MacroCutData();
@@ -114,7 +115,7 @@ public:
     int state = kFree;
 };
 
-// A named group of flex/fix buttons.
+// A named group of flex/fix buttons, as the template's flex/fix buttons name it.
 class MacroFlexFixGroup {
 public:
     MacroFlexFixGroup();
