@@ -1,0 +1,143 @@
+#pragma once
+// The formulas of one sheet and their recalculation. The sheet owns a Calculator,
+// gives it an EvalContext for reading cells and storing results, and tells it
+// about changes: a literal value changed, rows or columns inserted or deleted, a
+// block copied.
+//
+// Dependencies are kept as references (a block is one edge however large), and an
+// evaluation order is derived from them when first needed after a change of
+// formulas and then kept: dependencies first, found without recursion, so a chain
+// of a million formulas needs no deeper stack than one formula. A circular
+// reference gives every formula on the circle #REF!; formulas that only read a
+// circle see that error.
+//
+// Automatic calculation on: setting a formula, a changed value and a cleared
+// formula recompute what depends on them, in dependency order. Off: only
+// recalcAll, recalcCell and setFormula with computeNow compute. Setting many
+// formulas with automatic calculation on recomputes the order each time; bulk
+// loads switch it off and call recalcAll once.
+//
+// Re-entrance: a custom function may write into this sheet while it computes
+// (the changes are taken up once the computation ends) or compute another sheet
+// (whose calculator is another object: nothing is shared). While this sheet
+// computes, its formulas cannot be changed: such calls are refused.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "spread/formula/custom_function.h"
+#include "spread/formula/eval_context.h"
+#include "spread/formula/evaluator.h"
+#include "spread/formula/formula.h"
+#include "spread/formula/parser.h"
+#include "spread/formula/reference.h"
+
+namespace spread::formula {
+
+class Calculator {
+public:
+    explicit Calculator(EvalContext& context);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    void setRefStyle(RefStyle style) { style_ = style; }
+    RefStyle refStyle() const { return style_; }
+    void setAutoCalc(bool on) { autoCalc_ = on; }
+    bool autoCalc() const { return autoCalc_; }
+    CustomFunctionRegistry& customFunctions() { return custom_; }
+    const CustomFunctionRegistry& customFunctions() const { return custom_; }
+
+    // Parses the text in the current reference style and makes it the cell's
+    // formula; an empty text (or a lone "=") removes the formula. computeNow
+    // computes the cell at once even with automatic calculation off. A refused
+    // text leaves the cell's formula as it was.
+    ParseResult setFormula(int col, int row, std::string_view text, bool computeNow);
+    // Removes the cell's formula; false when it had none or the sheet is busy.
+    // The sheet calls it once the cell's new content is in place.
+    bool clearFormula(int col, int row);
+    void clearAll();
+
+    bool hasFormula(int col, int row) const;
+    // The formula in the current reference style, without "="; empty when none.
+    std::string formulaText(int col, int row) const;
+    size_t formulaCount() const { return at_.size(); }
+    // Cells that hold a formula, in no particular order.
+    std::vector<std::pair<int, int>> formulaCells() const;
+
+    // Every formula recomputed in dependency order; false while busy.
+    bool recalcAll();
+    // The cell's formula recomputed (and, with automatic calculation on, what
+    // depends on it); false when it has none or the sheet is busy.
+    bool recalcCell(int col, int row);
+    // A literal value changed (not a result written through setResult).
+    void onValueChanged(int col, int row);
+
+    // References follow their cells; formulas in deleted lines are dropped, and a
+    // reference to deleted cells becomes #REF!. False while busy.
+    bool insertRows(int row, int count) { return edit(true, true, row, count); }
+    bool deleteRows(int row, int count) { return edit(true, false, row, count); }
+    bool insertColumns(int col, int count) { return edit(false, true, col, count); }
+    bool deleteColumns(int col, int count) { return edit(false, false, col, count); }
+    // The formulas of block c1..c2, r1..r2 copied to the block at (toCol, toRow):
+    // relative references shift with the copy. Target cells whose source has no
+    // formula lose theirs. False while busy.
+    bool copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow);
+
+private:
+    struct Entry {
+        int col = 0, row = 0;
+        Formula formula;
+        bool live = false;
+    };
+    struct BlockReader {
+        int c1, r1, c2, r2;
+        int id;
+    };
+
+    static std::uint64_t key(int col, int row)
+    {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(col)) << 32) | static_cast<std::uint32_t>(row);
+    }
+    int idAt(int col, int row) const;
+    int place(int col, int row, Formula&& f);
+    void remove(int id);
+    bool edit(bool rows, bool insert, int at, int count);
+
+    void ensureGraph();
+    void buildOrder(const std::vector<int>& precStart, const std::vector<int>& prec);
+    Value compute(int id);
+    void store(int id);
+    void markReadersOf(int col, int row);
+    void markDirty(int id);
+    void sweep();
+    void finish(); // ends a computation: takes up changes made meanwhile
+
+    EvalContext& context_;
+    CustomFunctionRegistry custom_;
+    Evaluator evaluator_;
+    RefStyle style_ = RefStyle::A1;
+    bool autoCalc_ = false;
+    bool busy_ = false;
+
+    std::vector<Entry> entries_;
+    std::vector<int> free_;
+    std::unordered_map<std::uint64_t, int> at_;
+
+    // Derived from the formulas; rebuilt when graphValid_ is false.
+    bool graphValid_ = false;
+    std::vector<int> order_;      // ids, dependencies first
+    std::vector<int> position_;   // id -> position in order_
+    std::vector<int> groupEnd_;   // position -> end of its group (a circle is one group)
+    std::vector<std::uint8_t> inCycle_; // by id
+    std::vector<int> depStart_, deps_;  // id -> formulas that read it
+    std::vector<std::pair<std::uint64_t, int>> cellReaders_; // (cell, reader), sorted
+    std::vector<BlockReader> blockReaders_;
+    std::vector<std::uint8_t> dirty_; // by position
+    size_t firstDirty_ = 0;
+
+    std::vector<std::uint64_t> pending_; // cells changed while busy
+};
+
+} // namespace spread::formula

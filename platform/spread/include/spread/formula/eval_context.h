@@ -1,0 +1,30 @@
+#pragma once
+// What the formula engine needs from the sheet that holds it: the value of a cell
+// (a literal value, or the last computed result of a formula cell), a walk over a
+// block, and a place to put a formula's result.
+#include <functional>
+
+#include "spread/formula/value.h"
+
+namespace spread::formula {
+
+// Called for cells of a block in row-major order; return false to stop the walk.
+using CellVisitor = std::function<bool(int col, int row, const Value& value)>;
+
+class EvalContext {
+public:
+    virtual ~EvalContext() = default;
+
+    // Empty for a cell without content. Columns and rows from 1.
+    virtual Value cellValue(int col, int row) = 0;
+
+    // Visits the cells of the block c1..c2, r1..r2. A sheet with sparse storage may
+    // skip empty cells; the engine's functions treat a skipped cell as empty. The
+    // default visits every cell through cellValue.
+    virtual void visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit);
+
+    // A formula cell's newly computed result.
+    virtual void setResult(int col, int row, const Value& value) = 0;
+};
+
+} // namespace spread::formula

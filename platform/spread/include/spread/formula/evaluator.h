@@ -1,0 +1,30 @@
+#pragma once
+// Runs a formula's program for the cell that holds it. Holds only a reusable value
+// stack: one evaluator per calculator, so that a custom function that computes
+// another grid works on that grid's evaluator and nothing is shared.
+#include <vector>
+
+#include "spread/formula/custom_function.h"
+#include "spread/formula/eval_context.h"
+#include "spread/formula/formula.h"
+#include "spread/formula/functions.h"
+
+namespace spread::formula {
+
+class Evaluator {
+public:
+    Evaluator(EvalContext& context, const CustomFunctionRegistry& custom) : context_(context), custom_(custom) {}
+
+    // The formula's value; a reference to an empty cell gives 0, a block #VALUE!.
+    Value evaluate(const Formula& formula, int hostCol, int hostRow);
+
+private:
+    Value scalar(const Operand& o);
+    Value callCustom(const Formula& f, const Op& op, Operand* args);
+
+    EvalContext& context_;
+    const CustomFunctionRegistry& custom_;
+    std::vector<Operand> stack_;
+};
+
+} // namespace spread::formula

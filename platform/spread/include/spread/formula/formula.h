@@ -1,0 +1,68 @@
+#pragma once
+// A parsed formula: a flat postfix program, one 24-byte operation per step, so
+// that evaluation walks an array with a value stack and never recurses.
+//
+// References are stored the way the grid thinks of them, relative to the cell
+// that holds the formula: an absolute part holds the column or row itself, a
+// relative part the offset from the holding cell. Copying a formula elsewhere
+// therefore shifts relative parts without touching the program.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace spread::formula {
+
+enum class OpCode : std::uint8_t {
+    Number,     // number
+    Text,       // index: strings[index]
+    Bool,       // flags: 0 or 1
+    Error,      // flags: ErrorCode
+    Ref,        // one cell: c1, r1; flags: kColAbs1, kRowAbs1
+    Range,      // c1, r1 .. c2, r2 (top left .. bottom right); flags: all four
+    RefError,   // a reference whose target was deleted or moved off the grid
+    Missing,    // an argument left out: "ROUND(1.5,)"
+    Paren,      // brackets written in the formula; kept so they render back
+    Negate,
+    UnaryPlus,
+    Add, Subtract, Multiply, Divide, Power, Concat,
+    Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
+    Call,       // built-in function: index into the table, argc arguments
+    CallCustom, // custom function: strings[index] is its name, argc arguments
+    IfTest,     // pops the condition; jumps to index (else) or to end (the IF's Call)
+    Jump,       // to index
+};
+
+constexpr std::uint8_t kColAbs1 = 1, kRowAbs1 = 2, kColAbs2 = 4, kRowAbs2 = 8;
+
+struct Op {
+    OpCode code = OpCode::Number;
+    std::uint8_t flags = 0;
+    std::uint16_t argc = 0;
+    std::int32_t index = 0;
+    union {
+        double number;
+        struct {
+            std::int32_t c1, r1, c2, r2;
+        } ref;
+        std::int32_t end; // IfTest: position of the IF's Call
+    };
+    Op() : ref{0, 0, 0, 0} {}
+};
+static_assert(sizeof(Op) == 24, "one operation is 24 bytes");
+
+struct Formula {
+    std::vector<Op> code;
+    std::vector<std::string> strings; // texts and custom function names
+    int maxStack = 0;                 // deepest value stack the program needs
+
+    bool empty() const { return code.empty(); }
+};
+
+// Absolute column/row of a reference part: the stored value itself when absolute,
+// else the holding cell's coordinate plus the stored offset.
+inline int absolutePart(std::int32_t stored, bool absolute, int host)
+{
+    return absolute ? stored : host + stored;
+}
+
+} // namespace spread::formula

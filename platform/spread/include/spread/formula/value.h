@@ -1,0 +1,73 @@
+#pragma once
+// The value of a cell as formulas see it: empty, a number, a text (8-bit bytes), a
+// logical value or an error. Numbers need no heap; only a long text allocates.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace spread::formula {
+
+enum class ValueType : std::uint8_t { Empty, Number, Text, Bool, Error };
+
+// NoValue is what a custom function gives when it reports "error or no value"
+// (status 2): it propagates like any error but reads back as the empty text.
+enum class ErrorCode : std::uint8_t { Div0, Value, Ref, Name, NA, Num, NoValue };
+
+class Value {
+public:
+    Value() = default;
+    static Value number(double n);
+    static Value text(std::string_view s);
+    static Value boolean(bool b);
+    static Value error(ErrorCode e);
+
+    ValueType type() const { return type_; }
+    bool isEmpty() const { return type_ == ValueType::Empty; }
+    bool isNumber() const { return type_ == ValueType::Number; }
+    bool isText() const { return type_ == ValueType::Text; }
+    bool isBool() const { return type_ == ValueType::Bool; }
+    bool isError() const { return type_ == ValueType::Error; }
+
+    double asNumber() const { return number_; } // Number; 1 or 0 for Bool
+    bool asBool() const { return number_ != 0; }
+    const std::string& asText() const { return text_; }
+    ErrorCode asError() const { return error_; }
+
+    // The text the cell reads back: numbers with up to 15 significant digits,
+    // "TRUE"/"FALSE", the error's name ("#DIV/0!"), the empty text for NoValue.
+    std::string toText() const;
+
+    bool operator==(const Value& o) const;
+
+private:
+    ValueType type_ = ValueType::Empty;
+    ErrorCode error_ = ErrorCode::Value;
+    double number_ = 0;
+    std::string text_;
+};
+
+// "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#N/A", "#NUM!"; "" for NoValue.
+const char* errorText(ErrorCode e);
+// The error named by exactly this text (not NoValue); false when it names none.
+bool errorFromText(std::string_view s, ErrorCode& out);
+
+// A number as text the way a number becomes text in a formula: up to 15
+// significant digits, no trailing zeros, scientific ("1E+20", "1.5E-12") only
+// outside 1e-9 .. 1e15, never "-0". Always the "C" locale.
+std::string numberText(double n);
+
+// A text read as a number the way formulas coerce it: the whole text, blanks
+// around it allowed, an optional sign, decimal digits with '.', an optional
+// exponent. No hex, no "inf"/"nan"; the empty text is no number.
+bool textToNumber(std::string_view s, double& out);
+
+// Windows-1252 case folding to upper case, used wherever texts are compared
+// ignoring case.
+char upperChar(char c);
+char lowerChar(char c);
+std::string upperText(std::string_view s);
+std::string lowerText(std::string_view s);
+// -1, 0, 1 comparing ignoring case.
+int compareNoCase(std::string_view a, std::string_view b);
+
+} // namespace spread::formula

@@ -1,0 +1,475 @@
+#include "spread/formula/calculator.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "reference_adjust.h"
+#include "spread/formula/renderer.h"
+
+namespace spread::formula {
+
+namespace {
+// Rounds of changes made by custom functions during a computation that are taken
+// up afterwards; a function that keeps changing what it reads stops here.
+constexpr int kMaxPendingRounds = 64;
+
+bool blank(std::string_view text)
+{
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '=')
+            return false;
+    return true;
+}
+} // namespace
+
+Calculator::Calculator(EvalContext& context) : context_(context), evaluator_(context, custom_) {}
+
+int Calculator::idAt(int col, int row) const
+{
+    auto it = at_.find(key(col, row));
+    return it == at_.end() ? -1 : it->second;
+}
+
+int Calculator::place(int col, int row, Formula&& f)
+{
+    int id = idAt(col, row);
+    if (id < 0) {
+        if (!free_.empty()) {
+            id = free_.back();
+            free_.pop_back();
+        } else {
+            id = static_cast<int>(entries_.size());
+            entries_.emplace_back();
+        }
+        at_.emplace(key(col, row), id);
+    }
+    Entry& e = entries_[id];
+    e.col = col;
+    e.row = row;
+    e.formula = std::move(f);
+    e.live = true;
+    graphValid_ = false;
+    return id;
+}
+
+void Calculator::remove(int id)
+{
+    Entry& e = entries_[id];
+    at_.erase(key(e.col, e.row));
+    e = Entry();
+    free_.push_back(id);
+    graphValid_ = false;
+}
+
+ParseResult Calculator::setFormula(int col, int row, std::string_view text, bool computeNow)
+{
+    if (busy_)
+        return {ParseStatus::Busy, 0};
+    if (blank(text) && inGrid(col, row)) {
+        clearFormula(col, row);
+        return {};
+    }
+    Formula f;
+    ParseResult r = parseFormula(text, col, row, style_, &custom_, f);
+    if (!r.ok())
+        return r;
+    int id = place(col, row, std::move(f));
+    if (autoCalc_) {
+        ensureGraph();
+        markDirty(id);
+        busy_ = true;
+        sweep();
+        finish();
+    } else if (computeNow) {
+        busy_ = true;
+        store(id);
+        finish();
+    }
+    return r;
+}
+
+bool Calculator::clearFormula(int col, int row)
+{
+    int id = idAt(col, row);
+    if (busy_ || id < 0)
+        return false;
+    remove(id);
+    onValueChanged(col, row);
+    return true;
+}
+
+void Calculator::clearAll()
+{
+    if (busy_)
+        return;
+    entries_.clear();
+    free_.clear();
+    at_.clear();
+    graphValid_ = false;
+}
+
+bool Calculator::hasFormula(int col, int row) const { return idAt(col, row) >= 0; }
+
+std::string Calculator::formulaText(int col, int row) const
+{
+    int id = idAt(col, row);
+    if (id < 0)
+        return {};
+    return renderFormula(entries_[id].formula, col, row, style_);
+}
+
+std::vector<std::pair<int, int>> Calculator::formulaCells() const
+{
+    std::vector<std::pair<int, int>> cells;
+    cells.reserve(at_.size());
+    for (const Entry& e : entries_)
+        if (e.live)
+            cells.emplace_back(e.col, e.row);
+    return cells;
+}
+
+bool Calculator::recalcAll()
+{
+    if (busy_)
+        return false;
+    ensureGraph();
+    busy_ = true;
+    for (int id : order_)
+        store(id);
+    finish();
+    return true;
+}
+
+bool Calculator::recalcCell(int col, int row)
+{
+    int id = idAt(col, row);
+    if (busy_ || id < 0)
+        return false;
+    busy_ = true;
+    store(id);
+    if (autoCalc_) {
+        ensureGraph();
+        for (int d = depStart_[id]; d < depStart_[id + 1]; ++d)
+            markDirty(deps_[d]);
+        sweep();
+    }
+    finish();
+    return true;
+}
+
+void Calculator::onValueChanged(int col, int row)
+{
+    if (!autoCalc_)
+        return;
+    if (busy_) {
+        pending_.push_back(key(col, row));
+        return;
+    }
+    ensureGraph();
+    markReadersOf(col, row);
+    busy_ = true;
+    sweep();
+    finish();
+}
+
+void Calculator::finish()
+{
+    // Cells that custom functions changed while this sheet computed.
+    for (int round = 0; round < kMaxPendingRounds && !pending_.empty() && autoCalc_; ++round) {
+        std::vector<std::uint64_t> changed;
+        changed.swap(pending_);
+        ensureGraph();
+        for (std::uint64_t k : changed)
+            markReadersOf(static_cast<int>(k >> 32), static_cast<int>(k & 0xffffffffu));
+        sweep();
+    }
+    pending_.clear();
+    busy_ = false;
+}
+
+Value Calculator::compute(int id)
+{
+    const Entry& e = entries_[id];
+    if (graphValid_) {
+        if (inCycle_[id])
+            return Value::error(ErrorCode::Ref);
+    } else {
+        // Without the graph at hand (computing one cell at once), at least a
+        // formula that reads its own cell is caught.
+        for (const Op& op : e.formula.code) {
+            if (op.code != OpCode::Ref && op.code != OpCode::Range)
+                continue;
+            int c1 = absolutePart(op.ref.c1, op.flags & kColAbs1, e.col);
+            int r1 = absolutePart(op.ref.r1, op.flags & kRowAbs1, e.row);
+            int c2 = op.code == OpCode::Ref ? c1 : absolutePart(op.ref.c2, op.flags & kColAbs2, e.col);
+            int r2 = op.code == OpCode::Ref ? r1 : absolutePart(op.ref.r2, op.flags & kRowAbs2, e.row);
+            if (e.col >= c1 && e.col <= c2 && e.row >= r1 && e.row <= r2)
+                return Value::error(ErrorCode::Ref);
+        }
+    }
+    return evaluator_.evaluate(e.formula, e.col, e.row);
+}
+
+void Calculator::store(int id)
+{
+    Value v = compute(id);
+    const Entry& e = entries_[id];
+    context_.setResult(e.col, e.row, v);
+}
+
+void Calculator::markDirty(int id)
+{
+    size_t p = static_cast<size_t>(position_[id]);
+    dirty_[p] = 1;
+    firstDirty_ = std::min(firstDirty_, p);
+}
+
+void Calculator::markReadersOf(int col, int row)
+{
+    std::uint64_t k = key(col, row);
+    auto it = std::lower_bound(cellReaders_.begin(), cellReaders_.end(), std::make_pair(k, -1));
+    for (; it != cellReaders_.end() && it->first == k; ++it)
+        markDirty(it->second);
+    for (const BlockReader& b : blockReaders_)
+        if (col >= b.c1 && col <= b.c2 && row >= b.r1 && row <= b.r2)
+            markDirty(b.id);
+}
+
+void Calculator::sweep()
+{
+    const size_t n = order_.size();
+    for (size_t p = firstDirty_; p < n;) {
+        size_t end = static_cast<size_t>(groupEnd_[p]);
+        bool any = false;
+        for (size_t i = p; i < end; ++i) {
+            any |= dirty_[i] != 0;
+            dirty_[i] = 0;
+        }
+        if (any) {
+            for (size_t i = p; i < end; ++i) {
+                int id = order_[i];
+                store(id);
+                for (int d = depStart_[id]; d < depStart_[id + 1]; ++d)
+                    markDirty(deps_[d]);
+            }
+            // A circle's members read each other; their marks are spent here.
+            for (size_t i = p; i < end; ++i)
+                dirty_[i] = 0;
+        }
+        p = end;
+    }
+    firstDirty_ = n;
+}
+
+void Calculator::ensureGraph()
+{
+    if (graphValid_)
+        return;
+    const int n = static_cast<int>(entries_.size());
+    cellReaders_.clear();
+    blockReaders_.clear();
+    for (int id = 0; id < n; ++id) {
+        const Entry& e = entries_[id];
+        if (!e.live)
+            continue;
+        for (const Op& op : e.formula.code) {
+            if (op.code != OpCode::Ref && op.code != OpCode::Range)
+                continue;
+            int c1 = absolutePart(op.ref.c1, op.flags & kColAbs1, e.col);
+            int r1 = absolutePart(op.ref.r1, op.flags & kRowAbs1, e.row);
+            if (op.code == OpCode::Ref) {
+                if (inGrid(c1, r1))
+                    cellReaders_.emplace_back(key(c1, r1), id);
+                continue;
+            }
+            int c2 = absolutePart(op.ref.c2, op.flags & kColAbs2, e.col);
+            int r2 = absolutePart(op.ref.r2, op.flags & kRowAbs2, e.row);
+            if (inGrid(c1, r1) && inGrid(c2, r2))
+                blockReaders_.push_back({c1, r1, c2, r2, id});
+        }
+    }
+    std::sort(cellReaders_.begin(), cellReaders_.end());
+
+    // Edges precedent -> reader between formulas.
+    std::vector<std::pair<int, int>> edges;
+    edges.reserve(cellReaders_.size());
+    for (const auto& [k, reader] : cellReaders_) {
+        auto it = at_.find(k);
+        if (it != at_.end())
+            edges.emplace_back(it->second, reader);
+    }
+    if (!blockReaders_.empty()) {
+        // Formula cells by column then row, so a block finds its formulas by search.
+        std::vector<std::tuple<int, int, int>> cells;
+        cells.reserve(at_.size());
+        for (int id = 0; id < n; ++id)
+            if (entries_[id].live)
+                cells.emplace_back(entries_[id].col, entries_[id].row, id);
+        std::sort(cells.begin(), cells.end());
+        for (const BlockReader& b : blockReaders_) {
+            auto it = std::lower_bound(cells.begin(), cells.end(), std::make_tuple(b.c1, b.r1, -1));
+            while (it != cells.end() && std::get<0>(*it) <= b.c2) {
+                auto [c, r, id] = *it;
+                if (r > b.r2) { // rest of this column lies below the block
+                    it = std::lower_bound(it, cells.end(), std::make_tuple(c + 1, b.r1, -1));
+                    continue;
+                }
+                edges.emplace_back(id, b.id);
+                ++it;
+            }
+        }
+    }
+
+    // Both directions as compact adjacency lists.
+    auto compact = [n](const std::vector<std::pair<int, int>>& es, bool forward, std::vector<int>& start,
+                       std::vector<int>& list) {
+        start.assign(static_cast<size_t>(n) + 1, 0);
+        for (const auto& e : es)
+            ++start[static_cast<size_t>(forward ? e.first : e.second) + 1];
+        for (int i = 0; i < n; ++i)
+            start[i + 1] += start[i];
+        list.resize(es.size());
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (const auto& e : es)
+            list[fill[forward ? e.first : e.second]++] = forward ? e.second : e.first;
+    };
+    compact(edges, true, depStart_, deps_);
+    std::vector<int> precStart, prec;
+    compact(edges, false, precStart, prec);
+    buildOrder(precStart, prec);
+    dirty_.assign(order_.size(), 0);
+    firstDirty_ = order_.size();
+    graphValid_ = true;
+}
+
+// Tarjan's strongly connected components over "reads" edges, with an explicit
+// stack: each component comes out after everything it reads, which is the
+// evaluation order; a component of more than one formula, or one that reads
+// itself, is a circle.
+void Calculator::buildOrder(const std::vector<int>& precStart, const std::vector<int>& prec)
+{
+    const int n = static_cast<int>(entries_.size());
+    order_.clear();
+    groupEnd_.clear();
+    position_.assign(static_cast<size_t>(n), -1);
+    inCycle_.assign(static_cast<size_t>(n), 0);
+    std::vector<int> index(static_cast<size_t>(n), -1), low(static_cast<size_t>(n), 0);
+    std::vector<std::uint8_t> onStack(static_cast<size_t>(n), 0);
+    std::vector<int> component;
+    std::vector<std::pair<int, int>> frames; // (node, next edge)
+    int counter = 0;
+    for (int root = 0; root < n; ++root) {
+        if (!entries_[root].live || index[root] >= 0)
+            continue;
+        auto open = [&](int v) {
+            index[v] = low[v] = counter++;
+            component.push_back(v);
+            onStack[v] = 1;
+            frames.emplace_back(v, precStart[v]);
+        };
+        open(root);
+        while (!frames.empty()) {
+            auto& [v, next] = frames.back();
+            if (next < precStart[v + 1]) {
+                int w = prec[next++];
+                if (index[w] < 0)
+                    open(w); // invalidates v and next
+                else if (onStack[w])
+                    low[v] = std::min(low[v], index[w]);
+                continue;
+            }
+            int done = v;
+            frames.pop_back();
+            if (!frames.empty())
+                low[frames.back().first] = std::min(low[frames.back().first], low[done]);
+            if (low[done] != index[done])
+                continue;
+            size_t first = order_.size();
+            int w;
+            do {
+                w = component.back();
+                component.pop_back();
+                onStack[w] = 0;
+                position_[w] = static_cast<int>(order_.size());
+                order_.push_back(w);
+            } while (w != done);
+            bool circle = order_.size() - first > 1;
+            for (int e = precStart[done]; e < precStart[done + 1] && !circle; ++e)
+                circle = prec[e] == done;
+            for (size_t i = first; i < order_.size(); ++i) {
+                inCycle_[order_[i]] = circle;
+                groupEnd_.push_back(static_cast<int>(order_.size()));
+            }
+        }
+    }
+}
+
+bool Calculator::edit(bool rows, bool insert, int at, int count)
+{
+    if (busy_)
+        return false;
+    if (count <= 0)
+        return true;
+    AxisEdit e{rows, insert, at, count};
+    std::vector<int> gone;
+    std::vector<std::pair<std::uint64_t, int>> moved;
+    for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {
+        Entry& en = entries_[id];
+        if (!en.live)
+            continue;
+        int col = en.col, row = en.row;
+        bool kept = rows ? movePoint(e, row, row) : movePoint(e, col, col);
+        if (!kept) {
+            gone.push_back(id);
+            continue;
+        }
+        adjustForEdit(en.formula, en.col, en.row, col, row, e);
+        en.col = col;
+        en.row = row;
+        moved.emplace_back(key(col, row), id);
+    }
+    for (int id : gone)
+        remove(id);
+    at_.clear();
+    for (const auto& [k, id] : moved)
+        at_.emplace(k, id);
+    graphValid_ = false;
+    if (autoCalc_)
+        recalcAll();
+    return true;
+}
+
+bool Calculator::copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow)
+{
+    if (busy_)
+        return false;
+    if (c1 > c2)
+        std::swap(c1, c2);
+    if (r1 > r2)
+        std::swap(r1, r2);
+    struct Copy {
+        int col, row;
+        Formula f;
+    };
+    std::vector<Copy> copies; // taken first: source and target may overlap
+    for (const Entry& e : entries_)
+        if (e.live && e.col >= c1 && e.col <= c2 && e.row >= r1 && e.row <= r2)
+            copies.push_back({e.col - c1 + toCol, e.row - r1 + toRow, e.formula});
+    int tc2 = toCol + (c2 - c1), tr2 = toRow + (r2 - r1);
+    for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {
+        const Entry& e = entries_[id];
+        if (e.live && e.col >= toCol && e.col <= tc2 && e.row >= toRow && e.row <= tr2)
+            remove(id);
+    }
+    for (Copy& c : copies) {
+        if (!inGrid(c.col, c.row))
+            continue;
+        adjustForCopy(c.f, c.col, c.row);
+        place(c.col, c.row, std::move(c.f));
+    }
+    if (autoCalc_)
+        recalcAll();
+    return true;
+}
+
+} // namespace spread::formula

@@ -1,0 +1,23 @@
+#pragma once
+// Conversions between value types as formulas make them, shared by the operators
+// and the built-in functions.
+#include <string>
+
+#include "spread/formula/value.h"
+
+namespace spread::formula::coerce {
+
+// Empty 0, logical 1 or 0, a number text its number; otherwise false with the
+// error to give (the value's own error, or #VALUE!).
+bool number(const Value& v, double& out, Value& error);
+// Empty "", a number in 15 digits, "TRUE"/"FALSE"; an error gives false.
+bool text(const Value& v, std::string& out, Value& error);
+// Empty false, a number non-zero, "TRUE"/"FALSE" ignoring case; else #VALUE!.
+bool logical(const Value& v, bool& out, Value& error);
+// A finite number, or #NUM! for an overflow or a domain error.
+Value result(double x);
+// Spreadsheet ordering: numbers < texts (ignoring case) < logicals; an empty
+// value takes the other side's type. Neither side is an error.
+int compare(const Value& a, const Value& b);
+
+} // namespace spread::formula::coerce

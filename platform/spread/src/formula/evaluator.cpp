@@ -1,0 +1,269 @@
+#include "spread/formula/evaluator.h"
+
+#include <cmath>
+
+#include "coerce.h"
+#include "spread/formula/reference.h"
+#include "spread/formula/text_handle.h"
+
+namespace spread::formula {
+
+void EvalContext::visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit)
+{
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+            if (!visit(c, r, cellValue(c, r)))
+                return;
+}
+
+namespace {
+
+Value arithmetic(OpCode code, double x, double y)
+{
+    switch (code) {
+    case OpCode::Add: return coerce::result(x + y);
+    case OpCode::Subtract: return coerce::result(x - y);
+    case OpCode::Multiply: return coerce::result(x * y);
+    case OpCode::Divide: return y == 0 ? Value::error(ErrorCode::Div0) : coerce::result(x / y);
+    case OpCode::Power:
+        if (x == 0 && y == 0)
+            return Value::error(ErrorCode::Num);
+        if (x == 0 && y < 0)
+            return Value::error(ErrorCode::Div0);
+        return coerce::result(std::pow(x, y));
+    default: return Value::error(ErrorCode::Value);
+    }
+}
+
+bool comparison(OpCode code, int c)
+{
+    switch (code) {
+    case OpCode::Equal: return c == 0;
+    case OpCode::NotEqual: return c != 0;
+    case OpCode::Less: return c < 0;
+    case OpCode::Greater: return c > 0;
+    case OpCode::LessEqual: return c <= 0;
+    default: return c >= 0;
+    }
+}
+
+// Operands are taken left to right: the first that is an error, or that cannot
+// be read as a number, gives the result.
+Value binary(OpCode code, const Value& a, const Value& b)
+{
+    Value err;
+    double x, y;
+    if (code < OpCode::Concat) {
+        if (!coerce::number(a, x, err) || !coerce::number(b, y, err))
+            return err;
+        return arithmetic(code, x, y);
+    }
+    if (a.isError())
+        return a;
+    if (b.isError())
+        return b;
+    if (code == OpCode::Concat) {
+        std::string x, y;
+        coerce::text(a, x, err);
+        coerce::text(b, y, err);
+        return Value::text(x + y);
+    }
+    if (code >= OpCode::Equal && code <= OpCode::GreaterEqual)
+    return Value::boolean(comparison(code, coerce::compare(a, b)));
+}
+
+void setValue(Operand& o, Value v)
+{
+    o.isRef = false;
+    o.value = std::move(v);
+}
+
+} // namespace
+
+Value Evaluator::scalar(const Operand& o)
+{
+    if (!o.isRef)
+        return o.value;
+    if (!o.isSingleCell())
+        return Value::error(ErrorCode::Value);
+    return context_.cellValue(o.c1, o.r1);
+}
+
+Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
+{
+    if (stack_.size() < static_cast<size_t>(f.maxStack) + 1)
+        stack_.resize(static_cast<size_t>(f.maxStack) + 1);
+    size_t sp = 0;
+    const size_t n = f.code.size();
+    for (size_t pc = 0; pc < n;) {
+        const Op& op = f.code[pc];
+        switch (op.code) {
+        case OpCode::Number: setValue(stack_[sp++], Value::number(op.number)); break;
+        case OpCode::Text: setValue(stack_[sp++], Value::text(f.strings[op.index])); break;
+        case OpCode::Bool: setValue(stack_[sp++], Value::boolean(op.flags != 0)); break;
+        case OpCode::Error: setValue(stack_[sp++], Value::error(static_cast<ErrorCode>(op.flags))); break;
+        case OpCode::RefError: setValue(stack_[sp++], Value::error(ErrorCode::Ref)); break;
+        case OpCode::Missing: setValue(stack_[sp++], Value()); break;
+        case OpCode::Ref:
+        case OpCode::Range: {
+            Operand& o = stack_[sp++];
+            o.c1 = absolutePart(op.ref.c1, op.flags & kColAbs1, hostCol);
+            o.r1 = absolutePart(op.ref.r1, op.flags & kRowAbs1, hostRow);
+            o.c2 = op.code == OpCode::Ref ? o.c1 : absolutePart(op.ref.c2, op.flags & kColAbs2, hostCol);
+            o.r2 = op.code == OpCode::Ref ? o.r1 : absolutePart(op.ref.r2, op.flags & kRowAbs2, hostRow);
+            if (inGrid(o.c1, o.r1) && inGrid(o.c2, o.r2))
+                o.isRef = true;
+            else
+                setValue(o, Value::error(ErrorCode::Ref));
+            break;
+        }
+        case OpCode::Paren:
+        case OpCode::UnaryPlus: break;
+        case OpCode::Negate: {
+            Operand& o = stack_[sp - 1];
+            Value v = scalar(o), err;
+            double x;
+            setValue(o, coerce::number(v, x, err) ? coerce::result(-x) : err);
+            break;
+        }
+        case OpCode::Call: {
+            const BuiltinFunction& fn = builtin(op.index);
+            if (!fn.impl)
+                break; // IF: the branch taken has left its value
+            FunctionArgs args(context_, &stack_[sp - op.argc], op.argc);
+            Value r = fn.impl(args);
+            sp -= op.argc;
+            setValue(stack_[sp++], std::move(r));
+            break;
+        }
+        case OpCode::CallCustom: {
+            Value r = callCustom(f, op, &stack_[sp - op.argc]);
+            sp -= op.argc;
+            setValue(stack_[sp++], std::move(r));
+            break;
+        }
+        case OpCode::IfTest: {
+            Value cond = scalar(stack_[--sp]), err;
+            bool b;
+            if (!coerce::logical(cond, b, err)) {
+                setValue(stack_[sp++], err);
+                pc = static_cast<size_t>(op.end);
+                continue;
+            }
+            if (b)
+                break;
+            if (op.index > 0) {
+                pc = static_cast<size_t>(op.index);
+            } else {
+                setValue(stack_[sp++], Value::boolean(false));
+                pc = static_cast<size_t>(op.end);
+            }
+            continue;
+        }
+        case OpCode::Jump: pc = static_cast<size_t>(op.index); continue;
+        default: {
+            Value b = scalar(stack_[sp - 1]);
+            Value a = scalar(stack_[sp - 2]);
+            --sp;
+            setValue(stack_[sp - 1], binary(op.code, a, b));
+        }
+        }
+        ++pc;
+    }
+    if (sp == 0)
+        return Value();
+    Value result = scalar(stack_[0]);
+    if (result.isEmpty())
+        return Value::number(0);
+    return result;
+}
+
+namespace {
+
+// The record a custom function sees for one argument.
+void fillRecord(SS_VALUE& rec, const Value& v)
+{
+    rec = SS_VALUE{};
+    switch (v.type()) {
+    case ValueType::Number:
+        rec.Type = SS_VALUE_TYPE_DOUBLE;
+        rec.Val.Double = v.asNumber();
+        break;
+    case ValueType::Bool:
+        rec.Type = SS_VALUE_TYPE_LONG;
+        rec.Val.Long = v.asBool() ? 1 : 0;
+        break;
+    case ValueType::Empty:
+    case ValueType::Text:
+        rec.Type = SS_VALUE_TYPE_STR;
+        rec.Val.hText = textToHandle(v.asText());
+        if (!rec.Val.hText)
+            rec.Status = SS_VALUE_STATUS_ERROR;
+        break;
+    case ValueType::Error:
+        rec.Status = SS_VALUE_STATUS_ERROR;
+        rec.Type = SS_VALUE_TYPE_LONG;
+        break;
+    }
+}
+
+} // namespace
+
+Value Evaluator::callCustom(const Formula& f, const Op& op, Operand* args)
+{
+    const CustomFunction* found = custom_.find(f.strings[op.index]);
+    if (!found)
+        return Value::error(ErrorCode::Name);
+    // Copied: the callback may register functions on this grid again.
+    const CustomFunction fn = *found;
+    if (op.argc < fn.minArgs || op.argc > fn.maxArgs)
+        return Value::error(ErrorCode::Value);
+    std::vector<SS_VALUE> records(op.argc ? op.argc : 1);
+    std::vector<HGLOBAL> argTexts; // kept apart: the callback may overwrite its records
+    for (int i = 0; i < op.argc; ++i) {
+        const Operand& a = args[i];
+        SS_VALUE& rec = records[i];
+        if (a.isRef && !a.isSingleCell()) {
+            rec = SS_VALUE{};
+            rec.Type = SS_VALUE_TYPE_RANGE;
+            rec.Val.Range = {a.c1, a.r1, a.c2, a.r2};
+        } else if (a.isRef && (fn.flags & SS_CUSTFUNC_WANTCELLREF)) {
+            rec = SS_VALUE{};
+            rec.Type = SS_VALUE_TYPE_CELL;
+            rec.Val.Cell = {a.c1, a.r1, 0, 0, 0};
+        } else {
+            fillRecord(rec, scalar(a));
+            if (rec.Type == SS_VALUE_TYPE_STR && rec.Val.hText)
+                argTexts.push_back(rec.Val.hText);
+        }
+    }
+    SS_VALUE result{};
+    result.Status = SS_VALUE_STATUS_ERROR;
+    bool ok = fn.callback(&result, records.data(), static_cast<short>(op.argc));
+
+    Value out = Value::error(ErrorCode::Value);
+    HGLOBAL resultText = result.Type == SS_VALUE_TYPE_STR ? result.Val.hText : nullptr;
+    if (ok) {
+        if (result.Status == SS_VALUE_STATUS_ERROR)
+            out = Value::error(ErrorCode::NoValue);
+        else if (result.Status != SS_VALUE_STATUS_OK)
+            out = Value::error(ErrorCode::Value);
+        else if (result.Type == SS_VALUE_TYPE_LONG)
+            out = Value::number(result.Val.Long);
+        else if (result.Type == SS_VALUE_TYPE_DOUBLE)
+            out = coerce::result(result.Val.Double);
+        else if (result.Type == SS_VALUE_TYPE_STR)
+            out = Value::text(textFromHandle(resultText));
+        else if (result.Type == SS_VALUE_TYPE_CELL && inGrid(result.Val.Cell.Col, result.Val.Cell.Row))
+            out = context_.cellValue(result.Val.Cell.Col, result.Val.Cell.Row);
+    }
+    // Every argument text is ours to free, and so is a text result; a result that
+    // hands back one of the argument handles is freed only once.
+    for (HGLOBAL h : argTexts)
+        if (h != resultText)
+            freeTextHandle(h);
+    freeTextHandle(resultText);
+    return out;
+}
+
+} // namespace spread::formula
