@@ -1,12 +1,10 @@
 #include "core/object_export_file.h"
 
-#include "core/char_case.h"
 #include "core/file_pattern.h"
 #include "core/file_system.h"
 #include "core/native_path.h"
 #include "core/path_names.h"
 
-#include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
@@ -42,23 +40,11 @@ bool ObjectExportWriteFile(const Qnd_String& path, const Qnd_StringArray& lines)
 
 namespace {
 
-// Sorted ignoring case; names equal but for case in byte order.
-bool lessIgnoringCase(const Qnd_String& a, const Qnd_String& b) {
-    auto fold = [](char c) { return qnd::foldCase(static_cast<unsigned char>(c)); };
-    const std::string& x = a.str();
-    const std::string& y = b.str();
-    bool less = std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
-                                             [&](char p, char q) { return fold(p) < fold(q); });
-    bool greater = std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(),
-                                                [&](char p, char q) { return fold(p) < fold(q); });
-    return less || (!greater && x < y);
-}
-
 // Collects the matching files of folder (module form, with its backslash) into found;
 // with recursive, those of its subfolders too. Symbolic links to folders are not
 // followed, so a link cycle cannot make the search endless.
 bool collect(const Qnd_String& folder, const Qnd_String& pattern, bool recursive,
-             std::vector<Qnd_String>& found) {
+             Qnd_StringArray& found) {
     std::string native;
     if (!qnd::nativePath(folder, native))
         return false;
@@ -81,7 +67,7 @@ bool collect(const Qnd_String& folder, const Qnd_String& pattern, bool recursive
                     (S_ISLNK(info.st_mode) && stat(full.c_str(), &info) == 0 &&
                      S_ISREG(info.st_mode))) &&
                    qnd::matchesPattern(Qnd_String(name), pattern)) {
-            found.push_back(folder + Qnd_String(name));
+            found.append(folder + Qnd_String(name));
         }
     }
     closedir(dir);
@@ -94,12 +80,11 @@ bool find(const Qnd_String& folder, const Qnd_String& pattern, bool recursive,
           Qnd_StringArray& paths) {
     Qnd_String start = folder;
     ensureEndBSlash(start);
-    std::vector<Qnd_String> found;
+    Qnd_StringArray found;
     if (!collect(start, pattern, recursive, found))
         return false;
-    std::sort(found.begin(), found.end(), lessIgnoringCase);
-    for (const Qnd_String& path : found)
-        paths.append(path);
+    sortArray(found);
+    paths.append(found);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/char_case.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -78,6 +79,21 @@ bool Qnd_String::getSubStringAt(int start, int count, Qnd_String& out) const {
 bool Qnd_String::equal(const Qnd_String& other, bool caseFlag) const {
     return length() == other.length() &&
            qnd::bytesEqual(mText.data(), other.mText.data(), mText.size(), caseFlag);
+}
+
+int Qnd_String::compare(const Qnd_String& other, bool caseFlag) const {
+    std::size_t n = std::min(mText.size(), other.mText.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(mText[i]);
+        unsigned char y = static_cast<unsigned char>(other.mText[i]);
+        if (!caseFlag) {
+            x = qnd::foldCase(x);
+            y = qnd::foldCase(y);
+        }
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return mText.size() == other.mText.size() ? 0 : (mText.size() < other.mText.size() ? -1 : 1);
 }
 
 bool Qnd_String::startsWith(const Qnd_String& text, bool caseFlag) const {

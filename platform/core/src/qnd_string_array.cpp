@@ -1,5 +1,7 @@
 #include "core/qnd_string_array.h"
 
+#include <algorithm>
+
 Qnd_StringArray& Qnd_StringArray::append(const Qnd_String& text) {
     mItems.push_back(text);
     return *this;
@@ -33,8 +35,19 @@ void Qnd_StringArray::setLogicalLength(int length) {
     mItems.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
+bool Qnd_StringArray::swap(int first, int second) {
+    if (first < 0 || second < 0 || first >= length() || second >= length())
+        return false;
+    std::swap(mItems[static_cast<std::size_t>(first)], mItems[static_cast<std::size_t>(second)]);
+    return true;
+}
+
 bool Qnd_StringArray::find(const Qnd_String& text, int& index, bool caseFlag) const {
-    for (int i = 0; i < length(); ++i) {
+    return findAt(text, 0, index, caseFlag);
+}
+
+bool Qnd_StringArray::findAt(const Qnd_String& text, int start, int& index, bool caseFlag) const {
+    for (int i = start < 0 ? 0 : start; i < length(); ++i) {
         if (mItems[static_cast<std::size_t>(i)].equal(text, caseFlag)) {
             index = i;
             return true;
@@ -46,4 +59,12 @@ bool Qnd_StringArray::find(const Qnd_String& text, int& index, bool caseFlag) co
 bool Qnd_StringArray::contains(const Qnd_String& text, bool caseFlag) const {
     int index = 0;
     return find(text, index, caseFlag);
+}
+
+void sortArray(Qnd_StringArray& array, bool caseFlag) {
+    std::sort(array.mItems.begin(), array.mItems.end(),
+              [caseFlag](const Qnd_String& a, const Qnd_String& b) {
+                  int order = a.compare(b, caseFlag);
+                  return order != 0 ? order < 0 : a.compare(b, true) < 0;
+              });
 }

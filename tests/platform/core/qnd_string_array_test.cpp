@@ -53,4 +53,30 @@ TEST(QndStringArray, InsertRemoveAndLogicalLength) {
     EXPECT_EQ(self, make({"x", "y", "x", "y"}));
 }
 
+TEST(QndStringArray, SortIgnoringCaseIsIndependentOfTheInputOrder) {
+    Qnd_StringArray a = make({"beam", "\xC4rm", "Beam", "alpha", "BEAM", "\xE4rm", "Zeta"});
+    Qnd_StringArray b = make({"Zeta", "\xE4rm", "BEAM", "alpha", "beam", "Beam", "\xC4rm"});
+    sortArray(a);
+    sortArray(b);
+    // Texts equal but for case keep byte order; 0xC4/0xE4 fold above ASCII letters.
+    EXPECT_EQ(a, make({"alpha", "BEAM", "Beam", "beam", "Zeta", "\xC4rm", "\xE4rm"}));
+    EXPECT_EQ(b, a);
+    sortArray(a, true);
+    EXPECT_EQ(a, make({"BEAM", "Beam", "Zeta", "alpha", "beam", "\xC4rm", "\xE4rm"}));
+}
+
+TEST(QndStringArray, FindAtAndSwap) {
+    Qnd_StringArray a = make({"10", "x", "10", "X"});
+    int index = -1;
+    EXPECT_TRUE(a.findAt("10", 1, index, true));
+    EXPECT_EQ(index, 2);
+    EXPECT_TRUE(a.findAt("x", 2, index, false));
+    EXPECT_EQ(index, 3);
+    EXPECT_FALSE(a.findAt("x", 4, index, false));
+    EXPECT_EQ(index, 3);
+    EXPECT_TRUE(a.swap(0, 1));
+    EXPECT_FALSE(a.swap(0, 4));
+    EXPECT_EQ(a, make({"x", "10", "10", "X"}));
+}
+
 } // namespace

@@ -40,6 +40,9 @@ public:
     bool getSubStringAt(int start, int count, Qnd_String& out) const;
 
     bool equal(const Qnd_String& other, bool caseFlag) const;
+    // <0, 0 or >0 as this text sorts before, with or after other, byte by byte (ignoring
+    // case: by the lower-case forms).
+    int compare(const Qnd_String& other, bool caseFlag) const;
     bool startsWith(const Qnd_String& text, bool caseFlag) const;
     bool endsWith(const Qnd_String& text, bool caseFlag) const;
     bool hasSubString(const Qnd_String& text, bool caseFlag) const;
@@ -69,3 +72,8 @@ public:
 private:
     std::string mText;
 };
+
+// The core library's number test as a free function: text.isNumber().
+inline bool isNumber(const Qnd_String& text) {
+    return text.isNumber();
+}

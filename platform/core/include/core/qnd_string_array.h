@@ -27,8 +27,13 @@ public:
     // Shrinks to length strings or grows with empty ones; 0 empties the array.
     void setLogicalLength(int length);
 
+    // Exchanges two strings; false (unchanged) when either index is outside the array.
+    bool swap(int first, int second);
+
     // The first index of text; false (index unchanged) when it is absent.
     bool find(const Qnd_String& text, int& index, bool caseFlag) const;
+    // The same from index start on.
+    bool findAt(const Qnd_String& text, int start, int& index, bool caseFlag) const;
     bool contains(const Qnd_String& text, bool caseFlag) const;
 
     friend bool operator==(const Qnd_StringArray& a, const Qnd_StringArray& b) {
@@ -39,5 +44,11 @@ public:
     auto end() const { return mItems.end(); }
 
 private:
+    friend void sortArray(Qnd_StringArray& array, bool caseFlag);
     std::vector<Qnd_String> mItems;
 };
+
+// Sorts the strings ascending by bytes (caseFlag true) or ignoring case (false); texts
+// equal but for case then keep a fixed byte order, so the result never depends on the
+// order they came in.
+void sortArray(Qnd_StringArray& array, bool caseFlag = false);
