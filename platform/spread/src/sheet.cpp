@@ -52,9 +52,7 @@ Sheet::Sheet()
 
 void Sheet::reset()
 {
-    SheetObserver* keep = observer_;
     *this = Sheet();
-    observer_ = keep;
     if (observer_)
         observer_->onSheetReplaced();
 }

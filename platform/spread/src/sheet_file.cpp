@@ -654,7 +654,6 @@ bool Sheet::load(const std::string& bytes)
     if (!SheetFile::read(bytes, next))
         return false;
     next.options_ = options_;
-    next.observer_ = observer_;
     *this = std::move(next);
     if (observer_)
         observer_->onSheetReplaced();

@@ -179,18 +179,31 @@ TEST(SheetFile, RoundTripKeepsEverythingTheSheetHolds)
     EXPECT_EQ(loaded.rowHeightInPixels(0), 20);
 }
 
-TEST(SheetFile, OptionsStayWithTheSheetThatLoads)
+struct ReplacedCounter : SheetObserver {
+    int replaced = 0;
+    void onSheetReplaced() override { ++replaced; }
+};
+
+TEST(SheetFile, OptionsAndObserverStayWithTheSheetThatLoads)
 {
     TempDir dir;
     Sheet source = richSheet(dir.path);
     source.setOption(26, 1);
     source.setOption(Sheet::AutoCalc, 0);
     Sheet target;
+    ReplacedCounter counter;
+    target.setObserver(&counter);
     target.setOption(Sheet::Modified, 1);
+    EXPECT_FALSE(target.load("QNDSHEET\t1\n"));
+    EXPECT_EQ(counter.replaced, 0);
     ASSERT_TRUE(target.load(saved(source)));
+    EXPECT_EQ(counter.replaced, 1);
+    EXPECT_EQ(target.observer(), &counter);
     EXPECT_FALSE(target.option(26));
     EXPECT_TRUE(target.autoCalc());
     EXPECT_TRUE(target.modified());
+    Sheet copy = target;
+    EXPECT_EQ(copy.observer(), nullptr);
 }
 
 TEST(SheetFile, EveryDamagedFileLeavesTheSheetAsItWas)

@@ -48,6 +48,8 @@ public:
         Modified = 30,           // the user changed the sheet since it was last saved
     };
 
+    // The observer belongs to the sheet object, not to its content: a copy starts
+    // without one, and assigning another sheet's content keeps this sheet's observer.
     Sheet();
     Sheet(const Sheet&) = default;
     Sheet& operator=(const Sheet&) = default;
@@ -149,8 +151,8 @@ public:
     bool headerColumnCounted() const { return option(HeaderColumnCounted); }
     const std::map<int, int>& options() const { return options_; }
 
-    void setObserver(SheetObserver* observer) { observer_ = observer; }
-    SheetObserver* observer() const { return observer_; }
+    void setObserver(SheetObserver* observer) { observer_.p = observer; }
+    SheetObserver* observer() const { return observer_.p; }
 
     // The sheet file (sheet_file.cpp). Options and the observer are not part of it.
     // A load that fails leaves the sheet exactly as it was.
@@ -198,7 +200,14 @@ private:
     std::vector<Span> spans_;
     std::map<int, int> options_;
     Font defaultFont_;
-    SheetObserver* observer_ = nullptr;
+    struct ObserverSlot {
+        SheetObserver* p = nullptr;
+        ObserverSlot() = default;
+        ObserverSlot(const ObserverSlot&) noexcept {}
+        ObserverSlot& operator=(const ObserverSlot&) noexcept { return *this; }
+        SheetObserver* operator->() const { return p; }
+        explicit operator bool() const { return p != nullptr; }
+    } observer_;
 };
 
 } // namespace spread
