@@ -1,5 +1,7 @@
 #pragma once
-// Results of the CAD host's database and manager operations.
+// Results of the CAD host's database and manager operations. eOk and eInvalidInput are
+// the values applications compare with; the numbers of the others are this platform's
+// own and carry no meaning beyond their names.
 
 namespace Acad {
 
@@ -17,8 +19,6 @@ enum ErrorStatus {
     eWasOpenForRead = 79,
     eFileNotFound = 90,
     eNoDatabase = 91,
-    eAlreadyActive = 311,
-    eNullHandle = 337,
     eNoActiveTransactions = 349,
 };
 
