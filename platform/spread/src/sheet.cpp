@@ -210,8 +210,11 @@ void Sheet::setStoredText(int col, int row, std::string text)
         cell.dropEmptyExtra();
     }
     eraseIfBlank(col, row);
-    if (hadFormula && observer_)
-        observer_->onCellCleared(col, row);
+    if (observer_) {
+        if (hadFormula)
+            observer_->onCellCleared(col, row);
+        observer_->onCellChanged(col, row);
+    }
 }
 
 bool Sheet::setData(int col, int row, std::string_view text)
@@ -298,10 +301,13 @@ bool Sheet::clearCell(int col, int row)
         return false;
     auto& line = cols_[size_t(col)];
     const Cell* c = line.find(row);
-    bool hadFormula = c && c->hasFormula();
+    bool existed = c != nullptr, hadFormula = c && c->hasFormula();
     line.erase(row);
-    if (hadFormula && observer_)
-        observer_->onCellCleared(col, row);
+    if (observer_ && existed) {
+        if (hadFormula)
+            observer_->onCellCleared(col, row);
+        observer_->onCellChanged(col, row);
+    }
     return true;
 }
 
@@ -316,7 +322,19 @@ bool Sheet::setCellTypeRange(int col1, int row1, int col2, int row2, CellTypePtr
 {
     if (!normalizeRange(col1, row1, col2, row2))
         return false;
-    forRangeCells(col1, row1, col2, row2, [&](Cell& c) { c.type = type; });
+    std::vector<std::pair<int, int>> changed;
+    for (int c = col1; c <= col2; ++c) {
+        auto& line = cols_[size_t(c)];
+        for (int r = row1; r <= row2; ++r) {
+            Cell& cell = line.at(r);
+            cell.type = type;
+            if (!cell.text.empty() && observer_)
+                changed.emplace_back(c, r);
+            eraseIfBlank(c, r);
+        }
+    }
+    for (auto [c, r] : changed)
+        observer_->onCellChanged(c, r);
     return true;
 }
 

@@ -62,6 +62,7 @@ Sheet richSheet(const fs::path& dir)
     writeFile(bmp, std::string("BM\0\x01\xFF\xA4\n\r\t", 10));
     PicturePtr pic = Picture::fromFile(bmp.string());
     fs::remove(bmp);
+    EXPECT_EQ(Picture::fromFile(bmp.string()), nullptr);
     sheet.setCellType(5, 1, std::make_shared<PictureCellType>(36, pic));
 
     std::vector<PictureRef> checks(CheckBoxCellType::SlotCount);

@@ -93,6 +93,9 @@ TEST(Sheet, ShrinkingDiscardsWhatLiesBeyond)
     ASSERT_TRUE(sheet.setMaxCols(3));
     ASSERT_TRUE(sheet.setMaxRows(3));
     EXPECT_EQ(sheet.cellCount(), 9u);
+    std::string walked;
+    sheet.forEachCellIn(2, 2, 9, 9, [&](int c, int r, const Cell& cell) { walked += cell.text + " "; });
+    EXPECT_EQ(walked, "r2 r3 r2 r3 ");
     ASSERT_TRUE(sheet.setMaxCols(5));
     ASSERT_TRUE(sheet.setMaxRows(5));
     EXPECT_EQ(sheet.data(5, 5), "");
@@ -255,6 +258,7 @@ struct Recorder : SheetObserver {
     void onCopyRange(const Range& f, int c, int r) override { add("copy", f.col1 * 1000 + f.row1, c * 1000 + r); }
     void onSwapRange(const Range& f, int c, int r) override { add("swap", f.col1 * 1000 + f.row1, c * 1000 + r); }
     void onCellCleared(int c, int r) override { add("cleared", c, r); }
+    void onCellChanged(int c, int r) override { add("changed", c, r); }
     void onSheetReplaced() override { add("replaced", 0, 0); }
 };
 
@@ -297,7 +301,16 @@ TEST(Sheet, FormulaCellsKeepTextHandleAndResultAndTellTheObserver)
     ASSERT_TRUE(sheet.setMaxRows(3));
     EXPECT_EQ(parsed.use_count(), 1); // every formula cell holding it is gone
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"copy 2002 4001", "swap 1001 1002", "insrows 2 2", "delrows 1 1",
-                                                   "inscols 3 1", "delcols 2 2", "cleared 2 4", "cleared 1 5"}));
+                                                   "inscols 3 1", "delcols 2 2", "cleared 2 4", "changed 2 4",
+                                                   "cleared 1 5"}));
+    // Literal changes tell what depends on them; a new type changes how a text reads.
+    rec.calls.clear();
+    sheet.setValue(1, 1, "3");
+    sheet.setTag(1, 1, "no value change");
+    sheet.setCellTypeRange(1, 1, 1, 2, std::make_shared<NumberCellType>(0, 0, 0, 9, false));
+    sheet.clearCell(1, 1);
+    sheet.clearCell(1, 1); // nothing left to clear
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"changed 1 1", "changed 1 1", "changed 1 1"}));
 }
 
 TEST(Sheet, LooksAreSetOnRangesAndReadBackPerCell)

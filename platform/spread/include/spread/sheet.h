@@ -14,6 +14,7 @@
 #include "spread/sheet_observer.h"
 #include "spread/sparse_line.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -169,6 +170,16 @@ public:
         for (size_t c = 0; c < cols_.size(); ++c)
             for (const auto& e : cols_[c].entries())
                 f(int(c), int(e.index), e.item);
+    }
+    // The stored cells of a block (clipped to the sheet), column by column; empty
+    // cells are skipped.
+    template <class F>
+    void forEachCellIn(int col1, int row1, int col2, int row2, F&& f) const
+    {
+        col1 = std::max(normalizeIndex(col1), 0), row1 = std::max(normalizeIndex(row1), 0);
+        col2 = std::min(normalizeIndex(col2), maxCols()), row2 = std::min(normalizeIndex(row2), maxRows_);
+        for (int c = col1; c <= col2; ++c)
+            cols_[size_t(c)].forRange(row1, row2, [&](int r, const Cell& cell) { f(c, r, cell); });
     }
     const SparseLine<double>& colWidths() const { return colWidths_; }
     const SparseLine<double>& rowHeights() const { return rowHeights_; }

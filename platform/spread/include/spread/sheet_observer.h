@@ -32,6 +32,10 @@ public:
     // The cell's formula was dropped: its text was overwritten, it was cleared, or it
     // fell outside a shrunk sheet.
     virtual void onCellCleared(int col, int row) {}
+    // The cell's own content changed (its text was set, it was cleared, or a new type
+    // reads its text differently): what depends on it is out of date. Comes after
+    // onCellCleared when both apply.
+    virtual void onCellChanged(int col, int row) {}
     // The whole sheet was replaced by a loaded one or reset: every formula is new.
     virtual void onSheetReplaced() {}
 };
