@@ -13,11 +13,12 @@ namespace {
 constexpr int kRows = 10000;
 
 // 10,000 rows of a standards-like table: name, number, choice, check, note; header texts.
-void fill(spread::Sheet& sheet, int cols)
-{
-    auto number = std::make_shared<spread::NumberCellType>(0x10400000, 2, -99999999999999, 99999999999999, false);
+void fill(spread::Sheet& sheet, int cols) {
+    auto number = std::make_shared<spread::NumberCellType>(0x10400000, 2, -99999999999999,
+                                                           99999999999999, false);
     auto combo = std::make_shared<spread::ComboBoxCellType>(0x100000, "Bolt\tWeld\tNone");
-    auto check = std::make_shared<spread::CheckBoxCellType>(768, "", std::vector<spread::PictureRef>{});
+    auto check =
+        std::make_shared<spread::CheckBoxCellType>(768, "", std::vector<spread::PictureRef>{});
     sheet.setMaxCols(cols);
     sheet.setMaxRows(kRows);
     sheet.setCellTypeRange(2, 1, 2, kRows, number);
@@ -35,8 +36,7 @@ void fill(spread::Sheet& sheet, int cols)
     }
 }
 
-void BM_FillRows(benchmark::State& state)
-{
+void BM_FillRows(benchmark::State& state) {
     const int cols = int(state.range(0));
     size_t cells = 0, bytes = 0, heap = 0;
     for (auto _ : state) {
@@ -55,16 +55,14 @@ void BM_FillRows(benchmark::State& state)
 BENCHMARK(BM_FillRows)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // 10 columns of 10,000 rows: 100,000 cells.
-spread::Sheet bigSheet()
-{
+spread::Sheet bigSheet() {
     spread::Sheet sheet;
     fill(sheet, 10);
     sheet.setTag(0, 0, "settings\xA4of the sheet");
     return sheet;
 }
 
-void BM_SaveSheet(benchmark::State& state)
-{
+void BM_SaveSheet(benchmark::State& state) {
     spread::Sheet sheet = bigSheet();
     std::string bytes;
     for (auto _ : state) {
@@ -76,8 +74,7 @@ void BM_SaveSheet(benchmark::State& state)
 }
 BENCHMARK(BM_SaveSheet)->Unit(benchmark::kMillisecond);
 
-void BM_LoadSheet(benchmark::State& state)
-{
+void BM_LoadSheet(benchmark::State& state) {
     std::string bytes;
     bigSheet().save(bytes);
     size_t cells = 0;

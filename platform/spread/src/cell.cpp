@@ -4,8 +4,7 @@
 
 namespace spread {
 
-std::string CellResult::asText() const
-{
+std::string CellResult::asText() const {
     switch (kind) {
     case Kind::Number:
         return resultText(number);
@@ -22,26 +21,22 @@ std::string CellResult::asText() const
 
 Cell::Cell(const Cell& other)
     : text(other.text), type(other.type), style(other.style),
-      extra(other.extra ? std::make_unique<CellExtra>(*other.extra) : nullptr), locked(other.locked)
-{
-}
+      extra(other.extra ? std::make_unique<CellExtra>(*other.extra) : nullptr),
+      locked(other.locked) {}
 
-Cell& Cell::operator=(const Cell& other)
-{
+Cell& Cell::operator=(const Cell& other) {
     if (this != &other)
         *this = Cell(other);
     return *this;
 }
 
-CellExtra& Cell::ensureExtra()
-{
+CellExtra& Cell::ensureExtra() {
     if (!extra)
         extra = std::make_unique<CellExtra>();
     return *extra;
 }
 
-void Cell::dropEmptyExtra()
-{
+void Cell::dropEmptyExtra() {
     if (extra && extra->empty())
         extra.reset();
 }

@@ -2,8 +2,7 @@
 
 namespace spread {
 
-void Border::apply(uint32_t newType, uint32_t style, uint32_t color)
-{
+void Border::apply(uint32_t newType, uint32_t style, uint32_t color) {
     if (newType == 0) {
         *this = Border();
         return;

@@ -1,29 +1,31 @@
 #include "spread/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <system_error>
-#include <algorithm>
 
 namespace spread {
 
 namespace {
 
-int clampDecimals(int decimals) { return decimals < 0 ? 0 : (decimals > 15 ? 15 : decimals); }
+int clampDecimals(int decimals) {
+    return decimals < 0 ? 0 : (decimals > 15 ? 15 : decimals);
+}
 
 // The number with exactly `decimals` decimals. It is rounded on its 15 significant
 // digits, halves away from zero, the way a person rounds the number they see: 2.675
 // gives 2.68 although the nearest double lies just below it. (to_chars and printf
 // round the binary value, and ties to even.) "C" locale: the point is always '.'.
-std::string fixedText(double value, int decimals)
-{
+std::string fixedText(double value, int decimals) {
     decimals = clampDecimals(decimals);
     if (!std::isfinite(value))
         return roundTripText(value);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     std::string_view sci(buf, size_t(res.ptr - buf)); // d.dddddddddddddde+XX
     std::string digits;
     digits += sci[0];
@@ -51,7 +53,10 @@ std::string fixedText(double value, int decimals)
         }
     }
     // The digit at the place 10^p.
-    auto at = [&](int p) { int i = exp - p; return i >= 0 && i < int(digits.size()) ? digits[size_t(i)] : '0'; };
+    auto at = [&](int p) {
+        int i = exp - p;
+        return i >= 0 && i < int(digits.size()) ? digits[size_t(i)] : '0';
+    };
     std::string text;
     for (int p = std::max(exp, 0); p >= 0; --p)
         text += at(p);
@@ -67,23 +72,20 @@ std::string fixedText(double value, int decimals)
 
 } // namespace
 
-std::string roundTripText(double value)
-{
+std::string roundTripText(double value) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
 }
 
-std::string resultText(double value)
-{
+std::string resultText(double value) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string text(buf, res.ptr);
     return text == "-0" ? "0" : text;
 }
 
-bool parseNumber(std::string_view text, double& out)
-{
+bool parseNumber(std::string_view text, double& out) {
     size_t b = text.find_first_not_of(" \t");
     if (b == std::string_view::npos)
         return false;
@@ -101,8 +103,7 @@ bool parseNumber(std::string_view text, double& out)
     return true;
 }
 
-std::string roundedText(double value, int decimals)
-{
+std::string roundedText(double value, int decimals) {
     std::string text = fixedText(value, decimals);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0')
@@ -113,8 +114,7 @@ std::string roundedText(double value, int decimals)
     return text == "-0" ? "0" : text;
 }
 
-std::string formattedText(double value, int decimals, bool thousands)
-{
+std::string formattedText(double value, int decimals, bool thousands) {
     std::string text = fixedText(value, decimals);
     if (!thousands || !std::isfinite(value))
         return text;

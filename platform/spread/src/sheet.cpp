@@ -14,8 +14,7 @@ namespace {
 // A span's extent along one axis (anchor a, size n) when `count` lines are inserted at
 // `at`: lines before the span push it, lines inside it widen it. False when the span
 // fell past the last line.
-bool spanAfterInsert(int& a, int& n, int at, int count, int limit)
-{
+bool spanAfterInsert(int& a, int& n, int at, int count, int limit) {
     if (at <= a)
         a += count;
     else if (at < a + n)
@@ -27,8 +26,7 @@ bool spanAfterInsert(int& a, int& n, int at, int count, int limit)
 }
 
 // The same when lines at to at + count - 1 are deleted. False when nothing is left.
-bool spanAfterDelete(int& a, int& n, int at, int count)
-{
+bool spanAfterDelete(int& a, int& n, int at, int count) {
     int end = a + n, delEnd = at + count;
     n -= std::max(0, std::min(end, delEnd) - std::max(a, at));
     if (a >= delEnd)
@@ -38,34 +36,32 @@ bool spanAfterDelete(int& a, int& n, int at, int count)
     return n > 0;
 }
 
-bool isSingleCell(const Span& s) { return s.cols == 1 && s.rows == 1; }
+bool isSingleCell(const Span& s) {
+    return s.cols == 1 && s.rows == 1;
+}
 
 } // namespace
 
-Sheet::Sheet()
-{
+Sheet::Sheet() {
     cols_.resize(kDefaultMaxCols + 1);
     options_[AutoCalc] = 1;
     options_[Redraw] = 1;
     defaultFont_ = Font{"Arial", 10, false, false, false};
 }
 
-void Sheet::reset()
-{
+void Sheet::reset() {
     *this = Sheet();
     if (observer_)
         observer_->onSheetReplaced();
 }
 
-bool Sheet::normalize(int& col, int& row) const
-{
+bool Sheet::normalize(int& col, int& row) const {
     col = normalizeIndex(col);
     row = normalizeIndex(row);
     return col >= 0 && col <= maxCols() && row >= 0 && row <= maxRows_;
 }
 
-bool Sheet::normalizeRange(int& col1, int& row1, int& col2, int& row2) const
-{
+bool Sheet::normalizeRange(int& col1, int& row1, int& col2, int& row2) const {
     if (col1 == -1 || col2 == -1)
         col1 = 1, col2 = maxCols();
     if (row1 == -1 || row2 == -1)
@@ -79,42 +75,36 @@ bool Sheet::normalizeRange(int& col1, int& row1, int& col2, int& row2) const
     return true;
 }
 
-const Cell* Sheet::cell(int col, int row) const
-{
+const Cell* Sheet::cell(int col, int row) const {
     if (!normalize(col, row))
         return nullptr;
     return cols_[size_t(col)].find(row);
 }
 
-void Sheet::eraseIfBlank(int col, int row)
-{
+void Sheet::eraseIfBlank(int col, int row) {
     auto& line = cols_[size_t(col)];
     if (Cell* c = line.find(row); c && c->isBlank())
         line.erase(row);
 }
 
-template <class F>
-void Sheet::forRangeCells(int col1, int row1, int col2, int row2, F&& f)
-{
+template <class F> void Sheet::forRangeCells(int col1, int row1, int col2, int row2, F&& f) {
     for (int c = col1; c <= col2; ++c) {
         auto& line = cols_[size_t(c)];
         for (int r = row1; r <= row2; ++r) {
-            f(line.at(r));
+            f(c, r, line.at(r));
             eraseIfBlank(c, r);
         }
     }
 }
 
-size_t Sheet::cellCount() const
-{
+size_t Sheet::cellCount() const {
     size_t n = 0;
     for (const auto& line : cols_)
         n += line.entries().size();
     return n;
 }
 
-size_t Sheet::memoryUsage() const
-{
+size_t Sheet::memoryUsage() const {
     auto heap = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
     size_t bytes = sizeof(*this) + cols_.capacity() * sizeof(SparseLine<Cell>);
     std::unordered_set<const void*> shared;
@@ -124,22 +114,23 @@ size_t Sheet::memoryUsage() const
             const Cell& cell = e.item;
             bytes += heap(cell.text);
             if (cell.extra)
-                bytes += sizeof(CellExtra) + heap(cell.extra->tag) + heap(cell.extra->formulaText) + heap(cell.extra->result.text);
+                bytes += sizeof(CellExtra) + heap(cell.extra->tag) + heap(cell.extra->formulaText) +
+                         heap(cell.extra->result.text);
             if (cell.style && shared.insert(cell.style.get()).second)
                 bytes += sizeof(CellStyle) + (cell.style->font ? sizeof(Font) : 0);
             if (cell.type && shared.insert(cell.type.get()).second)
-                bytes += sizeof(ComboBoxCellType);
+                bytes += sizeof(ComboBoxCellType); // about the size of any type record
         }
     }
-    bytes += (colWidths_.entries().capacity() + rowHeights_.entries().capacity()) * sizeof(SparseLine<double>::Entry);
+    bytes += (colWidths_.entries().capacity() + rowHeights_.entries().capacity()) *
+             sizeof(SparseLine<double>::Entry);
     bytes += spans_.capacity() * sizeof(Span);
     return bytes;
 }
 
 // ---- counts
 
-void Sheet::clipSpans()
-{
+void Sheet::clipSpans() {
     std::erase_if(spans_, [&](Span& s) {
         if (s.col > maxCols() || s.row > maxRows_)
             return true;
@@ -149,57 +140,49 @@ void Sheet::clipSpans()
     });
 }
 
-bool Sheet::setMaxCols(int count)
-{
+std::vector<std::pair<int, int>> Sheet::formulaCellsIn(int col1, int row1, int col2,
+                                                       int row2) const {
+    std::vector<std::pair<int, int>> found;
+    forEachCellIn(col1, row1, col2, row2, [&](int c, int r, const Cell& cell) {
+        if (cell.hasFormula())
+            found.emplace_back(c, r);
+    });
+    return found;
+}
+
+void Sheet::notifyCleared(const std::vector<std::pair<int, int>>& cells) {
+    if (observer_)
+        for (auto [c, r] : cells)
+            observer_->onCellCleared(c, r);
+}
+
+bool Sheet::setMaxCols(int count) {
     if (count < 0 || count > kMaxColsLimit)
         return false;
-    if (count < maxCols()) {
-        std::vector<std::pair<int, int>> gone;
-        for (int c = count + 1; c <= maxCols(); ++c)
-            for (const auto& e : cols_[size_t(c)].entries())
-                if (e.item.hasFormula())
-                    gone.emplace_back(c, e.index);
-        cols_.resize(size_t(count) + 1);
-        colWidths_.truncate(count);
-        clipSpans();
-        if (observer_)
-            for (auto [c, r] : gone)
-                observer_->onCellCleared(c, r);
-        return true;
-    }
+    auto gone = formulaCellsIn(count + 1, 0, maxCols(), maxRows_);
     cols_.resize(size_t(count) + 1);
+    colWidths_.truncate(count);
+    clipSpans();
+    notifyCleared(gone);
     return true;
 }
 
-bool Sheet::setMaxRows(int count)
-{
+bool Sheet::setMaxRows(int count) {
     if (count < 0 || count > kMaxRowsLimit)
         return false;
-    if (count < maxRows_) {
-        std::vector<std::pair<int, int>> gone;
-        for (size_t c = 0; c < cols_.size(); ++c)
-            cols_[c].forRange(count + 1, maxRows_, [&](int r, const Cell& cell) {
-                if (cell.hasFormula())
-                    gone.emplace_back(int(c), r);
-            });
-        for (auto& line : cols_)
-            line.truncate(count);
-        rowHeights_.truncate(count);
-        maxRows_ = count;
-        clipSpans();
-        if (observer_)
-            for (auto [c, r] : gone)
-                observer_->onCellCleared(c, r);
-        return true;
-    }
+    auto gone = formulaCellsIn(0, count + 1, maxCols(), maxRows_);
+    for (auto& line : cols_)
+        line.truncate(count);
+    rowHeights_.truncate(count);
     maxRows_ = count;
+    clipSpans();
+    notifyCleared(gone);
     return true;
 }
 
 // ---- texts
 
-void Sheet::setStoredText(int col, int row, std::string text)
-{
+void Sheet::setStoredText(int col, int row, std::string text) {
     Cell& cell = cols_[size_t(col)].at(row);
     bool hadFormula = cell.hasFormula();
     cell.text = std::move(text);
@@ -217,16 +200,14 @@ void Sheet::setStoredText(int col, int row, std::string text)
     }
 }
 
-bool Sheet::setData(int col, int row, std::string_view text)
-{
+bool Sheet::setData(int col, int row, std::string_view text) {
     if (!normalize(col, row))
         return false;
     setStoredText(col, row, cellType(col, row)->storeData(text));
     return true;
 }
 
-bool Sheet::setValue(int col, int row, std::string_view text)
-{
+bool Sheet::setValue(int col, int row, std::string_view text) {
     if (!normalize(col, row))
         return false;
     setStoredText(col, row, cellType(col, row)->storeValue(text));
@@ -237,9 +218,7 @@ namespace {
 
 // What a cell shows or is worth: a formula's number goes through the cell's type like
 // a stored number; a text, truth or error result reads as it is.
-template <class Read>
-std::string readCell(const Cell* cell, Read read)
-{
+template <class Read> std::string readCell(const Cell* cell, Read read) {
     if (!cell)
         return std::string();
     const CellType& type = cell->typeOrDefault();
@@ -247,24 +226,24 @@ std::string readCell(const Cell* cell, Read read)
         return read(type, cell->text);
     const CellResult& res = cell->extra->result;
     if (res.kind == CellResult::Kind::Number)
-        return read(type, type.kind() == CellKind::Number ? roundTripText(res.number) : res.asText());
+        return read(type,
+                    type.kind() == CellKind::Number ? roundTripText(res.number) : res.asText());
     return res.asText();
 }
 
 } // namespace
 
-std::string Sheet::data(int col, int row) const
-{
-    return readCell(cell(col, row), [](const CellType& t, const std::string& s) { return t.data(s); });
+std::string Sheet::data(int col, int row) const {
+    return readCell(cell(col, row),
+                    [](const CellType& t, const std::string& s) { return t.data(s); });
 }
 
-std::string Sheet::value(int col, int row) const
-{
-    return readCell(cell(col, row), [](const CellType& t, const std::string& s) { return t.value(s); });
+std::string Sheet::value(int col, int row) const {
+    return readCell(cell(col, row),
+                    [](const CellType& t, const std::string& s) { return t.value(s); });
 }
 
-bool Sheet::getFloat(int col, int row, double& out) const
-{
+bool Sheet::getFloat(int col, int row, double& out) const {
     const Cell* c = cell(col, row);
     if (!c)
         return false;
@@ -278,8 +257,7 @@ bool Sheet::getFloat(int col, int row, double& out) const
     return parseNumber(value(col, row), out);
 }
 
-bool Sheet::setTag(int col, int row, std::string_view tag)
-{
+bool Sheet::setTag(int col, int row, std::string_view tag) {
     if (!normalize(col, row))
         return false;
     Cell& cell = cols_[size_t(col)].at(row);
@@ -289,14 +267,12 @@ bool Sheet::setTag(int col, int row, std::string_view tag)
     return true;
 }
 
-std::string Sheet::tag(int col, int row) const
-{
+std::string Sheet::tag(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->extra ? c->extra->tag : std::string();
 }
 
-bool Sheet::clearCell(int col, int row)
-{
+bool Sheet::clearCell(int col, int row) {
     if (!normalize(col, row))
         return false;
     auto& line = cols_[size_t(col)];
@@ -313,76 +289,66 @@ bool Sheet::clearCell(int col, int row)
 
 // ---- types, locks, looks
 
-bool Sheet::setCellType(int col, int row, CellTypePtr type)
-{
+bool Sheet::setCellType(int col, int row, CellTypePtr type) {
     return setCellTypeRange(col, row, col, row, std::move(type));
 }
 
-bool Sheet::setCellTypeRange(int col1, int row1, int col2, int row2, CellTypePtr type)
-{
+bool Sheet::setCellTypeRange(int col1, int row1, int col2, int row2, CellTypePtr type) {
     if (!normalizeRange(col1, row1, col2, row2))
         return false;
     std::vector<std::pair<int, int>> changed;
-    for (int c = col1; c <= col2; ++c) {
-        auto& line = cols_[size_t(c)];
-        for (int r = row1; r <= row2; ++r) {
-            Cell& cell = line.at(r);
-            cell.type = type;
-            if (!cell.text.empty() && observer_)
-                changed.emplace_back(c, r);
-            eraseIfBlank(c, r);
-        }
-    }
+    forRangeCells(col1, row1, col2, row2, [&](int c, int r, Cell& cell) {
+        cell.type = type;
+        if (!cell.text.empty() && observer_)
+            changed.emplace_back(c, r);
+    });
     for (auto [c, r] : changed)
         observer_->onCellChanged(c, r);
     return true;
 }
 
-const CellTypePtr& Sheet::cellType(int col, int row) const
-{
+const CellTypePtr& Sheet::cellType(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->type ? c->type : defaultCellType();
 }
 
-bool Sheet::setLockRange(int col1, int row1, int col2, int row2, bool locked)
-{
+bool Sheet::setLockRange(int col1, int row1, int col2, int row2, bool locked) {
     if (!normalizeRange(col1, row1, col2, row2))
         return false;
-    forRangeCells(col1, row1, col2, row2, [&](Cell& c) { c.locked = locked; });
+    forRangeCells(col1, row1, col2, row2, [&](int, int, Cell& c) { c.locked = locked; });
     return true;
 }
 
-bool Sheet::locked(int col, int row) const
-{
+bool Sheet::locked(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->locked;
 }
 
-void Sheet::restyle(int col1, int row1, int col2, int row2, const std::function<void(CellStyle&)>& change)
-{
+void Sheet::restyle(int col1, int row1, int col2, int row2,
+                    const std::function<void(CellStyle&)>& change) {
     // Cells that looked alike before look alike after, and share one style again.
     std::unordered_map<const CellStyle*, CellStylePtr> done;
-    forRangeCells(col1, row1, col2, row2, [&](Cell& c) {
+    forRangeCells(col1, row1, col2, row2, [&](int, int, Cell& c) {
         auto it = done.find(c.style.get());
         if (it == done.end()) {
             CellStyle s = c.style ? *c.style : CellStyle();
             change(s);
-            it = done.emplace(c.style.get(), s.isDefault() ? nullptr : std::make_shared<const CellStyle>(s)).first;
+            it = done.emplace(c.style.get(),
+                              s.isDefault() ? nullptr : std::make_shared<const CellStyle>(s))
+                     .first;
         }
         c.style = it->second;
     });
 }
 
-bool Sheet::setColorRange(int col1, int row1, int col2, int row2, uint32_t back, uint32_t fore)
-{
+bool Sheet::setColorRange(int col1, int row1, int col2, int row2, uint32_t back, uint32_t fore) {
     if (!normalizeRange(col1, row1, col2, row2))
         return false;
     restyle(col1, row1, col2, row2, [&](CellStyle& s) { s.back = back, s.fore = fore; });
     return true;
 }
 
-bool Sheet::getColor(int col, int row, uint32_t& back, uint32_t& fore) const
-{
+bool Sheet::getColor(int col, int row, uint32_t& back, uint32_t& fore) const {
     if (!normalize(col, row))
         return false;
     const Cell* c = cell(col, row);
@@ -391,22 +357,20 @@ bool Sheet::getColor(int col, int row, uint32_t& back, uint32_t& fore) const
     return true;
 }
 
-bool Sheet::setBorderRange(int col1, int row1, int col2, int row2, uint32_t type, uint32_t style, uint32_t color)
-{
+bool Sheet::setBorderRange(int col1, int row1, int col2, int row2, uint32_t type, uint32_t style,
+                           uint32_t color) {
     if (!normalizeRange(col1, row1, col2, row2))
         return false;
     restyle(col1, row1, col2, row2, [&](CellStyle& s) { s.border.apply(type, style, color); });
     return true;
 }
 
-Border Sheet::border(int col, int row) const
-{
+Border Sheet::border(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->style ? c->style->border : Border();
 }
 
-bool Sheet::setFontRange(int col1, int row1, int col2, int row2, const Font& font)
-{
+bool Sheet::setFontRange(int col1, int row1, int col2, int row2, const Font& font) {
     if (!normalizeRange(col1, row1, col2, row2))
         return false;
     FontPtr shared = std::make_shared<const Font>(font);
@@ -414,16 +378,15 @@ bool Sheet::setFontRange(int col1, int row1, int col2, int row2, const Font& fon
     return true;
 }
 
-Font Sheet::font(int col, int row) const
-{
+Font Sheet::font(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->style && c->style->font ? *c->style->font : defaultFont_;
 }
 
 // ---- formulas
 
-bool Sheet::setFormula(int col, int row, std::string_view text, std::shared_ptr<const void> parsed)
-{
+bool Sheet::setFormula(int col, int row, std::string_view text,
+                       std::shared_ptr<const void> parsed) {
     if (!normalize(col, row))
         return false;
     if (text.empty()) {
@@ -440,20 +403,17 @@ bool Sheet::setFormula(int col, int row, std::string_view text, std::shared_ptr<
     return true;
 }
 
-std::string Sheet::formula(int col, int row) const
-{
+std::string Sheet::formula(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->extra ? c->extra->formulaText : std::string();
 }
 
-std::shared_ptr<const void> Sheet::formulaHandle(int col, int row) const
-{
+std::shared_ptr<const void> Sheet::formulaHandle(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->extra ? c->extra->formula : nullptr;
 }
 
-bool Sheet::setResult(int col, int row, const CellResult& result)
-{
+bool Sheet::setResult(int col, int row, const CellResult& result) {
     if (!normalize(col, row))
         return false;
     Cell* c = cols_[size_t(col)].find(row);
@@ -463,22 +423,22 @@ bool Sheet::setResult(int col, int row, const CellResult& result)
     return true;
 }
 
-CellResult Sheet::result(int col, int row) const
-{
+CellResult Sheet::result(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->extra ? c->extra->result : CellResult();
 }
 
 // ---- spans
 
-bool Sheet::addSpan(int col, int row, int cols, int rows)
-{
-    if (!normalize(col, row) || cols < 1 || rows < 1 || cols > maxCols() - col + 1 || rows > maxRows_ - row + 1)
+bool Sheet::addSpan(int col, int row, int cols, int rows) {
+    if (!normalize(col, row) || cols < 1 || rows < 1 || cols > maxCols() - col + 1 ||
+        rows > maxRows_ - row + 1)
         return false;
     Span span{col, row, cols, rows};
     for (const Span& s : spans_) {
         bool sameAnchor = s.col == col && s.row == row;
-        bool overlaps = s.col < col + cols && col < s.col + s.cols && s.row < row + rows && row < s.row + s.rows;
+        bool overlaps = s.col < col + cols && col < s.col + s.cols && s.row < row + rows &&
+                        row < s.row + s.rows;
         if (overlaps && !sameAnchor)
             return false;
     }
@@ -488,15 +448,14 @@ bool Sheet::addSpan(int col, int row, int cols, int rows)
     return true;
 }
 
-bool Sheet::removeSpan(int anchorCol, int anchorRow)
-{
+bool Sheet::removeSpan(int anchorCol, int anchorRow) {
     if (!normalize(anchorCol, anchorRow))
         return false;
-    return std::erase_if(spans_, [&](const Span& s) { return s.col == anchorCol && s.row == anchorRow; }) > 0;
+    return std::erase_if(
+               spans_, [&](const Span& s) { return s.col == anchorCol && s.row == anchorRow; }) > 0;
 }
 
-bool Sheet::getSpan(int col, int row, Span& out) const
-{
+bool Sheet::getSpan(int col, int row, Span& out) const {
     if (!normalize(col, row))
         return false;
     for (const Span& s : spans_)
@@ -509,8 +468,7 @@ bool Sheet::getSpan(int col, int row, Span& out) const
 
 // ---- sizes
 
-bool Sheet::setColWidth(int col, double units)
-{
+bool Sheet::setColWidth(int col, double units) {
     col = normalizeIndex(col);
     if (col < 0 || col > maxCols() || !std::isfinite(units) || units < 0)
         return false;
@@ -518,16 +476,16 @@ bool Sheet::setColWidth(int col, double units)
     return true;
 }
 
-double Sheet::colWidth(int col) const
-{
+double Sheet::colWidth(int col) const {
     const double* w = colWidths_.find(normalizeIndex(col));
     return w ? *w : kDefaultColWidth;
 }
 
-int Sheet::colWidthInPixels(int col) const { return int(std::lround(colWidth(col) * kPixelsPerWidthUnit)); }
+int Sheet::colWidthInPixels(int col) const {
+    return int(std::lround(colWidth(col) * kPixelsPerWidthUnit));
+}
 
-bool Sheet::setRowHeight(int row, double units)
-{
+bool Sheet::setRowHeight(int row, double units) {
     row = normalizeIndex(row);
     if (row < 0 || row > maxRows_ || !std::isfinite(units) || units < 0)
         return false;
@@ -535,46 +493,48 @@ bool Sheet::setRowHeight(int row, double units)
     return true;
 }
 
-double Sheet::rowHeight(int row) const
-{
+double Sheet::rowHeight(int row) const {
     const double* h = rowHeights_.find(normalizeIndex(row));
     return h ? *h : kDefaultRowHeight;
 }
 
-int Sheet::rowHeightInPixels(int row) const { return int(std::lround(rowHeight(row) * kPixelsPerHeightUnit)); }
+int Sheet::rowHeightInPixels(int row) const {
+    return int(std::lround(rowHeight(row) * kPixelsPerHeightUnit));
+}
 
 // ---- rows and columns
 
-bool Sheet::insertRows(int row, int count)
-{
+bool Sheet::insertRows(int row, int count) {
     if (row < 1 || row > maxRows_ || count < 1)
         return false;
     count = std::min(count, maxRows_ - row + 1);
     for (auto& line : cols_)
         line.insertGap(row, count, maxRows_);
     rowHeights_.insertGap(row, count, maxRows_);
-    std::erase_if(spans_, [&](Span& s) { return !spanAfterInsert(s.row, s.rows, row, count, maxRows_) || isSingleCell(s); });
+    std::erase_if(spans_, [&](Span& s) {
+        return !spanAfterInsert(s.row, s.rows, row, count, maxRows_) || isSingleCell(s);
+    });
     if (observer_)
         observer_->onInsertRows(row, count);
     return true;
 }
 
-bool Sheet::deleteRows(int row, int count)
-{
+bool Sheet::deleteRows(int row, int count) {
     if (row < 1 || row > maxRows_ || count < 1)
         return false;
     count = std::min(count, maxRows_ - row + 1);
     for (auto& line : cols_)
         line.removeBand(row, count);
     rowHeights_.removeBand(row, count);
-    std::erase_if(spans_, [&](Span& s) { return !spanAfterDelete(s.row, s.rows, row, count) || isSingleCell(s); });
+    std::erase_if(spans_, [&](Span& s) {
+        return !spanAfterDelete(s.row, s.rows, row, count) || isSingleCell(s);
+    });
     if (observer_)
         observer_->onDeleteRows(row, count);
     return true;
 }
 
-bool Sheet::insertCols(int col, int count)
-{
+bool Sheet::insertCols(int col, int count) {
     int max = maxCols();
     if (col < 1 || col > max || count < 1)
         return false;
@@ -582,14 +542,15 @@ bool Sheet::insertCols(int col, int count)
     cols_.insert(cols_.begin() + col, size_t(count), SparseLine<Cell>());
     cols_.resize(size_t(max) + 1);
     colWidths_.insertGap(col, count, max);
-    std::erase_if(spans_, [&](Span& s) { return !spanAfterInsert(s.col, s.cols, col, count, max) || isSingleCell(s); });
+    std::erase_if(spans_, [&](Span& s) {
+        return !spanAfterInsert(s.col, s.cols, col, count, max) || isSingleCell(s);
+    });
     if (observer_)
         observer_->onInsertCols(col, count);
     return true;
 }
 
-bool Sheet::deleteCols(int col, int count)
-{
+bool Sheet::deleteCols(int col, int count) {
     int max = maxCols();
     if (col < 1 || col > max || count < 1)
         return false;
@@ -597,7 +558,9 @@ bool Sheet::deleteCols(int col, int count)
     cols_.erase(cols_.begin() + col, cols_.begin() + col + count);
     cols_.resize(size_t(max) + 1);
     colWidths_.removeBand(col, count);
-    std::erase_if(spans_, [&](Span& s) { return !spanAfterDelete(s.col, s.cols, col, count) || isSingleCell(s); });
+    std::erase_if(spans_, [&](Span& s) {
+        return !spanAfterDelete(s.col, s.cols, col, count) || isSingleCell(s);
+    });
     if (observer_)
         observer_->onDeleteCols(col, count);
     return true;
@@ -605,26 +568,25 @@ bool Sheet::deleteCols(int col, int count)
 
 // ---- blocks
 
-Sheet::Block Sheet::takeBlock(int col1, int row1, int col2, int row2, bool erase)
-{
+Sheet::Block Sheet::takeBlock(int col1, int row1, int col2, int row2, bool erase) {
     Block block;
     for (int c = col1; c <= col2; ++c) {
         auto& line = cols_[size_t(c)];
-        line.forRange(row1, row2, [&](int r, const Cell& cell) { block.push_back({{c, r}, cell}); });
+        line.forRange(row1, row2, [&](int r, const Cell& cell) {
+            block.push_back({{c, r}, cell});
+        });
         if (erase)
             line.eraseRange(row1, row2);
     }
     return block;
 }
 
-void Sheet::putBlock(const Block& block, int dCol, int dRow)
-{
+void Sheet::putBlock(const Block& block, int dCol, int dRow) {
     for (const auto& [pos, cell] : block)
         cols_[size_t(pos.first + dCol)].at(pos.second + dRow) = cell;
 }
 
-bool Sheet::copyRange(int col1, int row1, int col2, int row2, int toCol, int toRow)
-{
+bool Sheet::copyRange(int col1, int row1, int col2, int row2, int toCol, int toRow) {
     if (!normalizeRange(col1, row1, col2, row2) || !normalize(toCol, toRow))
         return false;
     int lastCol = toCol + col2 - col1, lastRow = toRow + row2 - row1;
@@ -638,8 +600,7 @@ bool Sheet::copyRange(int col1, int row1, int col2, int row2, int toCol, int toR
     return true;
 }
 
-bool Sheet::swapRange(int col1, int row1, int col2, int row2, int toCol, int toRow)
-{
+bool Sheet::swapRange(int col1, int row1, int col2, int row2, int toCol, int toRow) {
     if (!normalizeRange(col1, row1, col2, row2) || !normalize(toCol, toRow))
         return false;
     int lastCol = toCol + col2 - col1, lastRow = toRow + row2 - row1;
@@ -653,7 +614,9 @@ bool Sheet::swapRange(int col1, int row1, int col2, int row2, int toCol, int toR
     // the second), both taken column by column: a permutation, nothing lost or doubled.
     // Blocks that do not overlap simply trade places.
     Range a{col1, row1, col2, row2}, b{toCol, toRow, lastCol, lastRow};
-    auto inside = [](const Range& r, int c, int w) { return c >= r.col1 && c <= r.col2 && w >= r.row1 && w <= r.row2; };
+    auto inside = [](const Range& r, int c, int w) {
+        return c >= r.col1 && c <= r.col2 && w >= r.row1 && w <= r.row2;
+    };
     std::vector<std::pair<int, int>> freed;
     for (int c = a.col1; c <= a.col2; ++c)
         for (int r = a.row1; r <= a.row2; ++r)
@@ -679,10 +642,11 @@ bool Sheet::swapRange(int col1, int row1, int col2, int row2, int toCol, int toR
 
 // ---- options
 
-void Sheet::setOption(int option, int value) { options_[option] = value; }
+void Sheet::setOption(int option, int value) {
+    options_[option] = value;
+}
 
-bool Sheet::option(int option) const
-{
+bool Sheet::option(int option) const {
     auto it = options_.find(option);
     return it != options_.end() && it->second != 0;
 }

@@ -49,19 +49,27 @@ namespace {
 
 constexpr std::string_view kMagic = "QNDSHEET";
 constexpr int kVersion = 1;
-constexpr const char* kKindNames[] = {"edit", "number", "static", "combo", "check", "button", "picture"};
+constexpr const char* kKindNames[] = {"edit",  "number", "static", "combo",
+                                      "check", "button", "picture"};
 
 // ---- writing
 
-void putEscaped(std::string& out, std::string_view text)
-{
+void putEscaped(std::string& out, std::string_view text) {
     static const char hex[] = "0123456789ABCDEF";
     for (unsigned char ch : text) {
         switch (ch) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
         default:
             if (ch < 0x20 || ch == 0x7F) {
                 out += "\\x";
@@ -78,34 +86,29 @@ class Writer {
 public:
     explicit Writer(std::string& out) : out_(out) {}
 
-    Writer& word(std::string_view w)
-    {
+    Writer& word(std::string_view w) {
         sep();
         out_ += w;
         return *this;
     }
-    Writer& text(std::string_view t)
-    {
+    Writer& text(std::string_view t) {
         sep();
         putEscaped(out_, t);
         return *this;
     }
-    Writer& num(long long v)
-    {
+    Writer& num(long long v) {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
         return word(std::string_view(buf, size_t(r.ptr - buf)));
     }
     Writer& dbl(double v) { return word(roundTripText(v)); }
-    void end()
-    {
+    void end() {
         out_ += '\n';
         first_ = true;
     }
 
 private:
-    void sep()
-    {
+    void sep() {
         if (!first_)
             out_ += '\t';
         first_ = false;
@@ -114,12 +117,10 @@ private:
     bool first_ = true;
 };
 
-template <class T>
-class IdTable {
+template <class T> class IdTable {
 public:
     // The id of the item, and whether it is new.
-    std::pair<int, bool> add(const T* item)
-    {
+    std::pair<int, bool> add(const T* item) {
         auto [it, fresh] = ids_.emplace(item, int(ids_.size()));
         return {it->second, fresh};
     }
@@ -129,18 +130,15 @@ private:
     std::unordered_map<const T*, int> ids_;
 };
 
-void writeFont(Writer& w, const Font& f)
-{
+void writeFont(Writer& w, const Font& f) {
     w.text(f.face).num(f.size).num(f.bold).num(f.italic).num(f.underline).end();
 }
 
-void writePictureRef(Writer& w, const IdTable<Picture>& pics, const PictureRef& ref)
-{
+void writePictureRef(Writer& w, const IdTable<Picture>& pics, const PictureRef& ref) {
     w.num(pics.id(ref.picture.get())).num(ref.pictureType);
 }
 
-void writeType(Writer& w, const CellType& type, const IdTable<Picture>& pics)
-{
+void writeType(Writer& w, const CellType& type, const IdTable<Picture>& pics) {
     w.word(kKindNames[int(type.kind())]).num(type.style());
     switch (type.kind()) {
     case CellKind::Edit: {
@@ -182,8 +180,7 @@ void writeType(Writer& w, const CellType& type, const IdTable<Picture>& pics)
     w.end();
 }
 
-std::vector<const PictureRef*> picturesOf(const CellType& type)
-{
+std::vector<const PictureRef*> picturesOf(const CellType& type) {
     std::vector<const PictureRef*> refs;
     if (type.kind() == CellKind::CheckBox)
         for (const PictureRef& r : static_cast<const CheckBoxCellType&>(type).pictures())
@@ -195,8 +192,7 @@ std::vector<const PictureRef*> picturesOf(const CellType& type)
     return refs;
 }
 
-void writePicture(Writer& w, std::string& out, int id, const Picture& pic)
-{
+void writePicture(Writer& w, std::string& out, int id, const Picture& pic) {
     static const char hex[] = "0123456789abcdef";
     w.word("picture").num(id).word("");
     out.reserve(out.size() + pic.bytes().size() * 2 + 1);
@@ -207,65 +203,59 @@ void writePicture(Writer& w, std::string& out, int id, const Picture& pic)
     w.end();
 }
 
-void writeResult(Writer& w, const CellResult& r)
-{
+void writeResult(Writer& w, const CellResult& r) {
     std::string field;
     switch (r.kind) {
-    case CellResult::Kind::Number: field = "n:" + roundTripText(r.number); break;
-    case CellResult::Kind::Bool: field = r.number != 0 ? "b:1" : "b:0"; break;
-    case CellResult::Kind::Text: field = "t:" + r.text; break;
-    case CellResult::Kind::Error: field = "e:" + r.text; break;
-    case CellResult::Kind::None: return;
+    case CellResult::Kind::Number:
+        field = "n:" + roundTripText(r.number);
+        break;
+    case CellResult::Kind::Bool:
+        field = r.number != 0 ? "b:1" : "b:0";
+        break;
+    case CellResult::Kind::Text:
+        field = "t:" + r.text;
+        break;
+    case CellResult::Kind::Error:
+        field = "e:" + r.text;
+        break;
+    case CellResult::Kind::None:
+        return;
     }
     w.word("result").text(field);
 }
 
 // ---- reading
 
-struct Fields {
-    std::vector<std::string_view> f;
-    size_t size() const { return f.size(); }
-    std::string_view operator[](size_t i) const { return f[i]; }
-};
+using Fields = std::vector<std::string_view>;
 
-void splitFields(std::string_view line, Fields& out)
-{
-    out.f.clear();
+void splitFields(std::string_view line, Fields& out) {
+    out.clear();
     size_t start = 0;
     for (;;) {
         size_t tab = line.find('\t', start);
         if (tab == std::string_view::npos) {
-            out.f.push_back(line.substr(start));
+            out.push_back(line.substr(start));
             return;
         }
-        out.f.push_back(line.substr(start, tab - start));
+        out.push_back(line.substr(start, tab - start));
         start = tab + 1;
     }
 }
 
-template <class T>
-bool toInt(std::string_view s, T& out)
-{
+// The whole field is one number of type T (an integer, or a double).
+template <class T> bool toNumber(std::string_view s, T& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
 }
 
-bool toDouble(std::string_view s, double& out)
-{
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
-}
-
-bool toBool(std::string_view s, bool& out)
-{
+bool toBool(std::string_view s, bool& out) {
     if (s != "0" && s != "1")
         return false;
     out = s == "1";
     return true;
 }
 
-int hexDigit(char c)
-{
+int hexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -275,8 +265,7 @@ int hexDigit(char c)
     return -1;
 }
 
-bool unescape(std::string_view s, std::string& out)
-{
+bool unescape(std::string_view s, std::string& out) {
     out.clear();
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
@@ -288,10 +277,18 @@ bool unescape(std::string_view s, std::string& out)
         if (++i >= s.size())
             return false;
         switch (s[i]) {
-        case '\\': out += '\\'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case 'n': out += '\n'; break;
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 'n':
+            out += '\n';
+            break;
         case 'x': {
             if (i + 2 >= s.size())
                 return false;
@@ -302,14 +299,14 @@ bool unescape(std::string_view s, std::string& out)
             i += 2;
             break;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     return true;
 }
 
-bool unhex(std::string_view s, std::string& out)
-{
+bool unhex(std::string_view s, std::string& out) {
     if (s.size() % 2)
         return false;
     out.resize(s.size() / 2);
@@ -326,8 +323,7 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes) : rest_(bytes) {}
 
-    bool nextLine()
-    {
+    bool nextLine() {
         if (rest_.empty())
             return false;
         size_t nl = rest_.find('\n');
@@ -349,21 +345,18 @@ public:
     std::vector<CellTypePtr> types;
 
     template <class T>
-    bool lookup(const std::vector<T>& table, std::string_view field, T& out) const
-    {
+    bool lookup(const std::vector<T>& table, std::string_view field, T& out) const {
         long long id = 0;
-        if (!toInt(field, id) || id < -1 || id >= (long long)table.size())
+        if (!toNumber(field, id) || id < -1 || id >= (long long)table.size())
             return false;
         out = id < 0 ? T() : table[size_t(id)];
         return true;
     }
 
     // The line's id field equals the next id of the table.
-    template <class T>
-    bool nextId(const std::vector<T>& table) const
-    {
+    template <class T> bool nextId(const std::vector<T>& table) const {
         size_t id = 0;
-        return fields_.size() > 1 && toInt(fields_[1], id) && id == table.size();
+        return fields_.size() > 1 && toNumber(fields_[1], id) && id == table.size();
     }
 
 private:
@@ -371,38 +364,37 @@ private:
     Fields fields_;
 };
 
-bool readFont(const Fields& f, size_t at, Font& font)
-{
+bool readFont(const Fields& f, size_t at, Font& font) {
     if (f.size() != at + 5)
         return false;
-    return unescape(f[at], font.face) && toInt(f[at + 1], font.size) && toBool(f[at + 2], font.bold) &&
-           toBool(f[at + 3], font.italic) && toBool(f[at + 4], font.underline);
+    return unescape(f[at], font.face) && toNumber(f[at + 1], font.size) &&
+           toBool(f[at + 2], font.bold) && toBool(f[at + 3], font.italic) &&
+           toBool(f[at + 4], font.underline);
 }
 
-bool readPictureRef(const Reader& rd, const Fields& f, size_t at, PictureRef& ref)
-{
-    return rd.lookup(rd.pictures, f[at], ref.picture) && toInt(f[at + 1], ref.pictureType);
+bool readPictureRef(const Reader& rd, const Fields& f, size_t at, PictureRef& ref) {
+    return rd.lookup(rd.pictures, f[at], ref.picture) && toNumber(f[at + 1], ref.pictureType);
 }
 
-bool readType(const Reader& rd, const Fields& f, CellTypePtr& out)
-{
+bool readType(const Reader& rd, const Fields& f, CellTypePtr& out) {
     if (f.size() < 4)
         return false;
     uint32_t style = 0;
-    if (!toInt(f[3], style))
+    if (!toNumber(f[3], style))
         return false;
     std::string_view kind = f[2];
     std::string text;
     if (kind == "edit") {
         int len = 0, set = 0, cas = 0;
-        if (f.size() != 7 || !toInt(f[4], len) || !toInt(f[5], set) || !toInt(f[6], cas))
+        if (f.size() != 7 || !toNumber(f[4], len) || !toNumber(f[5], set) || !toNumber(f[6], cas))
             return false;
         out = std::make_shared<EditCellType>(style, len, set, cas);
     } else if (kind == "number") {
         int dec = 0;
         double lo = 0, hi = 0;
         bool sep = false;
-        if (f.size() != 8 || !toInt(f[4], dec) || !toDouble(f[5], lo) || !toDouble(f[6], hi) || !toBool(f[7], sep))
+        if (f.size() != 8 || !toNumber(f[4], dec) || !toNumber(f[5], lo) || !toNumber(f[6], hi) ||
+            !toBool(f[7], sep))
             return false;
         out = std::make_shared<NumberCellType>(style, dec, lo, hi, sep);
     } else if (kind == "static") {
@@ -425,12 +417,12 @@ bool readType(const Reader& rd, const Fields& f, CellTypePtr& out)
         ButtonCellType::Params p;
         size_t colors = 0;
         if (f.size() < 12 || !unescape(f[4], p.text) || !readPictureRef(rd, f, 5, p.picture) ||
-            !readPictureRef(rd, f, 7, p.pressedPicture) || !toInt(f[9], p.buttonType) || !toInt(f[10], p.shadowSize) ||
-            !toInt(f[11], colors) || f.size() != 12 + colors)
+            !readPictureRef(rd, f, 7, p.pressedPicture) || !toNumber(f[9], p.buttonType) ||
+            !toNumber(f[10], p.shadowSize) || !toNumber(f[11], colors) || f.size() != 12 + colors)
             return false;
         p.colors.resize(colors);
         for (size_t i = 0; i < colors; ++i)
-            if (!toInt(f[12 + i], p.colors[i]))
+            if (!toNumber(f[12 + i], p.colors[i]))
                 return false;
         out = std::make_shared<ButtonCellType>(style, std::move(p));
     } else if (kind == "picture") {
@@ -444,27 +436,29 @@ bool readType(const Reader& rd, const Fields& f, CellTypePtr& out)
     return true;
 }
 
-bool readStyle(const Reader& rd, const Fields& f, CellStylePtr& out)
-{
+bool readStyle(const Reader& rd, const Fields& f, CellStylePtr& out) {
     if (f.size() != 6 + 2 * Border::SideCount)
         return false;
     CellStyle s;
-    if (!toInt(f[2], s.back) || !toInt(f[3], s.fore) || !rd.lookup(rd.fonts, f[4], s.font) || !toInt(f[5], s.border.type))
+    if (!toNumber(f[2], s.back) || !toNumber(f[3], s.fore) || !rd.lookup(rd.fonts, f[4], s.font) ||
+        !toNumber(f[5], s.border.type))
         return false;
     for (size_t i = 0; i < Border::SideCount; ++i)
-        if (!toInt(f[6 + 2 * i], s.border.sides[i].style) || !toInt(f[7 + 2 * i], s.border.sides[i].color))
+        if (!toNumber(f[6 + 2 * i], s.border.sides[i].style) ||
+            !toNumber(f[7 + 2 * i], s.border.sides[i].color))
             return false;
     out = std::make_shared<const CellStyle>(s);
     return true;
 }
 
-bool readResult(std::string_view field, CellResult& r)
-{
+bool readResult(std::string_view field, CellResult& r) {
     std::string text;
     if (field.size() < 2 || field[1] != ':' || !unescape(field.substr(2), text))
         return false;
     switch (field[0]) {
-    case 'n': r.kind = CellResult::Kind::Number; return toDouble(text, r.number);
+    case 'n':
+        r.kind = CellResult::Kind::Number;
+        return toNumber(text, r.number);
     case 'b': {
         bool b = false;
         r.kind = CellResult::Kind::Bool;
@@ -473,9 +467,14 @@ bool readResult(std::string_view field, CellResult& r)
         r.number = b;
         return true;
     }
-    case 't': r.kind = CellResult::Kind::Text; break;
-    case 'e': r.kind = CellResult::Kind::Error; break;
-    default: return false;
+    case 't':
+        r.kind = CellResult::Kind::Text;
+        break;
+    case 'e':
+        r.kind = CellResult::Kind::Error;
+        break;
+    default:
+        return false;
     }
     r.text = std::move(text);
     return true;
@@ -483,8 +482,7 @@ bool readResult(std::string_view field, CellResult& r)
 
 } // namespace
 
-void SheetFile::write(const Sheet& sheet, std::string& out)
-{
+void SheetFile::write(const Sheet& sheet, std::string& out) {
     out.clear();
     Writer w(out);
     w.word(kMagic).num(kVersion).end();
@@ -497,7 +495,8 @@ void SheetFile::write(const Sheet& sheet, std::string& out)
     IdTable<Picture> pics;
     IdTable<CellType> types;
     sheet.forEachCell([&](int, int, const Cell& cell) {
-        if (const CellStyle* s = cell.style.get(); s && styles.add(s).second && s->font && fonts.add(s->font.get()).second) {
+        if (const CellStyle* s = cell.style.get();
+            s && styles.add(s).second && s->font && fonts.add(s->font.get()).second) {
             w.word("font").num(fonts.id(s->font.get()));
             writeFont(w, *s->font);
         }
@@ -519,7 +518,12 @@ void SheetFile::write(const Sheet& sheet, std::string& out)
     IdTable<CellType> writtenTypes;
     sheet.forEachCell([&](int, int, const Cell& cell) {
         if (const CellStyle* s = cell.style.get(); s && writtenStyles.add(s).second) {
-            w.word("style").num(styles.id(s)).num(s->back).num(s->fore).num(fonts.id(s->font.get())).num(s->border.type);
+            w.word("style")
+                .num(styles.id(s))
+                .num(s->back)
+                .num(s->fore)
+                .num(fonts.id(s->font.get()))
+                .num(s->border.type);
             for (const Border::Line& line : s->border.sides)
                 w.num(line.style).num(line.color);
             w.end();
@@ -538,7 +542,11 @@ void SheetFile::write(const Sheet& sheet, std::string& out)
         w.word("span").num(s.col).num(s.row).num(s.cols).num(s.rows).end();
 
     sheet.forEachCell([&](int c, int r, const Cell& cell) {
-        w.word("cell").num(c).num(r).num(types.id(cell.type.get())).num(styles.id(cell.style.get()));
+        w.word("cell")
+            .num(c)
+            .num(r)
+            .num(types.id(cell.type.get()))
+            .num(styles.id(cell.style.get()));
         w.num(cell.locked).text(cell.text);
         if (cell.extra) {
             if (!cell.extra->tag.empty())
@@ -552,18 +560,18 @@ void SheetFile::write(const Sheet& sheet, std::string& out)
     w.word("end").end();
 }
 
-bool SheetFile::read(std::string_view bytes, Sheet& into)
-{
+bool SheetFile::read(std::string_view bytes, Sheet& into) {
     if (bytes.size() > kMaxBytes)
         return false;
     Reader rd(bytes);
     int version = 0;
-    if (!rd.nextLine() || rd.fields().size() != 2 || rd.fields()[0] != kMagic || !toInt(rd.fields()[1], version) ||
-        version != kVersion)
+    if (!rd.nextLine() || rd.fields().size() != 2 || rd.fields()[0] != kMagic ||
+        !toNumber(rd.fields()[1], version) || version != kVersion)
         return false;
     int cols = 0, rows = 0;
-    if (!rd.nextLine() || rd.fields().size() != 3 || rd.fields()[0] != "size" || !toInt(rd.fields()[1], cols) ||
-        !toInt(rd.fields()[2], rows) || !into.setMaxCols(cols) || !into.setMaxRows(rows))
+    if (!rd.nextLine() || rd.fields().size() != 3 || rd.fields()[0] != "size" ||
+        !toNumber(rd.fields()[1], cols) || !toNumber(rd.fields()[2], rows) ||
+        !into.setMaxCols(cols) || !into.setMaxRows(rows))
         return false;
 
     int lastCol = -1, lastRow = -1;
@@ -576,9 +584,10 @@ bool SheetFile::read(std::string_view bytes, Sheet& into)
         if (kind == "cell") {
             int c = 0, r = 0;
             Cell cell;
-            if (f.size() < 7 || f.size() % 2 == 0 || !toInt(f[1], c) || !toInt(f[2], r) || c < 0 || r < 0 ||
-                c > cols || r > rows || !rd.lookup(rd.types, f[3], cell.type) || !rd.lookup(rd.styles, f[4], cell.style) ||
-                !toBool(f[5], cell.locked) || !unescape(f[6], cell.text))
+            if (f.size() < 7 || f.size() % 2 == 0 || !toNumber(f[1], c) || !toNumber(f[2], r) ||
+                c < 0 || r < 0 || c > cols || r > rows || !rd.lookup(rd.types, f[3], cell.type) ||
+                !rd.lookup(rd.styles, f[4], cell.style) || !toBool(f[5], cell.locked) ||
+                !unescape(f[6], cell.text))
                 return false;
             if (c < lastCol || (c == lastCol && r <= lastRow))
                 return false;
@@ -598,6 +607,7 @@ bool SheetFile::read(std::string_view bytes, Sheet& into)
                     return false;
                 }
             }
+            cell.dropEmptyExtra();
             into.cols_[size_t(c)].entries().push_back({r, std::move(cell)});
         } else if (kind == "font") {
             Font font;
@@ -626,14 +636,15 @@ bool SheetFile::read(std::string_view bytes, Sheet& into)
         } else if (kind == "width" || kind == "height") {
             int index = 0;
             double units = 0;
-            if (f.size() != 3 || !toInt(f[1], index) || !toDouble(f[2], units) || index < 0)
+            if (f.size() != 3 || !toNumber(f[1], index) || !toNumber(f[2], units) || index < 0)
                 return false;
-            if (!(kind == "width" ? into.setColWidth(index, units) : into.setRowHeight(index, units)))
+            if (!(kind == "width" ? into.setColWidth(index, units)
+                                  : into.setRowHeight(index, units)))
                 return false;
         } else if (kind == "span") {
             int c = 0, r = 0, nc = 0, nr = 0;
-            if (f.size() != 5 || !toInt(f[1], c) || !toInt(f[2], r) || !toInt(f[3], nc) || !toInt(f[4], nr) || c < 0 ||
-                r < 0 || !into.addSpan(c, r, nc, nr))
+            if (f.size() != 5 || !toNumber(f[1], c) || !toNumber(f[2], r) || !toNumber(f[3], nc) ||
+                !toNumber(f[4], nr) || c < 0 || r < 0 || !into.addSpan(c, r, nc, nr))
                 return false;
         } else {
             return false;
@@ -642,14 +653,12 @@ bool SheetFile::read(std::string_view bytes, Sheet& into)
     return false; // no "end": truncated
 }
 
-bool Sheet::save(std::string& bytes) const
-{
+bool Sheet::save(std::string& bytes) const {
     SheetFile::write(*this, bytes);
     return true;
 }
 
-bool Sheet::load(const std::string& bytes)
-{
+bool Sheet::load(const std::string& bytes) {
     Sheet next;
     if (!SheetFile::read(bytes, next))
         return false;
@@ -660,8 +669,7 @@ bool Sheet::load(const std::string& bytes)
     return true;
 }
 
-bool Sheet::saveFile(const std::string& nativePath) const
-{
+bool Sheet::saveFile(const std::string& nativePath) const {
     std::string bytes;
     save(bytes);
     // Written beside the target and renamed over it, so a failed save never leaves a
@@ -681,8 +689,7 @@ bool Sheet::saveFile(const std::string& nativePath) const
     return true;
 }
 
-bool Sheet::loadFile(const std::string& nativePath)
-{
+bool Sheet::loadFile(const std::string& nativePath) {
     std::ifstream in(nativePath, std::ios::binary | std::ios::ate);
     if (!in)
         return false;

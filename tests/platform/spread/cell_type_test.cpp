@@ -6,8 +6,7 @@
 namespace spread {
 namespace {
 
-TEST(CellType, NumberCellValueIsRoundedAndDataFormatted)
-{
+TEST(CellType, NumberCellValueIsRoundedAndDataFormatted) {
     struct {
         const char* given;
         bool asData;
@@ -28,27 +27,29 @@ TEST(CellType, NumberCellValueIsRoundedAndDataFormatted)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
         Sheet sheet;
-        sheet.setCellType(1, 1, std::make_shared<NumberCellType>(0, c.decimals, -1e14, 1e14, c.separator));
+        sheet.setCellType(
+            1, 1, std::make_shared<NumberCellType>(0, c.decimals, -1e14, 1e14, c.separator));
         ASSERT_TRUE(c.asData ? sheet.setData(1, 1, c.given) : sheet.setValue(1, 1, c.given));
         EXPECT_EQ(sheet.value(1, 1), c.value);
         EXPECT_EQ(sheet.data(1, 1), c.data);
     }
 }
 
-TEST(CellType, NumberSeparatorStyleFlagShowsThousands)
-{
+TEST(CellType, NumberSeparatorStyleFlagShowsThousands) {
     // Callers ask for separators through the style and pass a false separator argument.
     Sheet sheet;
-    sheet.setCellType(1, 1, std::make_shared<NumberCellType>(0x10000000 | NumberCellType::kSeparatorStyle, 0, -1e14, 1e14, false));
-    sheet.setCellType(2, 1, std::make_shared<NumberCellType>(0x10000000 | 0x100000, 0, -1e14, 1e14, false));
+    sheet.setCellType(1, 1,
+                      std::make_shared<NumberCellType>(0x10000000 | NumberCellType::kSeparatorStyle,
+                                                       0, -1e14, 1e14, false));
+    sheet.setCellType(
+        2, 1, std::make_shared<NumberCellType>(0x10000000 | 0x100000, 0, -1e14, 1e14, false));
     sheet.setValue(1, 1, "1234567");
     sheet.setValue(2, 1, "1234567");
     EXPECT_EQ(sheet.data(1, 1), "1,234,567");
     EXPECT_EQ(sheet.data(2, 1), "1234567");
 }
 
-TEST(CellType, NumberCellFloatKeepsFullPrecision)
-{
+TEST(CellType, NumberCellFloatKeepsFullPrecision) {
     Sheet sheet;
     sheet.setCellType(1, 1, std::make_shared<NumberCellType>(0, 2, -1e14, 1e14, false));
     sheet.setValue(1, 1, "2.34567");
@@ -58,10 +59,10 @@ TEST(CellType, NumberCellFloatKeepsFullPrecision)
     EXPECT_FALSE(sheet.getFloat(2, 1, v));
 }
 
-TEST(CellType, ComboValueIsIndexAndDataIsItemText)
-{
+TEST(CellType, ComboValueIsIndexAndDataIsItemText) {
     auto fixed = std::make_shared<ComboBoxCellType>(0x100000, "Bolt\tWeld\tNone");
-    auto editable = std::make_shared<ComboBoxCellType>(0x100000 | ComboBoxCellType::kEditableStyle, "Bolt\tWeld");
+    auto editable = std::make_shared<ComboBoxCellType>(0x100000 | ComboBoxCellType::kEditableStyle,
+                                                       "Bolt\tWeld");
     struct {
         CellTypePtr type;
         const char* given;
@@ -69,16 +70,12 @@ TEST(CellType, ComboValueIsIndexAndDataIsItemText)
         const char* value;
         const char* data;
     } cases[] = {
-        {fixed, "Weld", true, "1", "Weld"},
-        {fixed, "2", false, "2", "None"},
-        {fixed, "0", false, "0", "Bolt"},
-        {fixed, "3", false, "", ""},    // past the last item
-        {fixed, "-1", false, "", ""},
-        {fixed, "1.5", false, "", ""},
+        {fixed, "Weld", true, "1", "Weld"},     {fixed, "2", false, "2", "None"},
+        {fixed, "0", false, "0", "Bolt"},       {fixed, "3", false, "", ""}, // past the last item
+        {fixed, "-1", false, "", ""},           {fixed, "1.5", false, "", ""},
         {fixed, "Rivet", true, "", ""}, // a fixed list keeps only its own items
         {fixed, "weld", true, "", ""},  // items match exactly
-        {editable, "Rivet", true, "", "Rivet"},
-        {editable, "Bolt", true, "0", "Bolt"},
+        {editable, "Rivet", true, "", "Rivet"}, {editable, "Bolt", true, "0", "Bolt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
@@ -94,13 +91,13 @@ TEST(CellType, ComboValueIsIndexAndDataIsItemText)
     EXPECT_EQ(ComboBoxCellType(0, "A\t\tB").items().size(), 3u);
 }
 
-TEST(CellType, CheckBoxReadsOneOrZero)
-{
+TEST(CellType, CheckBoxReadsOneOrZero) {
     auto check = std::make_shared<CheckBoxCellType>(768, "", std::vector<PictureRef>{});
     struct {
         const char* given;
         const char* read;
-    } cases[] = {{"1", "1"}, {"0", "0"}, {"", "0"}, {"5", "1"}, {"-1", "1"}, {"abc", "0"}, {"0.0", "0"}};
+    } cases[] = {{"1", "1"},  {"0", "0"},   {"", "0"},   {"5", "1"},
+                 {"-1", "1"}, {"abc", "0"}, {"0.0", "0"}};
     for (const auto& c : cases) {
         for (bool asData : {true, false}) {
             SCOPED_TRACE(c.given);
@@ -117,8 +114,7 @@ TEST(CellType, CheckBoxReadsOneOrZero)
     EXPECT_EQ(check->pictures().size(), size_t(CheckBoxCellType::SlotCount));
 }
 
-TEST(CellType, TypeCodesCallersRelyOn)
-{
+TEST(CellType, TypeCodesCallersRelyOn) {
     Sheet sheet;
     sheet.setCellType(1, 1, std::make_shared<PictureCellType>(36, nullptr));
     sheet.setCellType(2, 1, std::make_shared<CheckBoxCellType>(768, "", std::vector<PictureRef>{}));
@@ -138,8 +134,7 @@ TEST(CellType, TypeCodesCallersRelyOn)
     }
 }
 
-TEST(CellType, TypeRecordIsSharedNotCopied)
-{
+TEST(CellType, TypeRecordIsSharedNotCopied) {
     Sheet sheet;
     sheet.setMaxRows(10000);
     auto combo = std::make_shared<ComboBoxCellType>(0, "A\tB\tC");

@@ -13,8 +13,7 @@ struct FormatCase {
     const char* formatted;
 };
 
-TEST(NumberText, RoundsAndFormatsForNumberCells)
-{
+TEST(NumberText, RoundsAndFormatsForNumberCells) {
     const FormatCase cases[] = {
         {180, 2, false, "180", "180.00"},
         {12.5, 2, false, "12.5", "12.50"},
@@ -44,15 +43,15 @@ TEST(NumberText, RoundsAndFormatsForNumberCells)
     }
 }
 
-TEST(NumberText, ParsesWholeTextsOnly)
-{
+TEST(NumberText, ParsesWholeTextsOnly) {
     struct {
         const char* text;
         bool ok;
         double value;
     } cases[] = {
-        {"12.5", true, 12.5}, {" -3 ", true, -3}, {"+4", true, 4}, {"1e3", true, 1000},
-        {"", false, 0},       {"12a", false, 0},  {"1,5", false, 0}, {"++1", false, 0}, {"- 1", false, 0},
+        {"12.5", true, 12.5}, {" -3 ", true, -3}, {"+4", true, 4},
+        {"1e3", true, 1000},  {"", false, 0},     {"12a", false, 0},
+        {"1,5", false, 0},    {"++1", false, 0},  {"- 1", false, 0},
     };
     for (const auto& c : cases) {
         double v = 0;
@@ -63,8 +62,7 @@ TEST(NumberText, ParsesWholeTextsOnly)
     }
 }
 
-TEST(NumberText, RoundTripTextReadsBackExactly)
-{
+TEST(NumberText, RoundTripTextReadsBackExactly) {
     for (double v : {0.1, 1.0 / 3, 1e-300, 123456789.123456789, -2.5e17}) {
         double back = 0;
         ASSERT_TRUE(parseNumber(roundTripText(v), back));

@@ -10,15 +10,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string saved(const Sheet& sheet)
-{
+std::string saved(const Sheet& sheet) {
     std::string bytes;
     EXPECT_TRUE(sheet.save(bytes));
     return bytes;
 }
 
-std::string everyByte()
-{
+std::string everyByte() {
     std::string s;
     for (int b = 1; b < 256; ++b)
         s += char(b);
@@ -31,25 +29,27 @@ struct TempDir {
     ~TempDir() { fs::remove_all(path); }
 };
 
-void writeFile(const fs::path& p, const std::string& bytes)
-{
+void writeFile(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
 // A sheet holding every kind of thing the file keeps.
-Sheet richSheet(const fs::path& dir)
-{
+Sheet richSheet(const fs::path& dir) {
     Sheet sheet;
     sheet.setMaxCols(8);
     sheet.setMaxRows(6);
     sheet.setDefaultFont(Font{"Tahoma", 15, false, false, false});
-    sheet.setData(1, 0, "Name\xA4" "A");
+    sheet.setData(1, 0,
+                  "Name\xA4"
+                  "A");
     sheet.setData(0, 1, "Row \xB0");
     sheet.setTag(0, 0, "settings\xA4with\ttab\r\nand \\ backslash");
 
     sheet.setCellType(1, 1, std::make_shared<EditCellType>(0x110000, 200, 0, 1));
     sheet.setData(1, 1, everyByte());
-    sheet.setCellType(2, 1, std::make_shared<NumberCellType>(0x10000000 | 0x400000, 2, -99999999999999, 99999999999999, false));
+    sheet.setCellType(2, 1,
+                      std::make_shared<NumberCellType>(0x10000000 | 0x400000, 2, -99999999999999,
+                                                       99999999999999, false));
     sheet.setValue(2, 1, "1234.5678");
     sheet.setCellType(3, 1, std::make_shared<StaticTextCellType>(140));
     sheet.setData(3, 1, "static");
@@ -102,8 +102,7 @@ Sheet richSheet(const fs::path& dir)
     return sheet;
 }
 
-TEST(SheetFile, RoundTripKeepsEverythingTheSheetHolds)
-{
+TEST(SheetFile, RoundTripKeepsEverythingTheSheetHolds) {
     TempDir dir;
     Sheet source = richSheet(dir.path);
     std::string bytes = saved(source);
@@ -114,7 +113,8 @@ TEST(SheetFile, RoundTripKeepsEverythingTheSheetHolds)
 
     EXPECT_EQ(loaded.maxCols(), 8);
     EXPECT_EQ(loaded.maxRows(), 6);
-    EXPECT_EQ(loaded.data(1, 0), "Name\xA4" "A");
+    EXPECT_EQ(loaded.data(1, 0), "Name\xA4"
+                                 "A");
     EXPECT_EQ(loaded.data(0, 1), "Row \xB0");
     EXPECT_EQ(loaded.tag(0, 0), "settings\xA4with\ttab\r\nand \\ backslash");
     EXPECT_EQ(loaded.data(1, 1), everyByte());
@@ -185,8 +185,7 @@ struct ReplacedCounter : SheetObserver {
     void onSheetReplaced() override { ++replaced; }
 };
 
-TEST(SheetFile, OptionsAndObserverStayWithTheSheetThatLoads)
-{
+TEST(SheetFile, OptionsAndObserverStayWithTheSheetThatLoads) {
     TempDir dir;
     Sheet source = richSheet(dir.path);
     source.setOption(26, 1);
@@ -207,8 +206,7 @@ TEST(SheetFile, OptionsAndObserverStayWithTheSheetThatLoads)
     EXPECT_EQ(copy.observer(), nullptr);
 }
 
-TEST(SheetFile, EveryDamagedFileLeavesTheSheetAsItWas)
-{
+TEST(SheetFile, EveryDamagedFileLeavesTheSheetAsItWas) {
     TempDir dir;
     Sheet good = richSheet(dir.path);
     const std::string file = saved(good);
@@ -263,8 +261,7 @@ TEST(SheetFile, EveryDamagedFileLeavesTheSheetAsItWas)
     EXPECT_TRUE(sheet.load(file));
 }
 
-TEST(SheetFile, ReadsAWrittenFileWithCrLfLines)
-{
+TEST(SheetFile, ReadsAWrittenFileWithCrLfLines) {
     Sheet sheet;
     const std::string fixture = QND_FIXTURES_DIR "/spread/typed_sheet.qss";
     ASSERT_TRUE(sheet.loadFile(fixture));
@@ -272,7 +269,8 @@ TEST(SheetFile, ReadsAWrittenFileWithCrLfLines)
     EXPECT_EQ(sheet.maxRows(), 4);
     EXPECT_EQ(sheet.data(1, 0), "Part");
     EXPECT_EQ(sheet.data(2, 0), "Length");
-    EXPECT_EQ(sheet.data(1, 1), "Plate\xA4" "10");
+    EXPECT_EQ(sheet.data(1, 1), "Plate\xA4"
+                                "10");
     EXPECT_EQ(sheet.data(2, 1), "1,250.0");
     EXPECT_EQ(sheet.value(2, 1), "1250");
     EXPECT_EQ(sheet.value(3, 1), "1");
@@ -294,8 +292,7 @@ TEST(SheetFile, ReadsAWrittenFileWithCrLfLines)
     EXPECT_EQ(saved(again), saved(sheet));
 }
 
-TEST(SheetFile, SavesToAndLoadsFromAFile)
-{
+TEST(SheetFile, SavesToAndLoadsFromAFile) {
     TempDir dir;
     Sheet source = richSheet(dir.path);
     const std::string path = (dir.path / "sheet.qss").string();
@@ -308,13 +305,13 @@ TEST(SheetFile, SavesToAndLoadsFromAFile)
     EXPECT_FALSE(source.saveFile((dir.path / "no such folder" / "x.qss").string()));
 }
 
-TEST(SheetFile, HandlePicturesAreReleasedOnceWhateverSharesThem)
-{
+TEST(SheetFile, HandlePicturesAreReleasedOnceWhateverSharesThem) {
     int released = 0;
     int token = 7;
     {
         Sheet sheet;
-        auto pic = Picture::fromHandle(&token, [&](void* h) { released += h == &token; }, "bitmap bytes");
+        auto pic = Picture::fromHandle(
+            &token, [&](void* h) { released += h == &token; }, "bitmap bytes");
         sheet.setCellType(1, 1, std::make_shared<PictureCellType>(0x210024, pic));
         pic.reset();
         ASSERT_TRUE(sheet.copyRange(1, 1, 1, 1, 2, 2));

@@ -7,22 +7,19 @@
 namespace spread {
 namespace {
 
-std::string saved(const Sheet& sheet)
-{
+std::string saved(const Sheet& sheet) {
     std::string bytes;
     sheet.save(bytes);
     return bytes;
 }
 
 // A column of texts "r1".."rN" in column `col`, for following cells around.
-void fillColumn(Sheet& sheet, int col, int rows)
-{
+void fillColumn(Sheet& sheet, int col, int rows) {
     for (int r = 1; r <= rows; ++r)
         sheet.setData(col, r, "r" + std::to_string(r));
 }
 
-TEST(Sheet, HeaderIndexAndRowZeroReachTheSameCells)
-{
+TEST(Sheet, HeaderIndexAndRowZeroReachTheSameCells) {
     Sheet sheet;
     sheet.setMaxCols(3);
     sheet.setMaxRows(3);
@@ -37,8 +34,7 @@ TEST(Sheet, HeaderIndexAndRowZeroReachTheSameCells)
     EXPECT_EQ(sheet.colWidthInPixels(0), 40);
 }
 
-TEST(Sheet, BadIndexesAreRefusedAndChangeNothing)
-{
+TEST(Sheet, BadIndexesAreRefusedAndChangeNothing) {
     Sheet sheet;
     sheet.setMaxCols(4);
     sheet.setMaxRows(5);
@@ -70,7 +66,10 @@ TEST(Sheet, BadIndexesAreRefusedAndChangeNothing)
         {"width past last column", [](Sheet& s) { return s.setColWidth(5, 3); }},
         {"negative height", [](Sheet& s) { return s.setRowHeight(1, -2); }},
         {"formula outside", [](Sheet& s) { return s.setFormula(9, 9, "=1", nullptr); }},
-        {"result on a plain cell", [](Sheet& s) { return s.setResult(2, 1, CellResult{CellResult::Kind::Number, 1, ""}); }},
+        {"result on a plain cell",
+         [](Sheet& s) {
+             return s.setResult(2, 1, CellResult{CellResult::Kind::Number, 1, ""});
+         }},
     };
     for (const auto& [name, op] : cases) {
         SCOPED_TRACE(name);
@@ -79,8 +78,7 @@ TEST(Sheet, BadIndexesAreRefusedAndChangeNothing)
     }
 }
 
-TEST(Sheet, ShrinkingDiscardsWhatLiesBeyond)
-{
+TEST(Sheet, ShrinkingDiscardsWhatLiesBeyond) {
     Sheet sheet;
     sheet.setMaxCols(5);
     sheet.setMaxRows(5);
@@ -94,7 +92,8 @@ TEST(Sheet, ShrinkingDiscardsWhatLiesBeyond)
     ASSERT_TRUE(sheet.setMaxRows(3));
     EXPECT_EQ(sheet.cellCount(), 9u);
     std::string walked;
-    sheet.forEachCellIn(2, 2, 9, 9, [&](int c, int r, const Cell& cell) { walked += cell.text + " "; });
+    sheet.forEachCellIn(2, 2, 9, 9,
+                        [&](int c, int r, const Cell& cell) { walked += cell.text + " "; });
     EXPECT_EQ(walked, "r2 r3 r2 r3 ");
     ASSERT_TRUE(sheet.setMaxCols(5));
     ASSERT_TRUE(sheet.setMaxRows(5));
@@ -107,15 +106,16 @@ TEST(Sheet, ShrinkingDiscardsWhatLiesBeyond)
     EXPECT_EQ(sheet.spans()[0], (Span{2, 2, 2, 2}));
 }
 
-TEST(Sheet, InsertedAndDeletedRowsMoveEverythingWithThem)
-{
+TEST(Sheet, InsertedAndDeletedRowsMoveEverythingWithThem) {
     auto combo = std::make_shared<ComboBoxCellType>(0, "A\tB");
     Sheet sheet;
     sheet.setMaxCols(4);
     sheet.setMaxRows(8);
     fillColumn(sheet, 1, 8);
     sheet.setData(0, 4, "head 4");
-    sheet.setTag(2, 4, "tag\xA4" "4");
+    sheet.setTag(2, 4,
+                 "tag\xA4"
+                 "4");
     sheet.setCellType(3, 4, combo);
     sheet.setLock(3, 4, true);
     sheet.setRowHeight(4, 25);
@@ -129,7 +129,8 @@ TEST(Sheet, InsertedAndDeletedRowsMoveEverythingWithThem)
     EXPECT_EQ(sheet.data(1, 6), "r4");
     EXPECT_EQ(sheet.data(1, 8), "r6"); // r7 and r8 were pushed past the last row
     EXPECT_EQ(sheet.data(0, 6), "head 4");
-    EXPECT_EQ(sheet.tag(2, 6), "tag\xA4" "4");
+    EXPECT_EQ(sheet.tag(2, 6), "tag\xA4"
+                               "4");
     EXPECT_EQ(sheet.cellType(3, 6), combo);
     EXPECT_TRUE(sheet.locked(3, 6));
     EXPECT_FALSE(sheet.locked(3, 4));
@@ -145,7 +146,8 @@ TEST(Sheet, InsertedAndDeletedRowsMoveEverythingWithThem)
     ASSERT_TRUE(sheet.deleteRows(2, 3)); // r2 and the two empty rows
     EXPECT_EQ(sheet.data(1, 2), "r3");
     EXPECT_EQ(sheet.data(0, 3), "head 4");
-    EXPECT_EQ(sheet.tag(2, 3), "tag\xA4" "4");
+    EXPECT_EQ(sheet.tag(2, 3), "tag\xA4"
+                               "4");
     EXPECT_EQ(sheet.cellType(3, 3), combo);
     EXPECT_EQ(sheet.rowHeight(3), 25);
     EXPECT_EQ(sheet.data(1, 6), "");
@@ -158,8 +160,7 @@ TEST(Sheet, InsertedAndDeletedRowsMoveEverythingWithThem)
     EXPECT_FALSE(sheet.getSpan(2, 5, span));
 }
 
-TEST(Sheet, InsertedAndDeletedColumnsMoveEverythingWithThem)
-{
+TEST(Sheet, InsertedAndDeletedColumnsMoveEverythingWithThem) {
     Sheet sheet;
     sheet.setMaxCols(6);
     sheet.setMaxRows(3);
@@ -196,8 +197,7 @@ TEST(Sheet, InsertedAndDeletedColumnsMoveEverythingWithThem)
     EXPECT_EQ(sheet.data(5, 1), "");
 }
 
-TEST(Sheet, CopyOntoAnOverlappingBlockReadsTheSourceFirst)
-{
+TEST(Sheet, CopyOntoAnOverlappingBlockReadsTheSourceFirst) {
     Sheet sheet;
     sheet.setMaxCols(3);
     sheet.setMaxRows(6);
@@ -213,8 +213,7 @@ TEST(Sheet, CopyOntoAnOverlappingBlockReadsTheSourceFirst)
     EXPECT_EQ(sheet.data(3, 4), ""); // empty source cells clear the target
 }
 
-TEST(Sheet, SwapExchangesBlocks)
-{
+TEST(Sheet, SwapExchangesBlocks) {
     Sheet sheet;
     sheet.setMaxCols(2);
     sheet.setMaxRows(6);
@@ -242,7 +241,8 @@ TEST(Sheet, SwapExchangesBlocks)
         for (int r = 1; r <= 3; ++r)
             grid.setData(c, r, std::to_string(c * 10 + r));
     ASSERT_TRUE(grid.swapRange(1, 1, 2, 2, 2, 2));
-    const char* after[4][4] = {{}, {"", "23", "32", "13"}, {"", "33", "11", "12"}, {"", "31", "21", "22"}};
+    const char* after[4][4] = {
+        {}, {"", "23", "32", "13"}, {"", "33", "11", "12"}, {"", "31", "21", "22"}};
     for (int c = 1; c <= 3; ++c)
         for (int r = 1; r <= 3; ++r)
             EXPECT_EQ(grid.data(c, r), after[c][r]) << c << "," << r;
@@ -250,20 +250,25 @@ TEST(Sheet, SwapExchangesBlocks)
 
 struct Recorder : SheetObserver {
     std::vector<std::string> calls;
-    void add(const char* what, int a, int b) { calls.push_back(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b)); }
+    void add(const char* what, int a, int b) {
+        calls.push_back(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b));
+    }
     void onInsertRows(int r, int n) override { add("insrows", r, n); }
     void onDeleteRows(int r, int n) override { add("delrows", r, n); }
     void onInsertCols(int c, int n) override { add("inscols", c, n); }
     void onDeleteCols(int c, int n) override { add("delcols", c, n); }
-    void onCopyRange(const Range& f, int c, int r) override { add("copy", f.col1 * 1000 + f.row1, c * 1000 + r); }
-    void onSwapRange(const Range& f, int c, int r) override { add("swap", f.col1 * 1000 + f.row1, c * 1000 + r); }
+    void onCopyRange(const Range& f, int c, int r) override {
+        add("copy", f.col1 * 1000 + f.row1, c * 1000 + r);
+    }
+    void onSwapRange(const Range& f, int c, int r) override {
+        add("swap", f.col1 * 1000 + f.row1, c * 1000 + r);
+    }
     void onCellCleared(int c, int r) override { add("cleared", c, r); }
     void onCellChanged(int c, int r) override { add("changed", c, r); }
     void onSheetReplaced() override { add("replaced", 0, 0); }
 };
 
-TEST(Sheet, FormulaCellsKeepTextHandleAndResultAndTellTheObserver)
-{
+TEST(Sheet, FormulaCellsKeepTextHandleAndResultAndTellTheObserver) {
     Sheet sheet;
     sheet.setMaxCols(5);
     sheet.setMaxRows(5);
@@ -300,9 +305,10 @@ TEST(Sheet, FormulaCellsKeepTextHandleAndResultAndTellTheObserver)
     sheet.setFormula(1, 5, "1", parsed);
     ASSERT_TRUE(sheet.setMaxRows(3));
     EXPECT_EQ(parsed.use_count(), 1); // every formula cell holding it is gone
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{"copy 2002 4001", "swap 1001 1002", "insrows 2 2", "delrows 1 1",
-                                                   "inscols 3 1", "delcols 2 2", "cleared 2 4", "changed 2 4",
-                                                   "cleared 1 5"}));
+    EXPECT_EQ(rec.calls,
+              (std::vector<std::string>{"copy 2002 4001", "swap 1001 1002", "insrows 2 2",
+                                        "delrows 1 1", "inscols 3 1", "delcols 2 2", "cleared 2 4",
+                                        "changed 2 4", "cleared 1 5"}));
     // Literal changes tell what depends on them; a new type changes how a text reads.
     rec.calls.clear();
     sheet.setValue(1, 1, "3");
@@ -313,8 +319,7 @@ TEST(Sheet, FormulaCellsKeepTextHandleAndResultAndTellTheObserver)
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"changed 1 1", "changed 1 1", "changed 1 1"}));
 }
 
-TEST(Sheet, LooksAreSetOnRangesAndReadBackPerCell)
-{
+TEST(Sheet, LooksAreSetOnRangesAndReadBackPerCell) {
     Sheet sheet;
     sheet.setMaxCols(4);
     sheet.setMaxRows(4);
@@ -347,8 +352,7 @@ TEST(Sheet, LooksAreSetOnRangesAndReadBackPerCell)
     EXPECT_EQ(sheet.cellCount(), 4u);
 }
 
-TEST(Sheet, SizesConvertBetweenUnitsAndPixels)
-{
+TEST(Sheet, SizesConvertBetweenUnitsAndPixels) {
     Sheet sheet;
     EXPECT_EQ(sheet.colWidthInPixels(1), 72);
     EXPECT_EQ(sheet.rowHeightInPixels(1), 16);
@@ -362,8 +366,7 @@ TEST(Sheet, SizesConvertBetweenUnitsAndPixels)
     EXPECT_EQ(sheet.rowHeightInPixels(3), 17);
 }
 
-TEST(Sheet, OptionsAreKeptByNumber)
-{
+TEST(Sheet, OptionsAreKeptByNumber) {
     Sheet sheet;
     EXPECT_TRUE(sheet.autoCalc());
     EXPECT_TRUE(sheet.redraw());
@@ -383,8 +386,7 @@ TEST(Sheet, OptionsAreKeptByNumber)
     EXPECT_FALSE(sheet.option(26));
 }
 
-TEST(Sheet, SpansAreFoundFromAnyCellAndReplacedAtTheirAnchor)
-{
+TEST(Sheet, SpansAreFoundFromAnyCellAndReplacedAtTheirAnchor) {
     Sheet sheet;
     sheet.setMaxCols(5);
     sheet.setMaxRows(5);

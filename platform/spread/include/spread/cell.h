@@ -29,12 +29,15 @@ struct CellExtra {
     std::shared_ptr<const void> formula;
     CellResult result;
 
-    bool empty() const { return tag.empty() && formulaText.empty() && !formula && result.kind == CellResult::Kind::None; }
+    bool empty() const {
+        return tag.empty() && formulaText.empty() && !formula &&
+               result.kind == CellResult::Kind::None;
+    }
 };
 
 struct Cell {
-    std::string text; // stored text (see cell_type.h)
-    CellTypePtr type; // null: the default type
+    std::string text;   // stored text (see cell_type.h)
+    CellTypePtr type;   // null: the default type
     CellStylePtr style; // null: every default
     std::unique_ptr<CellExtra> extra;
     bool locked = false;

@@ -48,7 +48,9 @@ struct CellStyle {
     FontPtr font; // null: the sheet's default font
     Border border;
 
-    bool isDefault() const { return back == kDefaultColor && fore == kDefaultColor && !font && border == Border(); }
+    bool isDefault() const {
+        return back == kDefaultColor && fore == kDefaultColor && !font && border == Border();
+    }
 };
 
 using CellStylePtr = std::shared_ptr<const CellStyle>;

@@ -83,7 +83,8 @@ public:
     static constexpr uint32_t kSeparatorStyle = 0x400000;
 
     NumberCellType(uint32_t style, int decimals, double minimum, double maximum, bool separator)
-        : CellType(style), decimals_(decimals), min_(minimum), max_(maximum), separator_(separator) {}
+        : CellType(style), decimals_(decimals), min_(minimum), max_(maximum),
+          separator_(separator) {}
     CellKind kind() const override { return CellKind::Number; }
     int typeCode() const override { return TypeCode::Number; }
     std::string data(const std::string& stored) const override;
@@ -137,7 +138,15 @@ struct PictureRef {
 
 class CheckBoxCellType : public CellType {
 public:
-    enum Slot { Unchecked, Checked, FocusUnchecked, FocusChecked, DisabledUnchecked, DisabledChecked, SlotCount };
+    enum Slot {
+        Unchecked,
+        Checked,
+        FocusUnchecked,
+        FocusChecked,
+        DisabledUnchecked,
+        DisabledChecked,
+        SlotCount
+    };
 
     CheckBoxCellType(uint32_t style, std::string text, std::vector<PictureRef> pictures);
     CellKind kind() const override { return CellKind::CheckBox; }
@@ -178,7 +187,8 @@ private:
 
 class PictureCellType : public CellType {
 public:
-    PictureCellType(uint32_t style, PicturePtr picture) : CellType(style), picture_(std::move(picture)) {}
+    PictureCellType(uint32_t style, PicturePtr picture)
+        : CellType(style), picture_(std::move(picture)) {}
     CellKind kind() const override { return CellKind::Picture; }
     int typeCode() const override { return TypeCode::Picture; }
     const PicturePtr& picture() const { return picture_; }

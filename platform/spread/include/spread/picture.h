@@ -19,7 +19,8 @@ public:
     static std::shared_ptr<const Picture> fromBytes(std::string bytes);
     // Takes ownership of the handle; `bytes` is its picture in file form, what a save
     // writes. `release` frees the handle.
-    static std::shared_ptr<const Picture> fromHandle(void* handle, Release release, std::string bytes);
+    static std::shared_ptr<const Picture> fromHandle(void* handle, Release release,
+                                                     std::string bytes);
 
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;

@@ -25,7 +25,9 @@ namespace spread {
 
 struct Span {
     int col = 0, row = 0, cols = 1, rows = 1;
-    bool contains(int c, int r) const { return c >= col && c < col + cols && r >= row && r < row + rows; }
+    bool contains(int c, int r) const {
+        return c >= col && c < col + cols && r >= row && r < row + rows;
+    }
     bool operator==(const Span&) const = default;
 };
 
@@ -90,14 +92,16 @@ public:
     bool locked(int col, int row) const;
 
     // Looks.
-    bool setColor(int col, int row, uint32_t back, uint32_t fore) { return setColorRange(col, row, col, row, back, fore); }
+    bool setColor(int col, int row, uint32_t back, uint32_t fore) {
+        return setColorRange(col, row, col, row, back, fore);
+    }
     bool setColorRange(int col1, int row1, int col2, int row2, uint32_t back, uint32_t fore);
     bool getColor(int col, int row, uint32_t& back, uint32_t& fore) const;
-    bool setBorder(int col, int row, uint32_t type, uint32_t style, uint32_t color)
-    {
+    bool setBorder(int col, int row, uint32_t type, uint32_t style, uint32_t color) {
         return setBorderRange(col, row, col, row, type, style, color);
     }
-    bool setBorderRange(int col1, int row1, int col2, int row2, uint32_t type, uint32_t style, uint32_t color);
+    bool setBorderRange(int col1, int row1, int col2, int row2, uint32_t type, uint32_t style,
+                        uint32_t color);
     Border border(int col, int row) const;
     bool setFontRange(int col1, int row1, int col2, int row2, const Font& font);
     Font font(int col, int row) const; // the default font for a cell without one
@@ -122,11 +126,15 @@ public:
     // Sizes; index 0 (or kHeader) is the header column or row.
     bool setColWidth(int col, double units);
     double colWidth(int col) const;
-    bool setColWidthInPixels(int col, int pixels) { return setColWidth(col, pixels / kPixelsPerWidthUnit); }
+    bool setColWidthInPixels(int col, int pixels) {
+        return setColWidth(col, pixels / kPixelsPerWidthUnit);
+    }
     int colWidthInPixels(int col) const;
     bool setRowHeight(int row, double units);
     double rowHeight(int row) const;
-    bool setRowHeightInPixels(int row, int pixels) { return setRowHeight(row, pixels / kPixelsPerHeightUnit); }
+    bool setRowHeightInPixels(int row, int pixels) {
+        return setRowHeight(row, pixels / kPixelsPerHeightUnit);
+    }
     int rowHeightInPixels(int row) const;
 
     // Rows and columns. Insertion keeps the counts: what is pushed past the last row or
@@ -173,11 +181,10 @@ public:
     }
     // The stored cells of a block (clipped to the sheet), column by column; empty
     // cells are skipped.
-    template <class F>
-    void forEachCellIn(int col1, int row1, int col2, int row2, F&& f) const
-    {
+    template <class F> void forEachCellIn(int col1, int row1, int col2, int row2, F&& f) const {
         col1 = std::max(normalizeIndex(col1), 0), row1 = std::max(normalizeIndex(row1), 0);
-        col2 = std::min(normalizeIndex(col2), maxCols()), row2 = std::min(normalizeIndex(row2), maxRows_);
+        col2 = std::min(normalizeIndex(col2), maxCols()),
+        row2 = std::min(normalizeIndex(row2), maxRows_);
         for (int c = col1; c <= col2; ++c)
             cols_[size_t(c)].forRange(row1, row2, [&](int r, const Cell& cell) { f(c, r, cell); });
     }
@@ -194,12 +201,14 @@ private:
     bool normalize(int& col, int& row) const;
     bool normalizeRange(int& col1, int& row1, int& col2, int& row2) const;
     static int normalizeIndex(int index) { return index == kHeader ? 0 : index; }
-    template <class F>
-    void forRangeCells(int col1, int row1, int col2, int row2, F&& f);
-    void restyle(int col1, int row1, int col2, int row2, const std::function<void(CellStyle&)>& change);
+    template <class F> void forRangeCells(int col1, int row1, int col2, int row2, F&& f);
+    void restyle(int col1, int row1, int col2, int row2,
+                 const std::function<void(CellStyle&)>& change);
     void setStoredText(int col, int row, std::string text);
     void eraseIfBlank(int col, int row);
     void clipSpans();
+    std::vector<std::pair<int, int>> formulaCellsIn(int col1, int row1, int col2, int row2) const;
+    void notifyCleared(const std::vector<std::pair<int, int>>& cells);
     using Block = std::vector<std::pair<std::pair<int, int>, Cell>>;
     Block takeBlock(int col1, int row1, int col2, int row2, bool erase);
     void putBlock(const Block& block, int dCol, int dRow);

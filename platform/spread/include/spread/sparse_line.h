@@ -10,8 +10,7 @@
 
 namespace spread {
 
-template <class T>
-class SparseLine {
+template <class T> class SparseLine {
 public:
     struct Entry {
         int32_t index;
@@ -22,48 +21,42 @@ public:
     std::vector<Entry>& entries() { return entries_; }
     bool empty() const { return entries_.empty(); }
 
-    const T* find(int index) const
-    {
+    const T* find(int index) const {
         auto it = lower(index);
         return it != entries_.end() && it->index == index ? &it->item : nullptr;
     }
     T* find(int index) { return const_cast<T*>(std::as_const(*this).find(index)); }
 
     // The item at the index, created by default construction when missing.
-    T& at(int index)
-    {
+    T& at(int index) {
         auto it = lower(index);
         if (it == entries_.end() || it->index != index)
             it = entries_.insert(it, Entry{index, T()});
         return it->item;
     }
 
-    void erase(int index)
-    {
+    void erase(int index) {
         auto it = lower(index);
         if (it != entries_.end() && it->index == index)
             entries_.erase(it);
     }
 
     // Removes every index from first to last inclusive.
-    void eraseRange(int first, int last)
-    {
+    void eraseRange(int first, int last) {
         if (first > last)
             return;
         entries_.erase(lower(first), lower(last + 1));
     }
 
     // Indexes from `at` on move up by count; those past `limit` fall off.
-    void insertGap(int at, int count, int limit)
-    {
+    void insertGap(int at, int count, int limit) {
         for (auto it = lower(at); it != entries_.end(); ++it)
             it->index += count;
         truncate(limit);
     }
 
     // Removes the band [at, at + count) and closes the gap.
-    void removeBand(int at, int count)
-    {
+    void removeBand(int at, int count) {
         auto first = lower(at);
         auto last = lower(at + count);
         for (auto it = last; it != entries_.end(); ++it)
@@ -73,21 +66,17 @@ public:
 
     void truncate(int limit) { entries_.erase(lower(limit + 1), entries_.end()); }
 
-    template <class F>
-    void forRange(int first, int last, F&& f) const
-    {
+    template <class F> void forRange(int first, int last, F&& f) const {
         for (auto it = lower(first); it != entries_.end() && it->index <= last; ++it)
             f(it->index, it->item);
     }
 
 private:
-    auto lower(int index) const
-    {
+    auto lower(int index) const {
         return std::lower_bound(entries_.begin(), entries_.end(), index,
                                 [](const Entry& e, int i) { return e.index < i; });
     }
-    auto lower(int index)
-    {
+    auto lower(int index) {
         return std::lower_bound(entries_.begin(), entries_.end(), index,
                                 [](const Entry& e, int i) { return e.index < i; });
     }
