@@ -328,5 +328,51 @@ TEST(SheetFile, HandlePicturesAreReleasedOnceWhateverSharesThem) {
     EXPECT_EQ(released, 1);
 }
 
+TEST(SheetFile, BitmapPicturesKeepTheirPixelsAndDeleteTheirHandleOnce) {
+    TempDir dir;
+    const size_t objects = win::gdiObjectCount();
+    win::BitmapPixels px(3, 2, 32, RGB(1, 2, 3));
+    px.at(2, 1) = RGB(200, 100, 50);
+    px.at(0, 0) = RGB(255, 255, 255);
+    HBITMAP bmp = win::createBitmap(px);
+    std::string bytes;
+    {
+        Sheet sheet;
+        PicturePtr pic = Picture::fromBitmap(bmp, true);
+        ASSERT_NE(pic, nullptr);
+        sheet.setCellType(1, 1, std::make_shared<PictureCellType>(0x210024, pic));
+        // The same picture as a file that is deleted once the cell has it.
+        fs::path file = dir.path / "same.bmp";
+        writeFile(file, pic->bytes());
+        sheet.setCellType(2, 1,
+                          std::make_shared<PictureCellType>(36, Picture::fromFile(file.string())));
+        fs::remove(file);
+        pic.reset();
+        Sheet copy = sheet;
+        sheet.clearCell(1, 1);
+        EXPECT_EQ(win::gdiObjectCount(), objects + 1);
+        bytes = saved(copy);
+    }
+    EXPECT_EQ(win::gdiObjectCount(), objects);
+    EXPECT_EQ(win::bitmapPixels(bmp), nullptr);
+
+    Sheet loaded;
+    ASSERT_TRUE(loaded.load(bytes));
+    for (int c : {1, 2}) {
+        SCOPED_TRACE(c);
+        auto* type = dynamic_cast<const PictureCellType*>(loaded.cellType(c, 1).get());
+        ASSERT_NE(type, nullptr);
+        const win::BitmapPixels* back = type->picture()->pixels();
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->width(), 3);
+        ASSERT_EQ(back->height(), 2);
+        EXPECT_EQ(back->at(2, 1), RGB(200, 100, 50));
+        EXPECT_EQ(back->at(0, 0), RGB(255, 255, 255));
+        EXPECT_EQ(back->at(1, 0), RGB(1, 2, 3));
+    }
+    EXPECT_EQ(Picture::fromBitmap(nullptr, true), nullptr);
+    EXPECT_EQ(Picture::fromBytes("not a picture")->pixels(), nullptr);
+}
+
 } // namespace
 } // namespace spread

@@ -1,11 +1,14 @@
 #pragma once
 // A picture held by a cell type. The grid keeps the picture's file bytes, so a picture
-// cell still shows (and saves) its picture after the file it came from is gone. The
-// bytes stay encoded as they came (a BMP file, say); decoding into pixels belongs to
-// whoever paints. A picture made from a native handle owns that handle: the handle is
-// released exactly once, when the last cell type sharing the picture goes away.
+// cell still shows (and saves) its picture after the file it came from is gone, and
+// the pixels decoded from them when the bytes are a BMP. A picture made from a native
+// handle owns that handle: the handle is released exactly once, when the last cell
+// type sharing the picture goes away.
+#include "win/gdi.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace spread {
@@ -17,8 +20,11 @@ public:
     // The file's bytes, read now; null when the file cannot be read.
     static std::shared_ptr<const Picture> fromFile(const std::string& nativePath);
     static std::shared_ptr<const Picture> fromBytes(std::string bytes);
-    // Takes ownership of the handle; `bytes` is its picture in file form, what a save
-    // writes. `release` frees the handle.
+    // The bitmap's pixels, kept as BMP bytes; with `deleteHandle` the picture owns the
+    // bitmap and deletes it. Null for a handle that is no live bitmap.
+    static std::shared_ptr<const Picture> fromBitmap(HBITMAP bitmap, bool deleteHandle);
+    // Any other native handle (an icon, say): takes ownership of it; `bytes` is its
+    // picture in file form, what a save writes. `release` frees the handle.
     static std::shared_ptr<const Picture> fromHandle(void* handle, Release release,
                                                      std::string bytes);
 
@@ -28,15 +34,21 @@ public:
 
     const std::string& bytes() const { return bytes_; }
     void* handle() const { return handle_; }
+    // Null when the bytes are no BMP that decodes.
+    const win::BitmapPixels* pixels() const { return pixels_ ? &*pixels_ : nullptr; }
 
 private:
     Picture(std::string bytes, void* handle, Release release);
 
     std::string bytes_;
+    std::optional<win::BitmapPixels> pixels_;
     void* handle_ = nullptr;
     Release release_;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;
+
+// The pixels as a 24-bit BMP file.
+std::string encodeBmp(const win::BitmapPixels& pixels);
 
 } // namespace spread
