@@ -4,7 +4,7 @@
 
 namespace spread::formula::coerce {
 
-bool number(const Value& v, double& out, Value& error)
+bool numberOther(const Value& v, double& out, Value& error)
 {
     switch (v.type()) {
     case ValueType::Empty: out = 0; return true;
@@ -65,17 +65,17 @@ int rank(ValueType t)
     default: return -1;
     }
 }
-
-// Numbers that differ only in the last bits of their binary form compare equal,
-// so that 0.1+0.2 equals 0.3 as a spreadsheet user expects.
-bool nearlyEqual(double a, double b)
-{
-    if (a == b)
-        return true;
-    double scale = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(a - b) <= scale * 0x1p-48;
-}
 } // namespace
+
+int compareNumbers(double x, double y)
+{
+    if (x == y)
+        return 0;
+    double scale = std::max(std::fabs(x), std::fabs(y));
+    if (std::fabs(x - y) <= scale * 0x1p-48)
+        return 0;
+    return x < y ? -1 : 1;
+}
 
 int compare(const Value& a, const Value& b)
 {
@@ -95,10 +95,7 @@ int compare(const Value& a, const Value& b)
         return rank(ta) < rank(tb) ? -1 : 1;
     if (ta == ValueType::Text)
         return compareNoCase(a.asText(), b.asText());
-    double x = a.asNumber(), y = b.asNumber();
-    if (nearlyEqual(x, y))
-        return 0;
-    return x < y ? -1 : 1;
+    return compareNumbers(a.asNumber(), b.asNumber());
 }
 
 } // namespace spread::formula::coerce

@@ -89,6 +89,21 @@ Value Evaluator::scalar(const Operand& o)
     return context_.cellValue(o.c1, o.r1);
 }
 
+// A number operand or a reference to a cell that holds one: the common case,
+// taken without building intermediate values.
+bool Evaluator::plainNumber(const Operand& o, double& out)
+{
+    if (!o.isRef) {
+        out = o.value.asNumber();
+        return o.value.isNumber();
+    }
+    if (!o.isSingleCell())
+        return false;
+    Value v = context_.cellValue(o.c1, o.r1);
+    out = v.asNumber();
+    return v.isNumber();
+}
+
 Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
 {
     if (stack_.size() < static_cast<size_t>(f.maxStack) + 1)
@@ -98,7 +113,12 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
     for (size_t pc = 0; pc < n;) {
         const Op& op = f.code[pc];
         switch (op.code) {
-        case OpCode::Number: setValue(stack_[sp++], Value::number(op.number)); break;
+        case OpCode::Number: {
+            Operand& o = stack_[sp++];
+            o.isRef = false;
+            o.value.setNumber(op.number);
+            break;
+        }
         case OpCode::Text: setValue(stack_[sp++], Value::text(f.strings[op.index])); break;
         case OpCode::Bool: setValue(stack_[sp++], Value::boolean(op.flags != 0)); break;
         case OpCode::Error: setValue(stack_[sp++], Value::error(static_cast<ErrorCode>(op.flags))); break;
@@ -143,9 +163,12 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
             break;
         }
         case OpCode::IfTest: {
-            Value cond = scalar(stack_[--sp]), err;
+            const Operand& top = stack_[--sp];
             bool b;
-            if (!coerce::logical(cond, b, err)) {
+            Value err;
+            if (!top.isRef && top.value.isBool())
+                b = top.value.asBool();
+            else if (!coerce::logical(scalar(top), b, err)) {
                 setValue(stack_[sp++], err);
                 pc = static_cast<size_t>(op.end);
                 continue;
@@ -162,6 +185,28 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
         }
         case OpCode::Jump: pc = static_cast<size_t>(op.index); continue;
         default: {
+            double x, y;
+            if (op.code > OpCode::Concat && plainNumber(stack_[sp - 2], x) && plainNumber(stack_[sp - 1], y)) {
+                --sp;
+                Operand& o = stack_[sp - 1];
+                o.isRef = false;
+                o.value = Value::boolean(comparison(op.code, coerce::compareNumbers(x, y)));
+                break;
+            }
+            if (op.code < OpCode::Concat && plainNumber(stack_[sp - 2], x) && plainNumber(stack_[sp - 1], y)) {
+                --sp;
+                Operand& o = stack_[sp - 1];
+                o.isRef = false;
+                if (op.code == OpCode::Add)
+                    o.value.setNumber(x + y);
+                else if (op.code == OpCode::Multiply)
+                    o.value.setNumber(x * y);
+                else
+                    o.value = arithmetic(op.code, x, y);
+                if (!std::isfinite(o.value.asNumber()) && o.value.isNumber())
+                    o.value = Value::error(ErrorCode::Num);
+                break;
+            }
             Value b = scalar(stack_[sp - 1]);
             Value a = scalar(stack_[sp - 2]);
             --sp;

@@ -73,7 +73,7 @@ double tolerance(double a) { return std::max(a, 1.0) * 4 * DBL_EPSILON; }
 
 enum class Rounding { HalfAway, Away, TowardZero, Up, Down };
 
-double roundInteger(double v, Rounding mode)
+inline double roundInteger(double v, Rounding mode)
 {
     double a = std::fabs(v);
     double fl = std::floor(a);
@@ -94,12 +94,15 @@ double roundInteger(double v, Rounding mode)
 
 Value roundDigits(double x, double digits, Rounding mode)
 {
-    int d = static_cast<int>(std::max(-400.0, std::min(400.0, std::trunc(digits))));
+    int d = digits >= 400 ? 400 : (digits <= -400 ? -400 : static_cast<int>(digits));
     if (d > 308)
         return result(x);
     if (d < -308)
         return Value::number(0);
-    double p = std::pow(10.0, std::abs(d));
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    int e = std::abs(d);
+    double p = e < 23 ? kPowers[e] : std::pow(10.0, e);
     double scaled = d >= 0 ? x * p : x / p;
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 0x1p52)
         return result(x); // already an integer at this scale

@@ -1,6 +1,7 @@
 #include "spread/formula/parser.h"
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 
 #include "spread/formula/functions.h"
@@ -109,23 +110,27 @@ private:
         signed_();
         while (!failed()) {
             skipBlanks();
-            const BinaryOp* op = nullptr;
-            for (const auto& b : kBinaryOps) {
-                size_t n = std::char_traits<char>::length(b.text);
-                if (s_.substr(pos_, n) == b.text) {
-                    op = &b;
-                    break;
-                }
-            }
+            const BinaryOp* op = binaryOp();
             if (!op || op->precedence < minPrecedence)
                 break;
-            pos_ += std::char_traits<char>::length(op->text);
+            pos_ += op->text[1] ? 2 : 1;
             expression(op->precedence + 1); // every operator binds left to right
             if (failed())
                 break;
             emit(op->code, 2, 1);
         }
         --depth_;
+    }
+
+    const BinaryOp* binaryOp() const
+    {
+        char c = peek();
+        if (!std::strchr("<>=&+-*/^", c) || c == '\0')
+            return nullptr;
+        for (const auto& b : kBinaryOps)
+            if (b.text[0] == c && (!b.text[1] || b.text[1] == peek(1)))
+                return &b;
+        return nullptr;
     }
 
     // Signs in front of an operand; they apply after it, innermost first.
@@ -481,7 +486,8 @@ private:
                 out_.code.erase(out_.code.begin() + static_cast<std::ptrdiff_t>(jump));
                 height_ = heightAfterTest + 1;
             }
-            std::int32_t end = static_cast<std::int32_t>(out_.code.size());
+            // Both branches go on after the IF's own Call, which only renders.
+            std::int32_t end = static_cast<std::int32_t>(out_.code.size()) + 1;
             out_.code[ifTest].end = end;
             if (argc == 3)
                 out_.code[jump].index = end;

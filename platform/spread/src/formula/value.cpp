@@ -22,7 +22,7 @@ Value Value::text(std::string_view s)
 {
     Value v;
     v.type_ = ValueType::Text;
-    v.text_.assign(s.data(), s.size());
+    v.text_ = std::make_unique<std::string>(s);
     return v;
 }
 
@@ -42,12 +42,18 @@ Value Value::error(ErrorCode e)
     return v;
 }
 
+const std::string& Value::emptyText()
+{
+    static const std::string empty;
+    return empty;
+}
+
 std::string Value::toText() const
 {
     switch (type_) {
     case ValueType::Empty: return {};
     case ValueType::Number: return numberText(number_);
-    case ValueType::Text: return text_;
+    case ValueType::Text: return asText();
     case ValueType::Bool: return number_ != 0 ? "TRUE" : "FALSE";
     case ValueType::Error: return errorText(error_);
     }
@@ -62,7 +68,7 @@ bool Value::operator==(const Value& o) const
     case ValueType::Empty: return true;
     case ValueType::Number:
     case ValueType::Bool: return number_ == o.number_;
-    case ValueType::Text: return text_ == o.text_;
+    case ValueType::Text: return asText() == o.asText();
     case ValueType::Error: return error_ == o.error_;
     }
     return false;

@@ -20,6 +20,7 @@ public:
 
 private:
     Value scalar(const Operand& o);
+    bool plainNumber(const Operand& o, double& out);
     Value callCustom(const Formula& f, const Op& op, Operand* args);
 
     EvalContext& context_;

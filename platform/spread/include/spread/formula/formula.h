@@ -28,7 +28,7 @@ enum class OpCode : std::uint8_t {
     Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
     Call,       // built-in function: index into the table, argc arguments
     CallCustom, // custom function: strings[index] is its name, argc arguments
-    IfTest,     // pops the condition; jumps to index (else) or to end (the IF's Call)
+    IfTest,     // pops the condition; jumps to index (else) or to end (after the IF's Call)
     Jump,       // to index
 };
 
@@ -44,7 +44,7 @@ struct Op {
         struct {
             std::int32_t c1, r1, c2, r2;
         } ref;
-        std::int32_t end; // IfTest: position of the IF's Call
+        std::int32_t end; // IfTest: position after the IF's Call
     };
     Op() : ref{0, 0, 0, 0} {}
 };

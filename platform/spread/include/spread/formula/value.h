@@ -1,7 +1,8 @@
 #pragma once
 // The value of a cell as formulas see it: empty, a number, a text (8-bit bytes), a
-// logical value or an error. Numbers need no heap; only a long text allocates.
+// logical value or an error. Numbers need no heap; only a text allocates.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,20 @@ enum class ErrorCode : std::uint8_t { Div0, Value, Ref, Name, NA, Num, NoValue }
 class Value {
 public:
     Value() = default;
+    Value(const Value& o) : type_(o.type_), error_(o.error_), number_(o.number_)
+    {
+        if (o.text_)
+            text_ = std::make_unique<std::string>(*o.text_);
+    }
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value& o)
+    {
+        if (this != &o)
+            *this = Value(o);
+        return *this;
+    }
+    Value& operator=(Value&&) noexcept = default;
+
     static Value number(double n);
     static Value text(std::string_view s);
     static Value boolean(bool b);
@@ -28,9 +43,17 @@ public:
     bool isBool() const { return type_ == ValueType::Bool; }
     bool isError() const { return type_ == ValueType::Error; }
 
+    // In place, without building a new value: the evaluator's hot path.
+    void setNumber(double n)
+    {
+        type_ = ValueType::Number;
+        number_ = n;
+        text_.reset();
+    }
+
     double asNumber() const { return number_; } // Number; 1 or 0 for Bool
     bool asBool() const { return number_ != 0; }
-    const std::string& asText() const { return text_; }
+    const std::string& asText() const { return text_ ? *text_ : emptyText(); }
     ErrorCode asError() const { return error_; }
 
     // The text the cell reads back: numbers with up to 15 significant digits,
@@ -40,10 +63,13 @@ public:
     bool operator==(const Value& o) const;
 
 private:
+    static const std::string& emptyText();
+
+    // A number stays three words with nothing to free; only a text allocates.
     ValueType type_ = ValueType::Empty;
     ErrorCode error_ = ErrorCode::Value;
     double number_ = 0;
-    std::string text_;
+    std::unique_ptr<std::string> text_;
 };
 
 // "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#N/A", "#NUM!"; "" for NoValue.

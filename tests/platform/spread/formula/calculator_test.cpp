@@ -1,0 +1,188 @@
+#include "spread/formula/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_sheet.h"
+
+namespace spread::formula {
+namespace {
+
+using test::FakeSheet;
+
+TEST(CalculatorTest, CircularReferencesGiveRefErrorWithoutTouchingOthers)
+{
+    FakeSheet s;
+    s.setNumber(4, 1, 7);
+    ASSERT_EQ(s.calc.setFormula(1, 1, "B1+1", false).status, ParseStatus::Ok);
+    ASSERT_EQ(s.calc.setFormula(2, 1, "C1+1", false).status, ParseStatus::Ok);
+    ASSERT_EQ(s.calc.setFormula(3, 1, "A1+D1", false).status, ParseStatus::Ok);
+    ASSERT_EQ(s.calc.setFormula(1, 2, "ISERROR(A1)", false).status, ParseStatus::Ok); // reads the circle
+    ASSERT_EQ(s.calc.setFormula(2, 2, "D1*2", false).status, ParseStatus::Ok);        // independent
+    ASSERT_EQ(s.calc.setFormula(3, 2, "SUM(A2:C3)", false).status, ParseStatus::Ok);  // block holding itself
+    ASSERT_TRUE(s.calc.recalcAll());
+    EXPECT_EQ(s.text(1, 1), "#REF!");
+    EXPECT_EQ(s.text(2, 1), "#REF!");
+    EXPECT_EQ(s.text(3, 1), "#REF!");
+    EXPECT_EQ(s.text(1, 2), "TRUE");
+    EXPECT_EQ(s.text(2, 2), "14");
+    EXPECT_EQ(s.text(3, 2), "#REF!");
+
+    // Breaking the circle lets it compute again.
+    s.cells[{1, 1}] = Value::number(1);
+    ASSERT_TRUE(s.calc.clearFormula(1, 1));
+    ASSERT_TRUE(s.calc.recalcAll());
+    EXPECT_EQ(s.text(3, 1), "8");
+    EXPECT_EQ(s.text(2, 1), "9");
+
+    // A formula that reads its own cell, computed at once, is caught too.
+    EXPECT_EQ(s.formula(5, 5, "E5+1"), ParseStatus::Ok);
+    EXPECT_EQ(s.text(5, 5), "#REF!");
+}
+
+TEST(CalculatorTest, AMillionFormulaChainComputesWithoutRecursion)
+{
+    // A sheet with one number column, so the engine is what is tested.
+    struct Column : EvalContext {
+        std::vector<Value> v = std::vector<Value>(1000001);
+        Value cellValue(int, int row) override { return v[row]; }
+        void setResult(int, int row, const Value& x) override { v[row] = x; }
+    } column;
+    Calculator calc(column);
+    const int n = 1000000;
+    column.v[1] = Value::number(1);
+    // Set from the bottom up: an order search that recursed would go as deep as
+    // the chain from the first formula it meets.
+    for (int r = n; r >= 2; --r)
+        ASSERT_TRUE(calc.setFormula(1, r, "A" + std::to_string(r - 1) + "+1", false).ok());
+    ASSERT_TRUE(calc.recalcAll());
+    EXPECT_EQ(column.v[n].toText(), std::to_string(n));
+    calc.setAutoCalc(true);
+    column.v[1] = Value::number(10);
+    calc.onValueChanged(1, 1);
+    EXPECT_EQ(column.v[n].toText(), std::to_string(n + 9));
+}
+
+TEST(CalculatorTest, AutomaticCalculationDecidesWhatAChangeRecomputes)
+{
+    for (bool autoCalc : {false, true}) {
+        FakeSheet s;
+        s.calc.setAutoCalc(autoCalc);
+        s.setNumber(1, 1, 1);
+        ASSERT_EQ(s.calc.setFormula(1, 2, "A1*2", true).status, ParseStatus::Ok); // computed at set
+        ASSERT_EQ(s.calc.setFormula(1, 3, "A2+A1", false).status, ParseStatus::Ok);
+        EXPECT_EQ(s.text(1, 2), "2");
+        EXPECT_EQ(s.text(1, 3), autoCalc ? "3" : "") << autoCalc;
+
+        s.setNumber(1, 1, 5);
+        EXPECT_EQ(s.text(1, 2), autoCalc ? "10" : "2") << autoCalc;
+        EXPECT_EQ(s.text(1, 3), autoCalc ? "15" : "") << autoCalc;
+
+        ASSERT_TRUE(s.calc.recalcCell(1, 2));
+        EXPECT_EQ(s.text(1, 2), "10");
+        ASSERT_TRUE(s.calc.recalcAll());
+        EXPECT_EQ(s.text(1, 3), "15");
+    }
+}
+
+TEST(CalculatorTest, ADiamondIsComputedInDependencyOrderOnce)
+{
+    FakeSheet s;
+    s.calc.setAutoCalc(true);
+    s.setNumber(1, 1, 1);
+    // Set so that the cell order is not the dependency order.
+    ASSERT_TRUE(s.calc.setFormula(4, 1, "B1+C1", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(3, 1, "B1*10", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(2, 1, "A1+1", false).ok());
+    EXPECT_EQ(s.text(4, 1), "22");
+    s.results = 0;
+    s.setNumber(1, 1, 2);
+    EXPECT_EQ(s.text(4, 1), "33");
+    EXPECT_EQ(s.results, 3);
+    s.setNumber(9, 9, 2); // read by nothing
+    EXPECT_EQ(s.results, 3);
+}
+
+TEST(CalculatorTest, RefusedFormulaLeavesTheCellAsItWas)
+{
+    FakeSheet s;
+    ASSERT_EQ(s.formula(1, 1, "1+1"), ParseStatus::Ok);
+    EXPECT_EQ(s.formula(1, 1, "NOSUCH(1)"), ParseStatus::UnknownFunction);
+    EXPECT_EQ(s.formula(1, 1, "1+"), ParseStatus::Syntax);
+    EXPECT_EQ(s.calc.formulaText(1, 1), "1+1");
+    EXPECT_EQ(s.formula(1, 1, ""), ParseStatus::Ok);
+    EXPECT_FALSE(s.calc.hasFormula(1, 1));
+}
+
+TEST(CalculatorTest, FormulaTextFollowsTheReferenceStyle)
+{
+    FakeSheet s;
+    ASSERT_EQ(s.formula(2, 2, "=$A$1+A1"), ParseStatus::Ok);
+    EXPECT_EQ(s.calc.formulaText(2, 2), "$A$1+A1");
+    s.calc.setRefStyle(RefStyle::R1C1);
+    EXPECT_EQ(s.calc.formulaText(2, 2), "R1C1+R[-1]C[-1]");
+    ASSERT_EQ(s.formula(3, 3, "R[-1]C[-1]*2"), ParseStatus::Ok);
+    s.calc.setRefStyle(RefStyle::Default);
+    EXPECT_EQ(s.calc.formulaText(3, 3), "B2*2");
+}
+
+TEST(CalculatorTest, InsertedAndDeletedRowsMoveReferences)
+{
+    FakeSheet s;
+    s.setNumber(1, 1, 1);
+    s.setNumber(1, 2, 2);
+    s.setNumber(1, 3, 3);
+    ASSERT_TRUE(s.calc.setFormula(2, 5, "A2+$A$3", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(3, 5, "SUM(A1:A3)", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(2, 2, "A1", false).ok()); // in the row deleted below
+
+    ASSERT_TRUE(s.calc.insertRows(2, 2)); // rows 2.. move down by 2
+    EXPECT_FALSE(s.calc.hasFormula(2, 5));
+    EXPECT_EQ(s.calc.formulaText(2, 7), "A4+$A$5");
+    EXPECT_EQ(s.calc.formulaText(3, 7), "SUM(A1:A5)"); // grows: inserted inside
+    EXPECT_EQ(s.calc.formulaText(2, 4), "A1");
+
+    ASSERT_TRUE(s.calc.deleteRows(4, 1)); // the row of A4 and of the formula in B4
+    EXPECT_FALSE(s.calc.hasFormula(2, 4));
+    EXPECT_EQ(s.calc.formulaText(2, 6), "#REF!+$A$4");
+    EXPECT_EQ(s.calc.formulaText(3, 6), "SUM(A1:A4)"); // shrinks
+
+    ASSERT_TRUE(s.calc.deleteRows(1, 4)); // the whole block
+    EXPECT_EQ(s.calc.formulaText(3, 2), "SUM(#REF!)");
+    s.calc.recalcAll();
+    EXPECT_EQ(s.text(2, 2), "#REF!");
+
+    ASSERT_TRUE(s.calc.setFormula(5, 5, "D5+F5+SUM(D1:F1)", false).ok());
+    ASSERT_TRUE(s.calc.insertColumns(5, 1));
+    EXPECT_EQ(s.calc.formulaText(6, 5), "D5+G5+SUM(D1:G1)");
+    ASSERT_TRUE(s.calc.deleteColumns(4, 1));
+    EXPECT_EQ(s.calc.formulaText(5, 5), "#REF!+F5+SUM(D1:F1)");
+}
+
+TEST(CalculatorTest, CopiedFormulasShiftTheirRelativeReferences)
+{
+    FakeSheet s;
+    ASSERT_TRUE(s.calc.setFormula(2, 2, "A1+$A$1+A$1+$A1", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(3, 2, "SUM(A1:B1)", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(5, 6, "99", false).ok()); // in the target, source cell empty
+    ASSERT_TRUE(s.calc.copyRange(2, 2, 4, 2, 4, 6));
+    EXPECT_EQ(s.calc.formulaText(4, 6), "C5+$A$1+C$1+$A5");
+    EXPECT_EQ(s.calc.formulaText(5, 6), "SUM(C5:D5)");
+    EXPECT_FALSE(s.calc.hasFormula(6, 6));
+    EXPECT_EQ(s.calc.formulaText(2, 2), "A1+$A$1+A$1+$A1"); // source kept
+
+    // Copied up and left past the grid's edge, a relative reference is lost.
+    ASSERT_TRUE(s.calc.copyRange(2, 2, 2, 2, 1, 1));
+    EXPECT_EQ(s.calc.formulaText(1, 1), "#REF!+$A$1+#REF!+#REF!");
+    s.calc.recalcAll();
+    EXPECT_EQ(s.text(1, 1), "#REF!");
+
+    // Overlapping source and target: each copy is taken from the source as it was.
+    ASSERT_TRUE(s.calc.setFormula(1, 10, "1", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(1, 11, "A10+1", false).ok());
+    ASSERT_TRUE(s.calc.copyRange(1, 10, 1, 11, 1, 11));
+    EXPECT_EQ(s.calc.formulaText(1, 11), "1");
+    EXPECT_EQ(s.calc.formulaText(1, 12), "A11+1");
+}
+
+} // namespace
+} // namespace spread::formula
