@@ -54,6 +54,20 @@ void BM_FillRows(benchmark::State& state) {
 }
 BENCHMARK(BM_FillRows)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// The grid font laid over every cell of a filled sheet, as a grid does after setting
+// its counts.
+void BM_FontOverFilledSheet(benchmark::State& state) {
+    spread::Sheet sheet;
+    fill(sheet, 4);
+    bool bold = false;
+    for (auto _ : state) {
+        bold = !bold;
+        sheet.setFontRange(1, 1, 4, kRows, spread::Font{"Tahoma", 15, bold, false, false});
+    }
+    state.counters["cells"] = double(sheet.cellCount());
+}
+BENCHMARK(BM_FontOverFilledSheet)->Unit(benchmark::kMillisecond);
+
 // 10 columns of 10,000 rows: 100,000 cells.
 spread::Sheet bigSheet() {
     spread::Sheet sheet;

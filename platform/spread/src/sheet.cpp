@@ -88,13 +88,11 @@ void Sheet::eraseIfBlank(int col, int row) {
 }
 
 template <class F> void Sheet::forRangeCells(int col1, int row1, int col2, int row2, F&& f) {
-    for (int c = col1; c <= col2; ++c) {
-        auto& line = cols_[size_t(c)];
-        for (int r = row1; r <= row2; ++r) {
-            f(c, r, line.at(r));
-            eraseIfBlank(c, r);
-        }
-    }
+    for (int c = col1; c <= col2; ++c)
+        cols_[size_t(c)].update(row1, row2, [&](int r, Cell& cell) {
+            f(c, r, cell);
+            return !cell.isBlank();
+        });
 }
 
 size_t Sheet::cellCount() const {

@@ -352,6 +352,24 @@ TEST(Sheet, LooksAreSetOnRangesAndReadBackPerCell) {
     EXPECT_EQ(sheet.cellCount(), 4u);
 }
 
+TEST(Sheet, RangeSettingsOverAWholeColumnKeepTheCellsInIt) {
+    Sheet sheet;
+    sheet.setMaxCols(2);
+    sheet.setMaxRows(100);
+    sheet.setData(1, 10, "a");
+    sheet.setData(1, 50, "b");
+    sheet.setData(1, 100, "c");
+    ASSERT_TRUE(sheet.setLockRange(1, -1, 1, -1, true));
+    EXPECT_EQ(sheet.cellCount(), 100u);
+    EXPECT_TRUE(sheet.locked(1, 1));
+    EXPECT_TRUE(sheet.locked(1, 100));
+    EXPECT_EQ(sheet.data(1, 50), "b");
+    ASSERT_TRUE(sheet.setLockRange(1, 1, 1, 100, false));
+    EXPECT_EQ(sheet.cellCount(), 3u);
+    EXPECT_EQ(sheet.data(1, 10), "a");
+    EXPECT_EQ(sheet.data(1, 100), "c");
+}
+
 TEST(Sheet, SizesConvertBetweenUnitsAndPixels) {
     Sheet sheet;
     EXPECT_EQ(sheet.colWidthInPixels(1), 72);

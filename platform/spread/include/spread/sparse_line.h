@@ -41,6 +41,36 @@ public:
             entries_.erase(it);
     }
 
+    // Calls f(index, item) for every index from first to last, an item made by default
+    // construction standing in for a missing one; the item is kept when f returns true,
+    // removed when it returns false. A long range is merged with the line in one pass,
+    // so setting a whole column costs the column's length, not its square.
+    template <class F> void update(int first, int last, F&& f) {
+        if (first > last)
+            return;
+        if (last - first < kShortRange) {
+            for (int i = first; i <= last; ++i)
+                if (!f(i, at(i)))
+                    erase(i);
+            return;
+        }
+        std::vector<Entry> out;
+        out.reserve(entries_.size() + size_t(last - first + 1));
+        auto it = entries_.begin();
+        for (; it != entries_.end() && it->index < first; ++it)
+            out.push_back(std::move(*it));
+        for (int i = first; i <= last; ++i) {
+            Entry e{i, T()};
+            if (it != entries_.end() && it->index == i)
+                e.item = std::move((it++)->item);
+            if (f(i, e.item))
+                out.push_back(std::move(e));
+        }
+        for (; it != entries_.end(); ++it)
+            out.push_back(std::move(*it));
+        entries_ = std::move(out);
+    }
+
     // Removes every index from first to last inclusive.
     void eraseRange(int first, int last) {
         if (first > last)
@@ -72,6 +102,8 @@ public:
     }
 
 private:
+    static constexpr int kShortRange = 32;
+
     auto lower(int index) const {
         return std::lower_bound(entries_.begin(), entries_.end(), index,
                                 [](const Entry& e, int i) { return e.index < i; });
