@@ -258,6 +258,16 @@ TEST(SheetFile, EveryDamagedFileLeavesTheSheetAsItWas) {
         ASSERT_FALSE(sheet.load(file.substr(0, n))) << "cut at " << n;
     }
     EXPECT_EQ(saved(sheet), before);
+    // A separator or an escape dropped in anywhere: refused whole, or read whole.
+    for (size_t n = 0; n < file.size(); ++n) {
+        for (char ch : {'\t', '\\'}) {
+            std::string damaged = file;
+            damaged[n] = ch;
+            Sheet probe = sheet;
+            if (!probe.load(damaged))
+                ASSERT_EQ(saved(probe), before) << "byte " << n;
+        }
+    }
     EXPECT_TRUE(sheet.load(file));
 }
 

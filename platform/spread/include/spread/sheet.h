@@ -158,7 +158,6 @@ public:
     bool redraw() const { return option(Redraw); }
     bool modified() const { return option(Modified); }
     bool headerColumnCounted() const { return option(HeaderColumnCounted); }
-    const std::map<int, int>& options() const { return options_; }
 
     void setObserver(SheetObserver* observer) { observer_.p = observer; }
     SheetObserver* observer() const { return observer_.p; }

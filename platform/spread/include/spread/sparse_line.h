@@ -19,7 +19,6 @@ public:
 
     const std::vector<Entry>& entries() const { return entries_; }
     std::vector<Entry>& entries() { return entries_; }
-    bool empty() const { return entries_.empty(); }
 
     const T* find(int index) const {
         auto it = lower(index);
