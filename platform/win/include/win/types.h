@@ -92,3 +92,6 @@ typedef POINT* LPPOINT;
 #define GetBValue(c) ((BYTE)((c) >> 16))
 #define MAKEINTRESOURCE(i) ((LPCSTR)((ULONG_PTR)((WORD)(i))))
 #define IS_INTRESOURCE(p) ((((ULONG_PTR)(p)) >> 16) == 0)
+
+// Added by the window slice: pointer-sized values of message parameters and item data.
+typedef ULONG_PTR DWORD_PTR;

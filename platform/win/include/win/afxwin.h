@@ -1,0 +1,16 @@
+#pragma once
+// Everything of the window layer that dialog code includes.
+#include "win/button.h"
+#include "win/combo_box.h"
+#include "win/cstring.h"
+#include "win/cwnd.h"
+#include "win/data_exchange.h"
+#include "win/dialog.h"
+#include "win/dialog_manager.h"
+#include "win/edit.h"
+#include "win/list_box.h"
+#include "win/message_box.h"
+#include "win/message_loop.h"
+#include "win/static_control.h"
+#include "win/timer.h"
+#include "win/window.h"

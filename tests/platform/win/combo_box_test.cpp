@@ -1,0 +1,184 @@
+// Combo box rules: search with wrap-round, sorted and unsorted insertion, selection
+// by code (silent) and by the user (CBN_SELCHANGE), the two kinds of window text.
+#include <gtest/gtest.h>
+
+#include "window_test_support.h"
+
+using namespace wintest;
+
+namespace {
+
+constexpr UINT kDialog = 9101;
+constexpr int kList = 100, kDrop = 101, kSorted = 102;
+
+class ComboBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerDialog(kDialog, {item("ComboBox", kList, CBS_DROPDOWNLIST | WS_TABSTOP, 5, 5, 80, 60),
+                                 item("ComboBox", kDrop, CBS_DROPDOWN | WS_TABSTOP, 5, 25, 80, 60),
+                                 item("ComboBox", kSorted, CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP, 5, 45, 80, 60)});
+        ASSERT_TRUE(dlg.Create(kDialog));
+        for (int id : {kList, kDrop})
+            for (const char* t : {"Beam", "beam plate", "Column", "Angle", "BEAM"})
+                combo(id).AddString(t);
+        log().clear();
+    }
+    void TearDown() override { dlg.DestroyWindow(); }
+    CComboBox& combo(int id) { return *static_cast<CComboBox*>(dlg.GetDlgItem(id)); }
+
+    RecordingDialog dlg{kDialog};
+};
+
+TEST_F(ComboBoxTest, FindStringStartsAfterTheStartIndexAndWrapsRound) {
+    struct Case {
+        int start;
+        const char* text;
+        bool exact;
+        int expected;
+    } cases[] = {
+        {-1, "beam", false, 0},  {0, "beam", false, 1},  {1, "beam", false, 4},   {4, "beam", false, 0},
+        {-1, "BEAM", true, 0},   {0, "beam", true, 4},   {4, "Beam", true, 0},    {-1, "beam p", true, CB_ERR},
+        {-1, "x", false, CB_ERR}, {2, "col", false, 2},   {3, "", false, 4},       {-1, "ANG", false, 3},
+    };
+    for (const Case& c : cases) {
+        int got = c.exact ? combo(kList).FindStringExact(c.start, c.text) : combo(kList).FindString(c.start, c.text);
+        EXPECT_EQ(got, c.expected) << (c.exact ? "exact " : "prefix ") << c.start << " \"" << c.text << "\"";
+    }
+    CComboBox& empty = combo(kSorted);
+    EXPECT_EQ(empty.FindString(-1, ""), CB_ERR);
+}
+
+TEST_F(ComboBoxTest, SelectionByCodeFollowsTheRulesAndSendsNothing) {
+    CComboBox& c = combo(kList);
+    EXPECT_EQ(c.GetCurSel(), -1);
+    EXPECT_EQ(c.SelectString(0, "beam"), 1); // first match after index 0
+    EXPECT_EQ(c.GetCurSel(), 1);
+    EXPECT_EQ(c.SelectString(-1, "girder"), CB_ERR);
+    EXPECT_EQ(c.GetCurSel(), 1) << "a failed SelectString keeps the selection";
+    EXPECT_EQ(c.SetCurSel(3), 3);
+    EXPECT_EQ(c.SetCurSel(5), CB_ERR);
+    EXPECT_EQ(c.GetCurSel(), -1) << "an index out of range clears the selection";
+    EXPECT_EQ(c.SetCurSel(2), 2);
+    EXPECT_EQ(c.SetCurSel(-1), CB_ERR);
+    EXPECT_EQ(c.GetCurSel(), -1);
+    char buf[32] = "unchanged";
+    EXPECT_EQ(c.GetLBText(7, buf), CB_ERR);
+    EXPECT_EQ(c.GetLBTextLen(-1), CB_ERR);
+    EXPECT_EQ(c.SetItemData(9, 5), CB_ERR);
+    EXPECT_TRUE(log().empty()) << log().front();
+}
+
+TEST_F(ComboBoxTest, SortedAddIgnoresCaseAndInsertNeverSorts) {
+    CComboBox& c = combo(kSorted);
+    EXPECT_EQ(c.AddString("plate"), 0);
+    EXPECT_EQ(c.AddString("Angle"), 0);
+    EXPECT_EQ(c.AddString("beam"), 1);
+    EXPECT_EQ(c.AddString("Zed"), 3);
+    EXPECT_EQ(c.InsertString(0, "zz top"), 0);
+    EXPECT_EQ(c.InsertString(-1, "aardvark"), 5);
+    EXPECT_EQ(c.InsertString(9, "bad"), CB_ERR);
+    std::vector<std::string> order;
+    for (int i = 0; i < c.GetCount(); ++i) {
+        CString t;
+        c.GetLBText(i, t);
+        order.push_back(t.GetString());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"zz top", "Angle", "beam", "plate", "Zed", "aardvark"}));
+    // Unsorted: appended in order.
+    EXPECT_EQ(combo(kList).AddString("Aa"), 5);
+}
+
+TEST_F(ComboBoxTest, DeletingAndResettingKeepTheSelectionOnItsEntry) {
+    CComboBox& c = combo(kList);
+    c.SetCurSel(2); // "Column"
+    c.SetItemData(2, 42);
+    EXPECT_EQ(c.DeleteString(0), 4);
+    EXPECT_EQ(c.GetCurSel(), 1);
+    EXPECT_EQ(c.GetItemData(1), 42u);
+    EXPECT_EQ(c.InsertString(0, "Aa"), 0);
+    EXPECT_EQ(c.GetCurSel(), 2);
+    EXPECT_EQ(c.DeleteString(2), 4);
+    EXPECT_EQ(c.GetCurSel(), -1) << "deleting the selected entry clears the selection";
+    EXPECT_EQ(c.DeleteString(4), CB_ERR);
+    c.SetCurSel(0);
+    c.ResetContent();
+    EXPECT_EQ(c.GetCount(), 0);
+    EXPECT_EQ(c.GetCurSel(), -1);
+}
+
+TEST_F(ComboBoxTest, DropDownListShowsTheSelectionAndDropDownHasItsOwnEdit) {
+    CString text;
+    combo(kList).SetCurSel(3);
+    combo(kList).GetWindowText(text);
+    EXPECT_EQ(text, "Angle");
+    combo(kList).SetCurSel(-1);
+    combo(kList).GetWindowText(text);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(GetDlgItem(combo(kList).m_hWnd, 1001), nullptr);
+
+    HWND edit = GetDlgItem(combo(kDrop).m_hWnd, 1001);
+    ASSERT_NE(edit, nullptr);
+    char cls[16];
+    GetClassName(edit, cls, sizeof cls);
+    EXPECT_STREQ(cls, "Edit");
+    combo(kDrop).SetCurSel(2);
+    combo(kDrop).GetWindowText(text);
+    EXPECT_EQ(text, "Column");
+    combo(kDrop).SetWindowText("Girder 12");
+    combo(kDrop).GetWindowText(text);
+    EXPECT_EQ(text, "Girder 12") << "the edit may hold a text of no entry";
+    EXPECT_TRUE(log().empty()) << "text set by code is no edit change";
+}
+
+// The user's choices: only they send CBN_SELCHANGE; the drop-down's edit still shows
+// the previous text while the notification runs.
+class ComboUserDialog : public CDialog {
+public:
+    ComboUserDialog() : CDialog(kDialog) {}
+    std::vector<std::string> seen;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (HIWORD(wParam) == CBN_SELCHANGE || HIWORD(wParam) == CBN_EDITCHANGE || HIWORD(wParam) == CBN_EDITUPDATE) {
+            CString text;
+            GetDlgItem(LOWORD(wParam))->GetWindowText(text);
+            int sel = static_cast<CComboBox*>(GetDlgItem(LOWORD(wParam)))->GetCurSel();
+            seen.push_back(commandEntry(LOWORD(wParam), HIWORD(wParam)) + " [" + text.GetString() + "] " + std::to_string(sel));
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        for (const char* t : {"Beam", "Column", "Angle"}) {
+            static_cast<CComboBox*>(GetDlgItem(kDrop))->AddString(t);
+            static_cast<CComboBox*>(GetDlgItem(kList))->AddString(t);
+        }
+        static_cast<CComboBox*>(GetDlgItem(kDrop))->SetCurSel(0);
+        return TRUE;
+    }
+};
+
+TEST_F(ComboBoxTest, UserSelectionAndTypingNotifyTheParent) {
+    win::ScriptedUser user;
+    ComboUserDialog d;
+    user.onModal(kDialog, [](win::ModalDriver& m) {
+        m.select(kDrop, "column");
+        EXPECT_EQ(m.text(kDrop), "Column") << "after the notification the edit shows the choice";
+        m.select(kList, 2);
+        m.type(kDrop, "Angle");
+        m.type(kDrop, "Angle 2");
+        m.select(kList, 7);
+        m.key(VK_ESCAPE);
+    });
+    d.DoModal();
+    EXPECT_EQ(d.seen, (std::vector<std::string>{
+                          commandEntry(kDrop, CBN_SELCHANGE) + " [Beam] 1",
+                          commandEntry(kList, CBN_SELCHANGE) + " [Angle] 2",
+                          commandEntry(kDrop, CBN_EDITUPDATE) + " [Angle] 1",
+                          commandEntry(kDrop, CBN_EDITCHANGE) + " [Angle] 2",
+                          commandEntry(kDrop, CBN_EDITUPDATE) + " [Angle 2] 2",
+                          commandEntry(kDrop, CBN_EDITCHANGE) + " [Angle 2] -1",
+                      }));
+    ASSERT_EQ(user.unexpected().size(), 1u) << "selecting an entry that does not exist is reported";
+    EXPECT_NE(user.unexpected()[0].find("no entry 7"), std::string::npos) << user.unexpected()[0];
+}
+
+} // namespace
