@@ -60,9 +60,13 @@ void collectControls(const Window* parent, std::vector<Window*>& out) {
     }
 }
 
-bool canTakeTab(HWND h) {
-    Window* w = find(h);
-    return w && (w->style & WS_TABSTOP) && IsWindowVisible(h) && IsWindowEnabled(h);
+// Visible and enabled as far as the dialog goes: a dialog still hidden while it is
+// being built has its tab stops all the same.
+bool canTakeTab(const Window* root, const Window* w) {
+    if (!(w->style & WS_TABSTOP)) return false;
+    for (; w && w != root; w = w->parent)
+        if (!(w->style & WS_VISIBLE) || (w->style & WS_DISABLED)) return false;
+    return true;
 }
 
 // The control of the dialog's sequence that holds hwnd (a combo box for its edit).
@@ -130,7 +134,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     int start = at < 0 ? (previous ? n : -1) : at;
     for (int k = 1; k <= n; ++k) {
         int i = ((start + step * k) % n + n) % n;
-        if (canTakeTab(controls[(size_t)i]->handle)) return controls[(size_t)i]->handle;
+        if (canTakeTab(d, controls[(size_t)i])) return controls[(size_t)i]->handle;
     }
     return nullptr;
 }
