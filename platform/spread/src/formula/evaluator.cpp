@@ -68,7 +68,6 @@ Value binary(OpCode code, const Value& a, const Value& b)
         coerce::text(b, y, err);
         return Value::text(x + y);
     }
-    if (code >= OpCode::Equal && code <= OpCode::GreaterEqual)
     return Value::boolean(comparison(code, coerce::compare(a, b)));
 }
 

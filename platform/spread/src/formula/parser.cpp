@@ -207,7 +207,12 @@ private:
         }
         double v = 0;
         auto [end, ec] = std::from_chars(s_.data() + start, s_.data() + pos_, v);
-        if (ec != std::errc() || end != s_.data() + pos_ || !std::isfinite(v)) {
+        std::string_view written = s_.substr(start, pos_ - start);
+        bool underflow = ec == std::errc::result_out_of_range &&
+                         (written.find("e-") != std::string_view::npos || written.find("E-") != std::string_view::npos);
+        if (underflow) {
+            v = 0; // too small to hold: zero, as a spreadsheet reads it
+        } else if (ec != std::errc() || end != s_.data() + pos_ || !std::isfinite(v)) {
             fail(ParseStatus::Syntax);
             return;
         }

@@ -76,7 +76,7 @@ std::string renderFormula(const Formula& f, int hostCol, int hostRow, RefStyle s
     std::vector<std::string> stack;
     for (const Op& op : f.code) {
         switch (op.code) {
-        case OpCode::Number: stack.push_back(numberText(op.number)); break;
+        case OpCode::Number: stack.push_back(exactNumberText(op.number)); break;
         case OpCode::Text: stack.push_back(quoted(f.strings[op.index])); break;
         case OpCode::Bool: stack.push_back(op.flags ? "TRUE" : "FALSE"); break;
         case OpCode::Error: stack.push_back(errorText(static_cast<ErrorCode>(op.flags))); break;

@@ -123,25 +123,44 @@ std::string numberText(double n)
     if (n == 0)
         return "0";
     // Round to 15 significant digits first; the exponent of that rounded form
-    // decides between fixed and scientific notation.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", n);
-    const char* e = std::strchr(buf, 'e');
+    // decides between fixed and scientific notation. to_chars ignores the
+    // process locale.
+    char buf[400];
+    char* end = std::to_chars(buf, buf + sizeof buf - 1, n, std::chars_format::scientific, 14).ptr;
+    *end = '\0';
+    const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(end), 'e');
     int exponent = std::atoi(e + 1);
     std::string out;
     if (exponent >= -9 && exponent < 15) {
-        int decimals = 14 - exponent;
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, n);
-        out = buf;
+        end = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed, 14 - exponent).ptr;
+        out.assign(buf, end);
         trimFraction(out);
     } else {
         std::string mantissa(static_cast<const char*>(buf), e);
         trimFraction(mantissa);
-        std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out = mantissa + buf;
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out = mantissa + exp;
     }
     if (out == "-0")
         out = "0";
+    return out;
+}
+
+std::string exactNumberText(double n)
+{
+    std::string text = numberText(n);
+    double back = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
+    if (ec == std::errc() && std::isfinite(back))
+        return text;
+    // Near the largest double, 15 digits round up past it: the shortest exact form.
+    char buf[64];
+    char* end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    std::string out(buf, end);
+    for (char& c : out)
+        if (c == 'e')
+            c = 'E';
     return out;
 }
 

@@ -81,6 +81,9 @@ bool errorFromText(std::string_view s, ErrorCode& out);
 // significant digits, no trailing zeros, scientific ("1E+20", "1.5E-12") only
 // outside 1e-9 .. 1e15, never "-0". Always the "C" locale.
 std::string numberText(double n);
+// numberText, unless that text would not read back as a finite number (next to
+// the largest double): then the shortest text that reads back exactly.
+std::string exactNumberText(double n);
 
 // A text read as a number the way formulas coerce it: the whole text, blanks
 // around it allowed, an optional sign, decimal digits with '.', an optional
