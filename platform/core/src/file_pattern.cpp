@@ -1,6 +1,6 @@
 #include "core/file_pattern.h"
 
-#include "core/char_case.h"
+#include "win/char_case.h"
 
 namespace qnd {
 
@@ -15,8 +15,7 @@ bool matches(const char* name, const char* pattern) {
             starPattern = ++pattern;
             starName = name;
         } else if (*pattern == '?' ||
-                   (*pattern && foldCase(static_cast<unsigned char>(*pattern)) ==
-                                    foldCase(static_cast<unsigned char>(*name)))) {
+                   (*pattern && win::toLower1252(*pattern) == win::toLower1252(*name))) {
             ++pattern;
             ++name;
         } else if (starPattern) {

@@ -1,6 +1,7 @@
 #include "core/qnd_string.h"
 
 #include "core/char_case.h"
+#include "win/char_case.h"
 
 #include <algorithm>
 #include <charconv>
@@ -87,8 +88,8 @@ int Qnd_String::compare(const Qnd_String& other, bool caseFlag) const {
         unsigned char x = static_cast<unsigned char>(mText[i]);
         unsigned char y = static_cast<unsigned char>(other.mText[i]);
         if (!caseFlag) {
-            x = qnd::foldCase(x);
-            y = qnd::foldCase(y);
+            x = static_cast<unsigned char>(win::toLower1252(static_cast<char>(x)));
+            y = static_cast<unsigned char>(win::toLower1252(static_cast<char>(y)));
         }
         if (x != y)
             return x < y ? -1 : 1;
@@ -141,12 +142,12 @@ int Qnd_String::replaceSubString(const Qnd_String& text, const Qnd_String& repla
 
 void Qnd_String::makeUpper() {
     for (char& c : mText)
-        c = static_cast<char>(qnd::upperCase(static_cast<unsigned char>(c)));
+        c = win::toUpper1252(c);
 }
 
 void Qnd_String::makeLower() {
     for (char& c : mText)
-        c = static_cast<char>(qnd::foldCase(static_cast<unsigned char>(c)));
+        c = win::toLower1252(c);
 }
 
 namespace {
