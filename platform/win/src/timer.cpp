@@ -72,10 +72,14 @@ namespace detail {
 
 void postDueTimers() {
     auto& t = timers();
-    for (Timer& timer : t.list) {
-        if ((LONG)(t.now - timer.due) < 0) continue;
-        timer.due = t.now + timer.period;
-        PostMessage(timer.hwnd, WM_TIMER, timer.id, (LPARAM)timer.proc);
+    // The timer that came due first fires first.
+    std::vector<Timer*> due;
+    for (Timer& timer : t.list)
+        if ((LONG)(t.now - timer.due) >= 0) due.push_back(&timer);
+    std::stable_sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) { return a->due < b->due; });
+    for (Timer* timer : due) {
+        timer->due = t.now + timer->period;
+        PostMessage(timer->hwnd, WM_TIMER, timer->id, (LPARAM)timer->proc);
     }
 }
 

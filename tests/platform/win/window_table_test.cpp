@@ -1,0 +1,206 @@
+// The window table: handles, the tree and z-order, destruction order and the life of
+// a window's object, geometry, and focus.
+#include <gtest/gtest.h>
+
+#include "window_test_support.h"
+
+using namespace wintest;
+
+namespace {
+
+LRESULT loggingProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_DESTROY) log().push_back("destroy " + std::to_string(GetDlgCtrlID(h)));
+    if (msg == WM_NCDESTROY) log().push_back("ncdestroy " + std::to_string(GetDlgCtrlID(h)));
+    if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS) {
+        std::string other = w ? std::to_string(GetDlgCtrlID((HWND)w)) : "none";
+        log().push_back((msg == WM_SETFOCUS ? "setfocus " : "killfocus ") + std::to_string(GetDlgCtrlID(h)) + " other " + other);
+    }
+    if (msg == WM_SIZE) log().push_back("size " + std::to_string(LOWORD(l)) + "x" + std::to_string(HIWORD(l)));
+    return DefWindowProc(h, msg, w, l);
+}
+
+class WindowTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASS wc;
+        wc.lpfnWndProc = loggingProc;
+        wc.lpszClassName = "QndLogging";
+        if (!GetClassInfo(nullptr, "QndLogging", nullptr)) ASSERT_NE(RegisterClass(&wc), 0);
+        top = CreateWindowEx(0, "QndLogging", "top", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 50, 400, 300, nullptr, nullptr,
+                             nullptr, nullptr);
+        ASSERT_NE(top, nullptr);
+        log().clear();
+    }
+    void TearDown() override { DestroyWindow(top); }
+    HWND child(HWND parent, int id, DWORD style = WS_VISIBLE) {
+        return CreateWindowEx(0, "QndLogging", "", WS_CHILD | style, 10 * id, 5, 30, 20, parent,
+                              reinterpret_cast<HMENU>((UINT_PTR)id), nullptr, nullptr);
+    }
+    HWND top = nullptr;
+};
+
+TEST_F(WindowTableTest, RegisteringAndCreatingFailCleanly) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = loggingProc;
+    wc.lpszClassName = "qndlogging";
+    EXPECT_EQ(RegisterClass(&wc), 0) << "class names ignore case and are unique";
+    EXPECT_EQ(CreateWindowEx(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(CreateWindowEx(0, "Edit", "", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr)
+        << "a child needs a parent";
+    char cls[32];
+    EXPECT_EQ(GetClassName(child(top, 1), cls, sizeof cls), 10);
+    EXPECT_STREQ(cls, "QndLogging");
+}
+
+TEST_F(WindowTableTest, HandlesAreNeverReusedAndDieAtOnce) {
+    size_t before = win::liveWindowCount();
+    HWND a = child(top, 1);
+    DestroyWindow(a);
+    HWND b = child(top, 1);
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(IsWindow(a));
+    EXPECT_EQ(SendMessage(a, WM_GETTEXTLENGTH, 0, 0), 0);
+    EXPECT_FALSE(SetWindowText(a, "x"));
+    EXPECT_EQ(GetDlgItem(top, 1), b);
+    DestroyWindow(b);
+    EXPECT_EQ(win::liveWindowCount(), before);
+}
+
+TEST_F(WindowTableTest, TreeAndZOrderFollowCreation) {
+    HWND a = child(top, 1), b = child(top, 2), c = child(top, 3), inner = child(b, 4);
+    EXPECT_EQ(GetWindow(top, GW_CHILD), a);
+    EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), b);
+    EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), c);
+    EXPECT_EQ(GetWindow(c, GW_HWNDNEXT), nullptr);
+    EXPECT_EQ(GetParent(inner), b);
+    EXPECT_TRUE(IsChild(top, inner));
+    EXPECT_FALSE(IsChild(a, inner));
+    EXPECT_EQ(GetDlgItem(top, 4), nullptr) << "only direct children";
+    EXPECT_EQ(GetDlgCtrlID(inner), 4);
+    SetWindowPos(c, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(GetWindow(top, GW_CHILD), c);
+    SetWindowPos(c, b, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), c);
+}
+
+TEST_F(WindowTableTest, DestroyTellsParentsFirstAndFreesChildrenFirst) {
+    HWND a = child(top, 1);
+    HWND b = child(a, 2);
+    child(b, 3);
+    child(a, 4);
+    log().clear();
+    DestroyWindow(a);
+    EXPECT_EQ(log(), (std::vector<std::string>{"destroy 1", "destroy 2", "destroy 3", "destroy 4", "ncdestroy 3",
+                                               "ncdestroy 2", "ncdestroy 4", "ncdestroy 1"}));
+    EXPECT_FALSE(IsWindow(b));
+}
+
+// An object that destroys its window from one of its own handlers and deletes
+// itself when told of the window's end; it keeps working after DestroyWindow.
+class SelfDestroying : public CWnd {
+public:
+    bool* deleted;
+    int afterDestroy = 0;
+    bool windowGoneInside = false;
+    explicit SelfDestroying(bool* d) : deleted(d) {}
+    ~SelfDestroying() override { *deleted = true; }
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+        if (msg == WM_USER) {
+            HWND h = m_hWnd;
+            DestroyWindow();
+            windowGoneInside = !IsWindow(h);
+            EXPECT_FALSE(*deleted) << "the object outlives its handler";
+            ++afterDestroy;
+            return 7;
+        }
+        return CWnd::WindowProc(msg, w, l);
+    }
+    void PostNcDestroy() override { delete this; }
+};
+
+TEST_F(WindowTableTest, AWindowDestroyedInItsOwnHandlerIsFreedAfterTheHandler) {
+    bool deleted = false;
+    auto* obj = new SelfDestroying(&deleted);
+    ASSERT_TRUE(obj->CreateEx(0, "QndLogging", "", WS_CHILD, CRect(0, 0, 10, 10), CWnd::FromHandle(top), 5));
+    HWND h = obj->m_hWnd;
+    EXPECT_EQ(CWnd::FromHandlePermanent(h), obj);
+    EXPECT_EQ(SendMessage(h, WM_USER, 0, 0), 7);
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(CWnd::FromHandle(h), nullptr);
+}
+
+TEST_F(WindowTableTest, GeometryKeepsChildrenInClientCoordinates) {
+    RECT client;
+    GetClientRect(top, &client);
+    EXPECT_EQ(client.right, 400 - 2 * 3);
+    EXPECT_EQ(client.bottom, 300 - 2 * 3 - 19) << "frame and caption of the fixed metrics";
+    HWND a = child(top, 2);
+    RECT r;
+    GetWindowRect(a, &r);
+    EXPECT_EQ(r.left, 100 + 3 + 20);
+    EXPECT_EQ(r.top, 50 + 3 + 19 + 5);
+    POINT p = {r.left, r.top};
+    ScreenToClient(top, &p);
+    EXPECT_EQ(p.x, 20);
+    EXPECT_EQ(p.y, 5);
+    ClientToScreen(top, &p);
+    EXPECT_EQ(p.x, r.left);
+    log().clear();
+    MoveWindow(a, 1, 2, 50, 40, TRUE);
+    MoveWindow(a, 5, 5, 50, 40, TRUE);
+    EXPECT_EQ(log(), std::vector<std::string>{"size 50x40"}) << "WM_SIZE only when the size changes";
+}
+
+TEST_F(WindowTableTest, ADeferredBatchMovesTogetherOrNotAtAll) {
+    HWND a = child(top, 1), b = child(top, 2), gone = child(top, 3);
+    HDWP batch = BeginDeferWindowPos(2);
+    batch = DeferWindowPos(batch, a, nullptr, 0, 0, 11, 11, SWP_NOZORDER);
+    batch = DeferWindowPos(batch, b, nullptr, 0, 0, 22, 22, SWP_NOZORDER);
+    EXPECT_TRUE(EndDeferWindowPos(batch));
+    RECT r;
+    GetClientRect(b, &r);
+    EXPECT_EQ(r.right, 22);
+
+    batch = BeginDeferWindowPos(2);
+    batch = DeferWindowPos(batch, a, nullptr, 0, 0, 33, 33, SWP_NOZORDER);
+    batch = DeferWindowPos(batch, gone, nullptr, 0, 0, 33, 33, SWP_NOZORDER);
+    DestroyWindow(gone);
+    EXPECT_FALSE(EndDeferWindowPos(batch));
+    GetClientRect(a, &r);
+    EXPECT_EQ(r.right, 11) << "no window of a failed batch moves";
+    DestroyWindow(gone);
+    EXPECT_EQ(DeferWindowPos(BeginDeferWindowPos(1), gone, nullptr, 0, 0, 1, 1, 0), nullptr);
+}
+
+TEST_F(WindowTableTest, FocusMovesWithKillBeforeSetAndSkipsDisabledWindows) {
+    HWND a = child(top, 1), b = child(top, 2), off = child(top, 3, WS_VISIBLE | WS_DISABLED);
+    SetFocus(a);
+    log().clear();
+    EXPECT_EQ(SetFocus(b), a);
+    EXPECT_EQ(log(), (std::vector<std::string>{"killfocus 1 other 2", "setfocus 2 other 1"}));
+    log().clear();
+    EXPECT_EQ(SetFocus(off), nullptr);
+    EXPECT_EQ(GetFocus(), b);
+    EXPECT_TRUE(log().empty());
+    EnableWindow(top, FALSE);
+    EXPECT_EQ(GetFocus(), nullptr) << "disabling a window takes the focus from its subtree";
+    EXPECT_EQ(log(), (std::vector<std::string>{"killfocus 2 other none"}));
+    EXPECT_FALSE(IsWindowEnabled(a));
+    EXPECT_EQ(SetFocus(a), nullptr);
+    EnableWindow(top, TRUE);
+    EXPECT_TRUE(IsWindowEnabled(a));
+    EXPECT_FALSE(IsWindowEnabled(off));
+}
+
+TEST_F(WindowTableTest, VisibilityNeedsEveryParentVisible) {
+    HWND a = child(top, 1);
+    EXPECT_TRUE(IsWindowVisible(a));
+    EXPECT_TRUE(ShowWindow(top, SW_HIDE));
+    EXPECT_FALSE(IsWindowVisible(a));
+    EXPECT_TRUE(GetWindowLong(a, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_FALSE(ShowWindow(top, SW_SHOW));
+    EXPECT_TRUE(IsWindowVisible(a));
+}
+
+} // namespace
