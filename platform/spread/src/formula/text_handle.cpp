@@ -1,55 +1,41 @@
-// The only place where the formula engine touches global memory. Until the window
-// layer's GlobalAlloc family is in the build, blocks are counted allocations of
-// this file; switching means replacing the four calls below.
+// The only place where the formula engine touches global memory.
 #include "spread/formula/text_handle.h"
 
-#include <atomic>
 #include <cstring>
-#include <new>
+
+#include "win/global_memory.h"
 
 namespace spread::formula {
 
-namespace {
-std::atomic<size_t> gLive{0};
-
-struct Block {
-    size_t size;
-    // bytes follow
-};
-
-char* bytesOf(HGLOBAL h) { return reinterpret_cast<char*>(static_cast<Block*>(h) + 1); }
-} // namespace
-
 HGLOBAL textToHandle(std::string_view text)
 {
-    void* raw = ::operator new(sizeof(Block) + text.size() + 1, std::nothrow);
-    if (!raw)
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    char* p = h ? static_cast<char*>(GlobalLock(h)) : nullptr;
+    if (!p) {
+        if (h)
+            GlobalFree(h);
         return nullptr;
-    Block* b = static_cast<Block*>(raw);
-    b->size = text.size() + 1;
-    std::memcpy(bytesOf(b), text.data(), text.size());
-    bytesOf(b)[text.size()] = '\0';
-    ++gLive;
-    return b;
+    }
+    std::memcpy(p, text.data(), text.size());
+    p[text.size()] = '\0';
+    GlobalUnlock(h);
+    return h;
 }
 
 std::string textFromHandle(HGLOBAL handle)
 {
-    if (!handle)
+    const char* p = handle ? static_cast<const char*>(GlobalLock(handle)) : nullptr;
+    if (!p)
         return {};
-    const Block* b = static_cast<const Block*>(handle);
-    const char* p = bytesOf(handle);
-    return std::string(p, strnlen(p, b->size));
+    std::string text(p, strnlen(p, GlobalSize(handle)));
+    GlobalUnlock(handle);
+    return text;
 }
 
 void freeTextHandle(HGLOBAL handle)
 {
-    if (!handle)
-        return;
-    --gLive;
-    ::operator delete(handle);
+    if (handle)
+        GlobalFree(handle);
 }
-
-size_t liveTextHandles() { return gLive; }
 
 } // namespace spread::formula

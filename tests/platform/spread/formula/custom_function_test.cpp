@@ -8,6 +8,7 @@
 
 #include "fake_sheet.h"
 #include "spread/formula/text_handle.h"
+#include "win/global_memory.h"
 
 namespace spread::formula {
 namespace {
@@ -90,6 +91,7 @@ TEST(CustomFunctionTest, RecordsAreTheSizesCallersRelyOn)
 
 TEST(CustomFunctionTest, FlagsDecideWhetherACellArrivesAsValueOrReference)
 {
+    size_t before = win::globalMemoryCount();
     FakeSheet s;
     s.setNumber(1, 1, 2.5);
     s.set(1, 2, Value::text("abc"));
@@ -107,7 +109,7 @@ TEST(CustomFunctionTest, FlagsDecideWhetherACellArrivesAsValueOrReference)
     EXPECT_EQ(gSeen, (std::vector<std::string>{"status 0 cell 1,1", "status 0 cell 1,2", "status 0 cell 1,3",
                                                 "status 0 cell 1,4", "status 0 range 2,1:3,2", "status 0 double 7",
                                                 "status 0 text 'q'", "status 0 long 1"}));
-    EXPECT_EQ(liveTextHandles(), 0u);
+    EXPECT_EQ(win::globalMemoryCount(), before);
 }
 
 TEST(CustomFunctionTest, ResultsErrorsAndTextHandles)
@@ -118,7 +120,7 @@ TEST(CustomFunctionTest, ResultsErrorsAndTextHandles)
     ASSERT_TRUE(reg.add("SHOUT", 1, 1, shout, 0));
     ASSERT_TRUE(reg.add("ECHO", 1, 1, echo, 0));
     ASSERT_TRUE(reg.add("NOVALUE", 0, 0, noValue, 0));
-    size_t before = liveTextHandles();
+    size_t before = win::globalMemoryCount();
 
     ASSERT_EQ(s.formula(1, 1, "REFUSE()"), ParseStatus::Ok);
     EXPECT_EQ(s.text(1, 1), "#VALUE!");
@@ -131,7 +133,7 @@ TEST(CustomFunctionTest, ResultsErrorsAndTextHandles)
     EXPECT_EQ(s.text(1, 4), ""); // "no value" reads back as the empty text
     ASSERT_EQ(s.formula(1, 5, "ISERROR(NOVALUE())"), ParseStatus::Ok);
     EXPECT_EQ(s.text(1, 5), "TRUE");
-    EXPECT_EQ(liveTextHandles(), before);
+    EXPECT_EQ(win::globalMemoryCount(), before);
 
     EXPECT_EQ(s.formula(2, 1, "SHOUT()"), ParseStatus::ArgumentCount);
     EXPECT_EQ(s.formula(2, 1, "SHOUT(1,2)"), ParseStatus::ArgumentCount);

@@ -13,7 +13,5 @@ HGLOBAL textToHandle(std::string_view text);
 // The text up to its terminator (or the block's end); empty for a null handle.
 std::string textFromHandle(HGLOBAL handle);
 void freeTextHandle(HGLOBAL handle);
-// Number of handles made here and not yet freed.
-size_t liveTextHandles();
 
 } // namespace spread::formula
