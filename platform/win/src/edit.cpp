@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win/char_case.h"
+#include "win/message_loop.h"
 #include "window_internal.h"
 
 namespace {
@@ -137,6 +138,10 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!t.empty()) replaceSelection(h, t, true);
         return 0;
     }
+    case WM_KEYDOWN:
+        // A multi-line edit takes every key, yet Escape still closes its dialog.
+        if (wParam == VK_ESCAPE && (style(h) & ES_MULTILINE) && GetParent(h)) PostMessage(GetParent(h), WM_CLOSE, 0, 0);
+        return 0;
     case WM_LBUTTONDOWN:
         SetFocus(h);
         return 0;
