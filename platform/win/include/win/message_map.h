@@ -57,7 +57,7 @@ void notify(CWnd* w, WPARAM, LPARAM lp, LRESULT& r) {
     (self<F>(w)->*F)(reinterpret_cast<NMHDR*>(lp), &r);
 }
 template <auto F>
-void message(CWnd* w, WPARAM wp, LPARAM lp, LRESULT& r) {
+void anyMessage(CWnd* w, WPARAM wp, LPARAM lp, LRESULT& r) {
     r = (self<F>(w)->*F)(wp, lp);
 }
 template <auto F>
@@ -154,7 +154,7 @@ protected:                                                   \
 #define ON_NOTIFY_RANGE(code, first, last, fn) ON_QND_ENTRY(WM_NOTIFY, code, first, last, &win::thunk::notify<&ThisClass::fn>)
 
 // Any message: LRESULT fn(WPARAM, LPARAM).
-#define ON_MESSAGE(message, fn) ON_QND_ENTRY(message, 0, 0, 0, &win::thunk::message<&ThisClass::fn>)
+#define ON_MESSAGE(msg, fn) ON_QND_ENTRY(msg, 0, 0, 0, &win::thunk::anyMessage<&ThisClass::fn>)
 
 // Window messages with their usual handlers.
 #define ON_WM_CREATE() ON_QND_ENTRY(WM_CREATE, 0, 0, 0, &win::thunk::create<&ThisClass::OnCreate>)
