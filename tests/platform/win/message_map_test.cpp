@@ -73,7 +73,9 @@ TEST(MessageMapTest, EntriesAreFoundFromTheClassToItsBases) {
     WNDCLASS wc;
     wc.lpfnWndProc = gridProc;
     wc.lpszClassName = "QndTestGrid";
-    if (!GetClassInfo(nullptr, wc.lpszClassName, nullptr)) ASSERT_NE(RegisterClass(&wc), 0);
+    if (!GetClassInfo(nullptr, wc.lpszClassName, nullptr)) {
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
     std::vector<win::DialogItemTemplate> items = {item("QndTestGrid", kGrid, 0, 5, 5, 100, 50)};
     for (int id = kFirstTool; id <= kLastTool; ++id)
         items.push_back(item("Button", (UINT)id, BS_PUSHBUTTON | WS_TABSTOP, 120, (short)(5 + 15 * (id - kFirstTool)), 30, 12));

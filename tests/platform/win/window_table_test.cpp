@@ -25,7 +25,9 @@ protected:
         WNDCLASS wc;
         wc.lpfnWndProc = loggingProc;
         wc.lpszClassName = "QndLogging";
-        if (!GetClassInfo(nullptr, "QndLogging", nullptr)) ASSERT_NE(RegisterClass(&wc), 0);
+        if (!GetClassInfo(nullptr, "QndLogging", nullptr)) {
+            ASSERT_NE(RegisterClass(&wc), 0);
+        }
         top = CreateWindowEx(0, "QndLogging", "top", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 50, 400, 300, nullptr, nullptr,
                              nullptr, nullptr);
         ASSERT_NE(top, nullptr);
