@@ -1,0 +1,41 @@
+// List boxes share the combo box's item rules; a user's choice sends LBN_SELCHANGE
+// only to a list with LBS_NOTIFY.
+#include <gtest/gtest.h>
+
+#include "window_test_support.h"
+
+using namespace wintest;
+
+namespace {
+
+constexpr UINT kDialog = 9801;
+constexpr int kNotify = 10, kQuiet = 11;
+
+TEST(ListBoxTest, SortedItemsAndUserSelection) {
+    registerDialog(kDialog, {item("ListBox", kNotify, LBS_NOTIFY | LBS_SORT | WS_TABSTOP, 5, 5, 60, 50),
+                             item("ListBox", kQuiet, WS_TABSTOP, 70, 5, 60, 50)});
+    win::ScriptedUser user;
+    RecordingDialog dlg(kDialog);
+    user.onModal(kDialog, [&](win::ModalDriver& d) {
+        auto& list = *static_cast<CListBox*>(d.dialog()->GetDlgItem(kNotify));
+        for (const char* t : {"plate", "Angle", "beam"}) list.AddString(t);
+        static_cast<CListBox*>(d.dialog()->GetDlgItem(kQuiet))->AddString("only");
+        CString t;
+        list.GetText(1, t);
+        EXPECT_EQ(t, "beam");
+        EXPECT_EQ(list.SelectString(-1, "PL"), 2);
+        EXPECT_EQ(list.FindStringExact(0, "angle"), 0);
+        EXPECT_EQ(list.SetCurSel(3), LB_ERR);
+        log().clear();
+        d.select(kNotify, "Beam");
+        EXPECT_EQ(list.GetCurSel(), 1);
+        d.select(kQuiet, 0);
+        d.key(VK_ESCAPE);
+    });
+    dlg.DoModal();
+    // The list had the focus from the start; the quiet list tells nothing.
+    EXPECT_EQ(log(), (std::vector<std::string>{commandEntry(kNotify, LBN_SELCHANGE), commandEntry(kNotify, LBN_KILLFOCUS),
+                                               commandEntry(IDCANCEL, BN_CLICKED)}));
+}
+
+} // namespace
