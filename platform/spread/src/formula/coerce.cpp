@@ -48,13 +48,6 @@ bool logical(const Value& v, bool& out, Value& error)
     return false;
 }
 
-Value result(double x)
-{
-    if (!std::isfinite(x))
-        return Value::error(ErrorCode::Num);
-    return Value::number(x == 0 ? 0.0 : x); // no -0
-}
-
 namespace {
 int rank(ValueType t)
 {

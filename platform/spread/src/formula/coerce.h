@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between value types as formulas make them, shared by the operators
 // and the built-in functions.
+#include <cmath>
 #include <string>
 
 #include "spread/formula/value.h"
@@ -23,7 +24,12 @@ bool text(const Value& v, std::string& out, Value& error);
 // Empty false, a number non-zero, "TRUE"/"FALSE" ignoring case; else #VALUE!.
 bool logical(const Value& v, bool& out, Value& error);
 // A finite number, or #NUM! for an overflow or a domain error.
-Value result(double x);
+inline Value result(double x)
+{
+    if (!std::isfinite(x))
+        return Value::error(ErrorCode::Num);
+    return Value::number(x == 0 ? 0.0 : x); // no -0
+}
 // Spreadsheet ordering: numbers < texts (ignoring case) < logicals; an empty
 // value takes the other side's type. Neither side is an error.
 int compare(const Value& a, const Value& b);

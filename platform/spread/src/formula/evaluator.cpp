@@ -8,14 +8,6 @@
 
 namespace spread::formula {
 
-void EvalContext::visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit)
-{
-    for (int r = r1; r <= r2; ++r)
-        for (int c = c1; c <= c2; ++c)
-            if (!visit(c, r, cellValue(c, r)))
-                return;
-}
-
 namespace {
 
 Value arithmetic(OpCode code, double x, double y)
@@ -77,20 +69,19 @@ void setValue(Operand& o, Value v)
     o.value = std::move(v);
 }
 
-} // namespace
-
-Value Evaluator::scalar(const Operand& o)
+// An operand as one value: a single cell's content; #VALUE! for a block.
+inline Value scalar(EvalContext& context, const Operand& o)
 {
     if (!o.isRef)
         return o.value;
     if (!o.isSingleCell())
         return Value::error(ErrorCode::Value);
-    return context_.cellValue(o.c1, o.r1);
+    return context.cellValue(o.c1, o.r1);
 }
 
 // A number operand or a reference to a cell that holds one: the common case,
 // taken without building intermediate values.
-bool Evaluator::plainNumber(const Operand& o, double& out)
+inline bool plainNumber(EvalContext& context, const Operand& o, double& out)
 {
     if (!o.isRef) {
         out = o.value.asNumber();
@@ -98,10 +89,12 @@ bool Evaluator::plainNumber(const Operand& o, double& out)
     }
     if (!o.isSingleCell())
         return false;
-    Value v = context_.cellValue(o.c1, o.r1);
+    Value v = context.cellValue(o.c1, o.r1);
     out = v.asNumber();
     return v.isNumber();
 }
+
+} // namespace
 
 Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
 {
@@ -140,7 +133,7 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
         case OpCode::UnaryPlus: break;
         case OpCode::Negate: {
             Operand& o = stack_[sp - 1];
-            Value v = scalar(o), err;
+            Value v = scalar(context_, o), err;
             double x;
             setValue(o, coerce::number(v, x, err) ? coerce::result(-x) : err);
             break;
@@ -167,7 +160,7 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
             Value err;
             if (!top.isRef && top.value.isBool())
                 b = top.value.asBool();
-            else if (!coerce::logical(scalar(top), b, err)) {
+            else if (!coerce::logical(scalar(context_, top), b, err)) {
                 setValue(stack_[sp++], err);
                 pc = static_cast<size_t>(op.end);
                 continue;
@@ -185,14 +178,14 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
         case OpCode::Jump: pc = static_cast<size_t>(op.index); continue;
         default: {
             double x, y;
-            if (op.code > OpCode::Concat && plainNumber(stack_[sp - 2], x) && plainNumber(stack_[sp - 1], y)) {
+            if (op.code > OpCode::Concat && plainNumber(context_, stack_[sp - 2], x) && plainNumber(context_, stack_[sp - 1], y)) {
                 --sp;
                 Operand& o = stack_[sp - 1];
                 o.isRef = false;
                 o.value = Value::boolean(comparison(op.code, coerce::compareNumbers(x, y)));
                 break;
             }
-            if (op.code < OpCode::Concat && plainNumber(stack_[sp - 2], x) && plainNumber(stack_[sp - 1], y)) {
+            if (op.code < OpCode::Concat && plainNumber(context_, stack_[sp - 2], x) && plainNumber(context_, stack_[sp - 1], y)) {
                 --sp;
                 Operand& o = stack_[sp - 1];
                 o.isRef = false;
@@ -206,8 +199,8 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
                     o.value = Value::error(ErrorCode::Num);
                 break;
             }
-            Value b = scalar(stack_[sp - 1]);
-            Value a = scalar(stack_[sp - 2]);
+            Value b = scalar(context_, stack_[sp - 1]);
+            Value a = scalar(context_, stack_[sp - 2]);
             --sp;
             setValue(stack_[sp - 1], binary(op.code, a, b));
         }
@@ -216,7 +209,7 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
     }
     if (sp == 0)
         return Value();
-    Value result = scalar(stack_[0]);
+    Value result = scalar(context_, stack_[0]);
     if (result.isEmpty())
         return Value::number(0);
     return result;
@@ -276,7 +269,7 @@ Value Evaluator::callCustom(const Formula& f, const Op& op, Operand* args)
             rec.Type = SS_VALUE_TYPE_CELL;
             rec.Val.Cell = {a.c1, a.r1, 0, 0, 0};
         } else {
-            fillRecord(rec, scalar(a));
+            fillRecord(rec, scalar(context_, a));
             if (rec.Type == SS_VALUE_TYPE_STR && rec.Val.hText)
                 argTexts.push_back(rec.Val.hText);
         }

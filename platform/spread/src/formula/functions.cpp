@@ -9,16 +9,6 @@
 
 namespace spread::formula {
 
-Value FunctionArgs::value(int i) const
-{
-    const Operand& o = first_[i];
-    if (!o.isRef)
-        return o.value;
-    if (!o.isSingleCell())
-        return Value::error(ErrorCode::Value);
-    return context_.cellValue(o.c1, o.r1);
-}
-
 namespace {
 
 using coerce::result;
@@ -26,6 +16,11 @@ using coerce::result;
 // Reads argument i as a number; on failure stores the error in `error`.
 bool num(const FunctionArgs& a, int i, double& out, Value& error)
 {
+    const Operand& o = a.operand(i);
+    if (!o.isRef && o.value.isNumber()) {
+        out = o.value.asNumber();
+        return true;
+    }
     return coerce::number(a.value(i), out, error);
 }
 

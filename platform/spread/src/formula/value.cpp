@@ -10,35 +10,11 @@
 
 namespace spread::formula {
 
-Value Value::number(double n)
-{
-    Value v;
-    v.type_ = ValueType::Number;
-    v.number_ = n;
-    return v;
-}
-
 Value Value::text(std::string_view s)
 {
     Value v;
     v.type_ = ValueType::Text;
     v.text_ = std::make_unique<std::string>(s);
-    return v;
-}
-
-Value Value::boolean(bool b)
-{
-    Value v;
-    v.type_ = ValueType::Bool;
-    v.number_ = b ? 1 : 0;
-    return v;
-}
-
-Value Value::error(ErrorCode e)
-{
-    Value v;
-    v.type_ = ValueType::Error;
-    v.error_ = e;
     return v;
 }
 

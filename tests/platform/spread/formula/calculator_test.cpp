@@ -93,13 +93,18 @@ TEST(CalculatorTest, ADiamondIsComputedInDependencyOrderOnce)
     ASSERT_TRUE(s.calc.setFormula(4, 1, "B1+C1", false).ok());
     ASSERT_TRUE(s.calc.setFormula(3, 1, "B1*10", false).ok());
     ASSERT_TRUE(s.calc.setFormula(2, 1, "A1+1", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(1, 5, "SUM(A1:D1)", false).ok()); // a block over them all
     EXPECT_EQ(s.text(4, 1), "22");
+    EXPECT_EQ(s.text(1, 5), "45");
     s.results = 0;
     s.setNumber(1, 1, 2);
     EXPECT_EQ(s.text(4, 1), "33");
-    EXPECT_EQ(s.results, 3);
+    EXPECT_EQ(s.text(1, 5), "68");
+    EXPECT_EQ(s.results, 4);
     s.setNumber(9, 9, 2); // read by nothing
-    EXPECT_EQ(s.results, 3);
+    EXPECT_EQ(s.results, 4);
+    s.setNumber(1, 4, 2); // below the block
+    EXPECT_EQ(s.results, 4);
 }
 
 TEST(CalculatorTest, RefusedFormulaLeavesTheCellAsItWas)

@@ -3,6 +3,13 @@
 // callback with a result record, the argument records (consecutive, 24 bytes
 // each) and their count; a true return means the result record holds the result.
 //
+// Arguments: a number arrives as a double, a logical value as a long 1 or 0, a
+// text (and an empty cell) as a text, an error value with status 2; a block as a
+// range whatever the flags. Results: status 0 with a long, a double, a text or a
+// cell reference (read as that cell's value); status 2 gives the "no value" error,
+// which reads back as the empty text; status 1, a range, or a false return gives
+// #VALUE!.
+//
 // Ownership of text handles: the grid allocates the global memory of every text
 // argument and frees it after the call; a text result's handle passes to the grid,
 // which frees it once it has read the text. A callback that returns one of its

@@ -19,8 +19,6 @@ public:
     Value evaluate(const Formula& formula, int hostCol, int hostRow);
 
 private:
-    Value scalar(const Operand& o);
-    bool plainNumber(const Operand& o, double& out);
     Value callCustom(const Formula& f, const Op& op, Operand* args);
 
     EvalContext& context_;

@@ -47,7 +47,15 @@ public:
     bool isBlock(int i) const { return first_[i].isRef && !first_[i].isSingleCell(); }
 
     // The argument as one value: a single cell's content; #VALUE! for a block.
-    Value value(int i) const;
+    Value value(int i) const
+    {
+        const Operand& o = first_[i];
+        if (!o.isRef)
+            return o.value;
+        if (!o.isSingleCell())
+            return Value::error(ErrorCode::Value);
+        return context_.cellValue(o.c1, o.r1);
+    }
 
     // Every value the argument holds: the cells of a reference (visit(value,
     // true)) or the argument itself (visit(value, false)). Return false to stop.

@@ -25,16 +25,41 @@ public:
     Value(Value&&) noexcept = default;
     Value& operator=(const Value& o)
     {
-        if (this != &o)
-            *this = Value(o);
+        if (this == &o)
+            return *this;
+        type_ = o.type_;
+        error_ = o.error_;
+        number_ = o.number_;
+        if (o.text_)
+            text_ = std::make_unique<std::string>(*o.text_);
+        else
+            text_.reset();
         return *this;
     }
     Value& operator=(Value&&) noexcept = default;
 
-    static Value number(double n);
+    static Value number(double n)
+    {
+        Value v;
+        v.type_ = ValueType::Number;
+        v.number_ = n;
+        return v;
+    }
     static Value text(std::string_view s);
-    static Value boolean(bool b);
-    static Value error(ErrorCode e);
+    static Value boolean(bool b)
+    {
+        Value v;
+        v.type_ = ValueType::Bool;
+        v.number_ = b ? 1 : 0;
+        return v;
+    }
+    static Value error(ErrorCode e)
+    {
+        Value v;
+        v.type_ = ValueType::Error;
+        v.error_ = e;
+        return v;
+    }
 
     ValueType type() const { return type_; }
     bool isEmpty() const { return type_ == ValueType::Empty; }
