@@ -1,0 +1,75 @@
+#pragma once
+// A macro of the drawing: the database object (Qnd_DbMacro) that holds the macro's
+// model (Qnd_Macro: its modules and general variables) and the ids of its base
+// profiles. Module and general-variable names are matched ignoring case.
+#include "acad/ac_array.h"
+#include "acad/db_object.h"
+#include "acad/error_status.h"
+#include "core/macro_module.h"
+#include "core/qnd_string.h"
+#include "core/qnd_string_array.h"
+
+#include <memory>
+#include <vector>
+
+class Qnd_Macro {
+public:
+    Qnd_Macro();
+    Qnd_Macro(const Qnd_Macro& other);
+    Qnd_Macro& operator=(const Qnd_Macro& other);
+    virtual ~Qnd_Macro();
+
+    // Takes the module over; false (the module deleted) for null or a name that the
+    // macro has already.
+    bool addModule(Qnd_Module* module);
+    int moduleCount() const { return static_cast<int>(mModules.size()); }
+    Qnd_Module* moduleAt(int index) { return mModules[static_cast<std::size_t>(index)].get(); }
+    const Qnd_Module* moduleAt(int index) const {
+        return mModules[static_cast<std::size_t>(index)].get();
+    }
+    // Null when the macro has no module of that name.
+    Qnd_Module* findModuleWrite(const Qnd_String& name);
+    const Qnd_Module* findModule(const Qnd_String& name) const;
+    // In the macro's order.
+    void getModuleNames(Qnd_StringArray& names) const;
+
+    // In the order they were added.
+    void getGeneralVariables(Qnd_StringArray& names) const;
+    bool hasGeneralVariable(const Qnd_String& name) const;
+    // 0 for a name the macro lacks.
+    double generalVariableValue(const Qnd_String& name) const;
+    // Changes an existing general variable; false when the macro has none of that name.
+    bool setGeneralVariable(const Qnd_String& name, double value);
+    // Adds a general variable, or changes it when it exists.
+    void addGeneralVariable(const Qnd_String& name, double value);
+
+    bool operator==(const Qnd_Macro& other) const;
+
+    Qnd_String name;
+
+private:
+    int findGeneralVariable(const Qnd_String& name) const;
+
+    std::vector<std::unique_ptr<Qnd_Module>> mModules;
+    Qnd_StringArray mGenVarNames;
+    std::vector<double> mGenVarValues;
+};
+
+class Qnd_DbMacro : public AcDbCopyable<Qnd_DbMacro> {
+public:
+    // Null unless the object is open for read, or for write respectively.
+    const Qnd_Macro* macro() const { return isReadEnabled() ? &mMacro : nullptr; }
+    Qnd_Macro* macroWrite() { return isWriteEnabled() ? &mMacro : nullptr; }
+
+    // The ids of the base profiles, in index order.
+    const AcArray<AcDbObjectId>& mapBaseProfIds() const { return mBaseProfIds; }
+    // False (unchanged) unless the object is open for write.
+    bool setBaseProfIds(const AcArray<AcDbObjectId>& ids);
+
+private:
+    Qnd_Macro mMacro;
+    AcArray<AcDbObjectId> mBaseProfIds;
+};
+
+// The id of base profile index of the macro; eInvalidInput outside its base profiles.
+Acad::ErrorStatus getBaseProf(const Qnd_DbMacro* dbMacro, int index, AcDbObjectId& id);

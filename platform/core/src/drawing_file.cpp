@@ -1,0 +1,434 @@
+// The drawing file, JSON in UTF-8 (texts are Windows-1252 in memory and converted at
+// this edge). One object holds the format version and the drawing's objects, each with
+// its id (a whole number above 0, unique in the file) and its class:
+//
+// {
+//   "drawing": 1,
+//   "objects": [
+//     {"id": 1, "class": "profile", "section": "IPE200", "material": "S235"},
+//     {"id": 2, "class": "pattern", "name": "Row", "secondDirection": true,
+//      "nrBolts1": 3, "nrBolts2": 2, "reverseStart1": false, "reverseStart2": true},
+//     {"id": 3, "class": "macro", "name": "EndPlate", "baseProfiles": [1],
+//      "generalVariables": [{"name": "gen_Gap", "value": 5}],
+//      "modules": [
+//        {"kind": "plain", "name": "P1", "group": "Plates",
+//         "variables": [{"name": "W", "value": 10, "shown": true, "editable": true,
+//                        "flexFixGroup": "gaps", "flexFixState": 0}],
+//         "cuts": [{"name": "Notch", "type": 1, "offsets": [0, 5, 0, 0, 0, 0, 0, 0, 0]}]},
+//        {"kind": "bolt", "name": "B1", "group": "", "variables": [], "cuts": [],
+//         "patterns": [2], "diameter": "20", "holeTolerance": "2"},
+//        {"kind": "profile", "name": "S1", "group": "", "variables": [], "cuts": [],
+//         "placements": [{"member": "Stiffener", "profile": 1}]}]}
+//   ]
+// }
+//
+// Every field shown is required and of the type shown. "flexFixGroup" is empty for a
+// variable without flex/fix button; "flexFixState" is 0 free, 1 fixed. A cut's "type"
+// is its cut type and "offsets" its nine offsets by offset type. A macro's base
+// profiles and a placement's profile name profile objects of the file, a bolt module's
+// patterns name pattern objects. Objects are written in id order.
+#include "core/drawing_file.h"
+
+#include "core/cp1252.h"
+#include "core/db_pattern.h"
+#include "core/db_profile.h"
+#include "core/drawing_macro.h"
+#include "core/file_system.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr int kFormatVersion = 1;
+
+// A fault in the file's content, said in the file's own terms.
+struct ContentError {
+    std::string message;
+};
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+    throw ContentError{where + ": " + what};
+}
+
+const Json& field(const Json& object, const char* name, const std::string& where) {
+    if (!object.is_object())
+        fail(where, "is no object");
+    auto it = object.find(name);
+    if (it == object.end())
+        fail(where, std::string("lacks \"") + name + "\"");
+    return *it;
+}
+
+Qnd_String text(const Json& object, const char* name, const std::string& where) {
+    const Json& value = field(object, name, where);
+    std::string bytes;
+    if (!value.is_string() || !qnd::utf8ToCp1252(value.get<std::string>(), bytes))
+        fail(where, std::string("\"") + name + "\" is no text of the Windows-1252 code page");
+    return Qnd_String(bytes);
+}
+
+double number(const Json& object, const char* name, const std::string& where) {
+    const Json& value = field(object, name, where);
+    if (!value.is_number())
+        fail(where, std::string("\"") + name + "\" is no number");
+    return value.get<double>();
+}
+
+int integer(const Json& object, const char* name, const std::string& where) {
+    const Json& value = field(object, name, where);
+    if (!value.is_number_integer() || value.get<std::int64_t>() < INT32_MIN ||
+        value.get<std::int64_t>() > INT32_MAX)
+        fail(where, std::string("\"") + name + "\" is no whole number");
+    return value.get<int>();
+}
+
+bool boolean(const Json& object, const char* name, const std::string& where) {
+    const Json& value = field(object, name, where);
+    if (!value.is_boolean())
+        fail(where, std::string("\"") + name + "\" is neither true nor false");
+    return value.get<bool>();
+}
+
+const Json& list(const Json& object, const char* name, const std::string& where) {
+    const Json& value = field(object, name, where);
+    if (!value.is_array())
+        fail(where, std::string("\"") + name + "\" is no list");
+    return value;
+}
+
+std::string item(const std::string& where, const char* name, std::size_t index) {
+    return where + ", " + name + " " + std::to_string(index + 1);
+}
+
+AcDbObjectId objectId(std::int64_t number) {
+    AcDbObjectId id;
+    id.setFromOldId(number);
+    return id;
+}
+
+// An id that must name an object of the class.
+AcDbObjectId reference(const Json& value, const char* name, const char* className,
+                       const std::map<std::int64_t, std::string>& classes,
+                       const std::string& where) {
+    auto it = value.is_number_integer() ? classes.find(value.get<std::int64_t>()) : classes.end();
+    if (it == classes.end() || it->second != className)
+        fail(where, std::string("\"") + name + "\" names no " + className + " of the file");
+    return objectId(it->first);
+}
+
+AcArray<AcDbObjectId> references(const Json& object, const char* name, const char* className,
+                                 const std::map<std::int64_t, std::string>& classes,
+                                 const std::string& where) {
+    AcArray<AcDbObjectId> ids;
+    for (const Json& value : list(object, name, where))
+        ids.append(reference(value, name, className, classes, where));
+    return ids;
+}
+
+void readModuleContent(const Json& json, Qnd_Module& module, const std::string& where) {
+    module.setName(text(json, "name", where));
+    module.setGroupName(text(json, "group", where));
+    const Json& variables = list(json, "variables", where);
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        const std::string at = item(where, "variable", i);
+        Qnd_ConstrVariable variable;
+        variable.name = text(variables[i], "name", at);
+        variable.value = number(variables[i], "value", at);
+        variable.shown = boolean(variables[i], "shown", at);
+        variable.editable = boolean(variables[i], "editable", at);
+        variable.flexFixGroup = text(variables[i], "flexFixGroup", at);
+        variable.flexFixState = integer(variables[i], "flexFixState", at);
+        module.variables.append(variable);
+    }
+    const Json& cuts = list(json, "cuts", where);
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const std::string at = item(where, "cut", i);
+        Qnd_CutConstraint cut;
+        cut.name = text(cuts[i], "name", at);
+        cut.cutType = integer(cuts[i], "type", at);
+        if (cut.cutType < 0 || cut.cutType >= kCutTypeCount)
+            fail(at, "\"type\" is no cut type");
+        const Json& offsets = list(cuts[i], "offsets", at);
+        if (offsets.size() != kCutOffsetTypeCount)
+            fail(at, "\"offsets\" must hold nine numbers");
+        for (int k = 0; k < kCutOffsetTypeCount; ++k) {
+            if (!offsets[k].is_number())
+                fail(at, "\"offsets\" must hold nine numbers");
+            cut.offsets[k] = offsets[k].get<double>();
+        }
+        module.cuts.append(cut);
+    }
+}
+
+Qnd_Module* readModule(const Json& json, const std::map<std::int64_t, std::string>& classes,
+                       const std::string& where) {
+    const Qnd_String kind = text(json, "kind", where);
+    std::unique_ptr<Qnd_Module> module;
+    if (kind == "plain") {
+        module = std::make_unique<Qnd_Module>();
+    } else if (kind == "bolt") {
+        auto bolt = std::make_unique<Qnd_BoltModule>();
+        bolt->patternIds = references(json, "patterns", "pattern", classes, where);
+        bolt->diameter = text(json, "diameter", where);
+        bolt->holeTolerance = text(json, "holeTolerance", where);
+        module = std::move(bolt);
+    } else if (kind == "profile") {
+        auto prof = std::make_unique<Qnd_ProfModule>();
+        const Json& placements = list(json, "placements", where);
+        for (std::size_t i = 0; i < placements.size(); ++i) {
+            const std::string at = item(where, "placement", i);
+            Qnd_ProfPlacement placement;
+            placement.memberName = text(placements[i], "member", at);
+            placement.profileId = reference(field(placements[i], "profile", at), "profile",
+                                            "profile", classes, at);
+            prof->placements.append(placement);
+        }
+        module = std::move(prof);
+    } else {
+        fail(where, "\"kind\" is none of plain, bolt and profile");
+    }
+    readModuleContent(json, *module, where);
+    return module.release();
+}
+
+AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::string>& classes,
+                       const std::string& where) {
+    const std::string className = classes.at(json.at("id").get<std::int64_t>());
+    if (className == "profile") {
+        auto profile = std::make_unique<Qnd_DbProfile>();
+        profile->sectionName = text(json, "section", where);
+        profile->material = text(json, "material", where);
+        return profile.release();
+    }
+    if (className == "pattern") {
+        auto dbPattern = std::make_unique<Qnd_DbPattern>();
+        dbPattern->setName(text(json, "name", where));
+        Qnd_Pattern* pattern = dbPattern->patternWrite();
+        pattern->hasSecondDirection = boolean(json, "secondDirection", where);
+        pattern->nrBolts1 = integer(json, "nrBolts1", where);
+        pattern->nrBolts2 = integer(json, "nrBolts2", where);
+        pattern->reverseStart1 = boolean(json, "reverseStart1", where);
+        pattern->reverseStart2 = boolean(json, "reverseStart2", where);
+        return dbPattern.release();
+    }
+    auto dbMacro = std::make_unique<Qnd_DbMacro>();
+    Qnd_Macro* macro = dbMacro->macroWrite();
+    macro->name = text(json, "name", where);
+    dbMacro->setBaseProfIds(references(json, "baseProfiles", "profile", classes, where));
+    const Json& genVars = list(json, "generalVariables", where);
+    for (std::size_t i = 0; i < genVars.size(); ++i) {
+        const std::string at = item(where, "general variable", i);
+        const Qnd_String name = text(genVars[i], "name", at);
+        if (macro->hasGeneralVariable(name))
+            fail(at, "repeats the general variable " + name.str());
+        macro->addGeneralVariable(name, number(genVars[i], "value", at));
+    }
+    const Json& modules = list(json, "modules", where);
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        const std::string at = item(where, "module", i);
+        if (!macro->addModule(readModule(modules[i], classes, at)))
+            fail(at, "repeats a module name of the macro");
+    }
+    return dbMacro.release();
+}
+
+// Line and column (both from 1) of the byte at offset in text.
+void lineAndColumn(const std::string& text, std::size_t offset, int& line, int& column) {
+    line = 1;
+    column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+}
+
+Json writeModule(const Qnd_Module& module) {
+    Json json;
+    const char* kind = module.type() == kQndBoltModuleType   ? "bolt"
+                       : module.type() == kQndProfModuleType ? "profile"
+                                                             : "plain";
+    json["kind"] = kind;
+    json["name"] = qnd::cp1252ToUtf8(module.name().str());
+    json["group"] = qnd::cp1252ToUtf8(module.groupName().str());
+    json["variables"] = Json::array();
+    for (int i = 0; i < module.variables.length(); ++i) {
+        const Qnd_ConstrVariable& v = module.variables[i];
+        json["variables"].push_back({{"name", qnd::cp1252ToUtf8(v.name.str())},
+                                     {"value", v.value},
+                                     {"shown", v.shown},
+                                     {"editable", v.editable},
+                                     {"flexFixGroup", qnd::cp1252ToUtf8(v.flexFixGroup.str())},
+                                     {"flexFixState", v.flexFixState}});
+    }
+    json["cuts"] = Json::array();
+    for (int i = 0; i < module.cuts.length(); ++i) {
+        const Qnd_CutConstraint& cut = module.cuts[i];
+        Json offsets = Json::array();
+        for (double offset : cut.offsets)
+            offsets.push_back(offset);
+        json["cuts"].push_back({{"name", qnd::cp1252ToUtf8(cut.name.str())},
+                                {"type", cut.cutType},
+                                {"offsets", offsets}});
+    }
+    if (const auto* bolt = dynamic_cast<const Qnd_BoltModule*>(&module)) {
+        json["patterns"] = Json::array();
+        for (AcDbObjectId id : bolt->patternIds)
+            json["patterns"].push_back(id.asOldId());
+        json["diameter"] = qnd::cp1252ToUtf8(bolt->diameter.str());
+        json["holeTolerance"] = qnd::cp1252ToUtf8(bolt->holeTolerance.str());
+    }
+    if (const auto* prof = dynamic_cast<const Qnd_ProfModule*>(&module)) {
+        json["placements"] = Json::array();
+        for (int i = 0; i < prof->placements.length(); ++i) {
+            json["placements"].push_back(
+                {{"member", qnd::cp1252ToUtf8(prof->placements[i].memberName.str())},
+                 {"profile", prof->placements[i].profileId.asOldId()}});
+        }
+    }
+    return json;
+}
+
+// False for an object of a class the file does not hold.
+bool writeObject(const AcDbObject& object, Json& json) {
+    json["id"] = object.objectId().asOldId();
+    if (const auto* profile = dynamic_cast<const Qnd_DbProfile*>(&object)) {
+        json["class"] = "profile";
+        json["section"] = qnd::cp1252ToUtf8(profile->sectionName.str());
+        json["material"] = qnd::cp1252ToUtf8(profile->material.str());
+        return true;
+    }
+    if (const auto* dbPattern = dynamic_cast<const Qnd_DbPattern*>(&object)) {
+        const Qnd_Pattern& pattern = *dbPattern->pattern();
+        json["class"] = "pattern";
+        json["name"] = qnd::cp1252ToUtf8(dbPattern->name().str());
+        json["secondDirection"] = pattern.hasSecondDirection;
+        json["nrBolts1"] = pattern.nrBolts1;
+        json["nrBolts2"] = pattern.nrBolts2;
+        json["reverseStart1"] = pattern.reverseStart1;
+        json["reverseStart2"] = pattern.reverseStart2;
+        return true;
+    }
+    const auto* dbMacro = dynamic_cast<const Qnd_DbMacro*>(&object);
+    if (!dbMacro)
+        return false;
+    const Qnd_Macro& macro = *dbMacro->macro();
+    json["class"] = "macro";
+    json["name"] = qnd::cp1252ToUtf8(macro.name.str());
+    json["baseProfiles"] = Json::array();
+    for (AcDbObjectId id : dbMacro->mapBaseProfIds())
+        json["baseProfiles"].push_back(id.asOldId());
+    json["generalVariables"] = Json::array();
+    Qnd_StringArray names;
+    macro.getGeneralVariables(names);
+    for (const Qnd_String& name : names) {
+        json["generalVariables"].push_back(
+            {{"name", qnd::cp1252ToUtf8(name.str())}, {"value", macro.generalVariableValue(name)}});
+    }
+    json["modules"] = Json::array();
+    for (int i = 0; i < macro.moduleCount(); ++i)
+        json["modules"].push_back(writeModule(*macro.moduleAt(i)));
+    return true;
+}
+
+} // namespace
+
+bool readDrawingText(const std::string& fileText, AcDbDatabase& database, Qnd_String& error) {
+    Json root;
+    try {
+        root = Json::parse(fileText);
+    } catch (const Json::parse_error& e) {
+        int line = 0;
+        int column = 0;
+        lineAndColumn(fileText, e.byte > 0 ? e.byte - 1 : 0, line, column);
+        char message[96];
+        std::snprintf(message, sizeof message, "line %d, column %d: the drawing file does not parse",
+                      line, column);
+        error = message;
+        return false;
+    }
+    std::vector<std::pair<AcDbObjectId, std::unique_ptr<AcDbObject>>> read;
+    try {
+        if (integer(root, "drawing", "the drawing file") != kFormatVersion)
+            fail("the drawing file", "has a format version other than 1");
+        const Json& objects = list(root, "objects", "the drawing file");
+        // The classes by id first, so that references may point forward.
+        std::map<std::int64_t, std::string> classes;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const std::string where = item("the drawing file", "object", i);
+            int id = integer(objects[i], "id", where);
+            const std::string className = text(objects[i], "class", where).str();
+            if (id < 1)
+                fail(where, "\"id\" must be above 0");
+            if (className != "profile" && className != "pattern" && className != "macro")
+                fail(where, "\"class\" is none of profile, pattern and macro");
+            if (!classes.emplace(id, className).second || database.hasObject(objectId(id)))
+                fail(where, "repeats the id " + std::to_string(id));
+        }
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const std::string where = item("the drawing file", "object", i);
+            AcDbObject* object = readObject(objects[i], classes, where);
+            read.emplace_back(objectId(objects[i].at("id").get<std::int64_t>()), object);
+        }
+    } catch (const ContentError& e) {
+        error = e.message;
+        return false;
+    }
+    for (auto& [id, object] : read)
+        database.addObjectWithId(object.release(), id);
+    return true;
+}
+
+bool readDrawingFile(const Qnd_String& path, AcDbDatabase& database, Qnd_String& error) {
+    std::string text;
+    if (!qnd::readFileBytes(path, text)) {
+        error = Qnd_String("the drawing file cannot be read: ") + path;
+        return false;
+    }
+    return readDrawingText(text, database, error);
+}
+
+bool writeDrawingText(AcDbDatabase& database, std::string& text, Qnd_String& error) {
+    Json root;
+    root["drawing"] = kFormatVersion;
+    root["objects"] = Json::array();
+    for (AcDbObjectId id : database.objectIds()) {
+        AcDbObject* object = nullptr;
+        if (database.openObject(object, id, AcDb::kForRead) != Acad::eOk) {
+            error = Qnd_String("object ") + Qnd_String(static_cast<int>(id.asOldId())) +
+                    " is open for write";
+            return false;
+        }
+        Json json;
+        bool known = writeObject(*object, json);
+        object->close();
+        if (!known) {
+            error = Qnd_String("object ") + Qnd_String(static_cast<int>(id.asOldId())) +
+                    " is of a class the drawing file cannot hold";
+            return false;
+        }
+        root["objects"].push_back(json);
+    }
+    text = root.dump(2) + "\n";
+    return true;
+}
+
+bool writeDrawingFile(const Qnd_String& path, AcDbDatabase& database, Qnd_String& error) {
+    std::string text;
+    if (!writeDrawingText(database, text, error))
+        return false;
+    if (!qnd::writeFileBytes(path, text)) {
+        error = Qnd_String("the drawing file cannot be written: ") + path;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,134 @@
+#include "core/section_tables.h"
+
+namespace {
+
+Qnd_StringArray texts(std::initializer_list<const char*> items) {
+    Qnd_StringArray array;
+    for (const char* item : items)
+        array.append(item);
+    return array;
+}
+
+// A few sections with their main dimensions in mm, enough for connections to be worked
+// out before the library's own tables are read.
+void addBuiltInTables(Qnd_SectionTableManager& manager) {
+    const Qnd_StringArray columns = texts({"Name", "h", "b", "tw", "tf", "r", "G"});
+    AcArray<Qnd_StringArray> ipe;
+    ipe.append(texts({"IPE100", "100", "55", "4.1", "5.7", "7", "8.1"}));
+    ipe.append(texts({"IPE200", "200", "100", "5.6", "8.5", "12", "22.4"}));
+    ipe.append(texts({"IPE300", "300", "150", "7.1", "10.7", "15", "42.2"}));
+    manager.addSectionTable("IPE.pr", "I", columns, ipe);
+    AcArray<Qnd_StringArray> hea;
+    hea.append(texts({"HEA200", "190", "200", "6.5", "10", "18", "42.3"}));
+    hea.append(texts({"HEA300", "290", "300", "8.5", "14", "27", "88.3"}));
+    manager.addSectionTable("HEA.pr", "I", columns, hea);
+}
+
+} // namespace
+
+Qnd_SectionTableManager::Qnd_SectionTableManager() {
+    addBuiltInTables(*this);
+}
+
+bool Qnd_SectionTableManager::hasTable(const Qnd_String& name, int& position) const {
+    Qnd_String withExtension = name;
+    if (!withExtension.endsWith(".pr", false))
+        withExtension += ".pr";
+    for (int i = 0; i < mTables.length(); ++i) {
+        if (mTables[i].key.equal(withExtension, false)) {
+            position = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+Acad::ErrorStatus Qnd_SectionTableManager::removeTable(int position) {
+    if (position < 0 || position >= mTables.length())
+        return Acad::eInvalidInput;
+    mTables.removeAt(position);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus Qnd_SectionTableManager::addSectionTable(const Qnd_String& key,
+                                                           const Qnd_String& type,
+                                                           const Qnd_StringArray& columns,
+                                                           const AcArray<Qnd_StringArray>& rows) {
+    int held = 0;
+    if (key.isEmpty() || hasTable(key, held) || columns.isEmpty())
+        return Acad::eInvalidInput;
+    for (const Qnd_StringArray& row : rows) {
+        if (row.length() > columns.length())
+            return Acad::eInvalidInput;
+    }
+    Qnd_SectionTable table;
+    table.key = key;
+    table.type = type;
+    table.columns = columns;
+    table.rows = rows;
+    mTables.append(table);
+    return Acad::eOk;
+}
+
+bool Qnd_SectionTableManager::findSection(const Qnd_String& section, int& table,
+                                          int& row) const {
+    for (int t = 0; t < mTables.length(); ++t) {
+        for (int r = 0; r < mTables[t].rows.length(); ++r) {
+            const Qnd_StringArray& fields = mTables[t].rows[r];
+            if (!fields.isEmpty() && !section.isEmpty() && fields[0].equal(section, false)) {
+                table = t;
+                row = r;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Acad::ErrorStatus Qnd_SectionTableManager::getSystemName(const Qnd_String& section,
+                                                         Qnd_String& systemName) const {
+    int t = 0;
+    int r = 0;
+    if (!findSection(section, t, r))
+        return Acad::eInvalidInput;
+    systemName = mTables[t].rows[r][0];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus Qnd_SectionTableManager::getSectionValue(const Qnd_String& section, int column,
+                                                           Qnd_String& text) const {
+    int t = 0;
+    int r = 0;
+    if (!findSection(section, t, r) || column < 0 || column >= mTables[t].columns.length())
+        return Acad::eInvalidInput;
+    const Qnd_StringArray& fields = mTables[t].rows[r];
+    text = column < fields.length() ? fields[column] : Qnd_String();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus Qnd_SectionTableManager::getSectionColumnNames(const Qnd_String& section,
+                                                                 Qnd_StringArray& names) const {
+    int t = 0;
+    int r = 0;
+    if (!findSection(section, t, r))
+        return Acad::eInvalidInput;
+    names = mTables[t].columns;
+    return Acad::eOk;
+}
+
+Qnd_SectionTableManager& sectionTableManager() {
+    static Qnd_SectionTableManager manager;
+    return manager;
+}
+
+Acad::ErrorStatus getSectionValue(const Qnd_String& section, int column, Qnd_String& text) {
+    return sectionTableManager().getSectionValue(section, column, text);
+}
+
+Acad::ErrorStatus getSectionColumnNames(const Qnd_String& section, Qnd_StringArray& names) {
+    return sectionTableManager().getSectionColumnNames(section, names);
+}
+
+Acad::ErrorStatus getSystemName(const Qnd_String& section, Qnd_String& systemName) {
+    return sectionTableManager().getSystemName(section, systemName);
+}
