@@ -30,11 +30,11 @@ HWND CDialog::build(UINT templateId, HWND parent) {
 
 INT_PTR CDialog::DoModal() {
     HWND owner = m_pParentWnd ? GetAncestor(m_pParentWnd->m_hWnd, GA_ROOT) : win::mainWindow();
+    HWND focus = ::GetFocus(); // gets the focus back when the dialog is gone
     bool reenable = owner && ::IsWindowEnabled(owner);
     if (reenable) ::EnableWindow(owner, FALSE);
     INT_PTR result = -1;
     if (HWND h = build(m_templateId, owner)) {
-        win::detail::Hold hold(h);
         if (!win::dialogEnded(h)) {
             ::ShowWindow(h, SW_SHOWNORMAL);
             win::runModalLoop(h, m_templateId);
@@ -43,6 +43,7 @@ INT_PTR CDialog::DoModal() {
         ::DestroyWindow(h);
     }
     if (reenable && IsWindow(owner)) ::EnableWindow(owner, TRUE);
+    if (focus && IsWindow(focus) && ::IsWindowEnabled(focus)) ::SetFocus(focus);
     return result;
 }
 

@@ -12,8 +12,8 @@
 namespace {
 
 std::deque<MSG>& queue() {
-    static std::deque<MSG> q;
-    return q;
+    static auto* q = new std::deque<MSG>; // outlives windows ended at exit
+    return *q;
 }
 
 std::array<BYTE, 256>& keys() {

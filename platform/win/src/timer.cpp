@@ -24,8 +24,8 @@ struct Timers {
 };
 
 Timers& timers() {
-    static Timers t;
-    return t;
+    static Timers* t = new Timers; // outlives windows ended at exit
+    return *t;
 }
 
 auto findTimer(HWND hwnd, UINT_PTR id) {

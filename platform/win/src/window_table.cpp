@@ -36,9 +36,11 @@ struct Table {
     std::uintptr_t nextBatch = 1;
 };
 
+// Never destroyed: objects with static lifetime may still end their windows while
+// the process exits.
 Table& table() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 std::uintptr_t key(HWND h) { return reinterpret_cast<std::uintptr_t>(h); }
@@ -374,12 +376,7 @@ BOOL IsWindow(HWND hwnd) { return find(hwnd) != nullptr; }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find(hwnd);
-    if (!w) {
-        // The last messages of a window on its way out still reach it.
-        w = findAny(hwnd);
-        if (!w || w->destroyed || !w->destroying) return 0;
-    }
-    return call(w, w->proc, message, wParam, lParam);
+    return w ? call(w, w->proc, message, wParam, lParam) : 0;
 }
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

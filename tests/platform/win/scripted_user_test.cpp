@@ -69,6 +69,7 @@ TEST_F(ScriptedUserTest, NestedModalLoopsRunInnermostFirst) {
         order.push_back("outer starts");
         d.click(kOpen); // the inner script runs in here
         order.push_back("outer after click");
+        EXPECT_EQ(d.focusId(), kOpen) << "the focus comes back to where it was";
         d.click(kOpen);
         d.click(IDOK);
     });
