@@ -406,11 +406,12 @@ void Calculator::buildOrder(const std::vector<int>& precStart, const std::vector
 
 bool Calculator::edit(bool rows, bool insert, int at, int count)
 {
-    if (busy_)
+    const int limit = rows ? kMaxRow : kMaxColumn;
+    if (busy_ || at < 1 || at > limit)
         return false;
     if (count <= 0)
         return true;
-    AxisEdit e{rows, insert, at, count};
+    AxisEdit e{rows, insert, at, std::min(count, limit)};
     std::vector<int> gone;
     std::vector<std::pair<std::uint64_t, int>> moved;
     for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {
@@ -441,7 +442,7 @@ bool Calculator::edit(bool rows, bool insert, int at, int count)
 
 bool Calculator::copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow)
 {
-    if (busy_)
+    if (busy_ || !inGrid(c1, r1) || !inGrid(c2, r2) || !inGrid(toCol, toRow))
         return false;
     if (c1 > c2)
         std::swap(c1, c2);

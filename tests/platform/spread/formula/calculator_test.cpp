@@ -161,6 +161,11 @@ TEST(CalculatorTest, InsertedAndDeletedRowsMoveReferences)
     EXPECT_EQ(s.calc.formulaText(6, 5), "D5+G5+SUM(D1:G1)");
     ASSERT_TRUE(s.calc.deleteColumns(4, 1));
     EXPECT_EQ(s.calc.formulaText(5, 5), "#REF!+F5+SUM(D1:F1)");
+
+    EXPECT_FALSE(s.calc.insertRows(0, 1));
+    EXPECT_FALSE(s.calc.deleteColumns(kMaxColumn + 1, 1));
+    ASSERT_TRUE(s.calc.insertRows(1, 2147483647)); // everything pushed off the grid
+    EXPECT_EQ(s.calc.formulaCount(), 0u);
 }
 
 TEST(CalculatorTest, CopiedFormulasShiftTheirRelativeReferences)
@@ -180,6 +185,9 @@ TEST(CalculatorTest, CopiedFormulasShiftTheirRelativeReferences)
     EXPECT_EQ(s.calc.formulaText(1, 1), "#REF!+$A$1+#REF!+#REF!");
     s.calc.recalcAll();
     EXPECT_EQ(s.text(1, 1), "#REF!");
+
+    EXPECT_FALSE(s.calc.copyRange(0, 1, 2, 2, 5, 5));
+    EXPECT_FALSE(s.calc.copyRange(1, 1, 2, 2, 5, kMaxRow + 1));
 
     // Overlapping source and target: each copy is taken from the source as it was.
     ASSERT_TRUE(s.calc.setFormula(1, 10, "1", false).ok());

@@ -75,14 +75,16 @@ public:
     void onValueChanged(int col, int row);
 
     // References follow their cells; formulas in deleted lines are dropped, and a
-    // reference to deleted cells becomes #REF!. False while busy.
+    // reference to deleted cells becomes #REF!. False while busy or for a line
+    // outside the grid; a count beyond the grid is taken as the grid's size.
     bool insertRows(int row, int count) { return edit(true, true, row, count); }
     bool deleteRows(int row, int count) { return edit(true, false, row, count); }
     bool insertColumns(int col, int count) { return edit(false, true, col, count); }
     bool deleteColumns(int col, int count) { return edit(false, false, col, count); }
     // The formulas of block c1..c2, r1..r2 copied to the block at (toCol, toRow):
     // relative references shift with the copy. Target cells whose source has no
-    // formula lose theirs. False while busy.
+    // formula lose theirs; copies that would land off the grid are dropped. False
+    // while busy or for corners outside the grid.
     bool copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow);
 
 private:
