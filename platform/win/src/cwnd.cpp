@@ -16,6 +16,7 @@
 #include "win/message_box.h"
 #include "win/message_loop.h"
 #include "win/static_control.h"
+#include "win/tab_control.h"
 #include "window_internal.h"
 
 using win::detail::find;
@@ -39,6 +40,7 @@ CWnd* makeTemporary(const std::string& cls) {
     if (is("Static")) return new CStatic;
     if (is("ComboBox")) return new CComboBox;
     if (is("ListBox")) return new CListBox;
+    if (is("SysTabControl32")) return new CTabCtrl;
     if (is("#32770")) return new CDialog;
     return new CWnd;
 }

@@ -7,6 +7,7 @@
 #include "win/cwnd.h"
 #include "win/dialog_manager.h"
 #include "win/message_loop.h"
+#include "win/tab_control.h"
 #include "win/timer.h"
 #include "window_internal.h"
 
@@ -158,8 +159,8 @@ void ModalDriver::key(UINT virtualKey, bool shift, bool control) {
 void ModalDriver::select(int id, int index) {
     HWND h = control(id, "select in");
     if (!h) return;
-    bool combo = classIs(h, "ComboBox");
-    if (!combo && !classIs(h, "ListBox")) {
+    bool combo = classIs(h, "ComboBox"), tabs = classIs(h, WC_TABCONTROL);
+    if (!combo && !tabs && !classIs(h, "ListBox")) {
         user_.recordUnexpected(format("select in %d: dialog %u: the control has no entries", id, id_));
         return;
     }
@@ -168,7 +169,9 @@ void ModalDriver::select(int id, int index) {
         return;
     }
     clickWindow(h);
-    bool done = combo ? detail::comboUserSelect(h, index) : detail::listBoxUserSelect(h, index);
+    bool done = combo ? detail::comboUserSelect(h, index)
+                : tabs  ? detail::tabUserSelect(h, index)
+                        : detail::listBoxUserSelect(h, index);
     if (!done) user_.recordUnexpected(format("select in %d: dialog %u has no entry %d", id, id_, index));
     pumpMessages();
 }
@@ -176,8 +179,21 @@ void ModalDriver::select(int id, int index) {
 void ModalDriver::select(int id, const char* text) {
     HWND h = control(id, "select in");
     if (!h) return;
-    UINT find = classIs(h, "ListBox") ? LB_FINDSTRINGEXACT : CB_FINDSTRINGEXACT;
-    int index = (int)SendMessage(h, find, (WPARAM)-1, (LPARAM)text);
+    int index = -1;
+    if (classIs(h, WC_TABCONTROL)) {
+        int n = (int)SendMessage(h, TCM_GETITEMCOUNT, 0, 0);
+        for (int i = 0; i < n && index < 0; ++i) {
+            char buf[256];
+            TCITEM tab;
+            tab.mask = TCIF_TEXT;
+            tab.pszText = buf;
+            tab.cchTextMax = sizeof buf;
+            if (SendMessage(h, TCM_GETITEM, (WPARAM)i, (LPARAM)&tab) && compareNoCase(buf, text) == 0) index = i;
+        }
+    } else {
+        UINT find = classIs(h, "ListBox") ? LB_FINDSTRINGEXACT : CB_FINDSTRINGEXACT;
+        index = (int)SendMessage(h, find, (WPARAM)-1, (LPARAM)text);
+    }
     if (index < 0) {
         user_.recordUnexpected(format("select in %d: dialog %u has no entry \"%s\"", id, id_, text));
         return;

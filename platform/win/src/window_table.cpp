@@ -58,6 +58,7 @@ void ensurePredefined() {
     const std::pair<const char*, WNDPROC> builtIn[] = {
         {"Button", buttonProc},     {"Edit", editProc},       {"Static", staticProc},
         {"ComboBox", comboBoxProc}, {"ListBox", listBoxProc}, {"#32770", dialogProc},
+        {"SysTabControl32", tabControlProc},
     };
     for (auto& [name, proc] : builtIn) t.classes.push_back({name, proc, nullptr, 0});
 }

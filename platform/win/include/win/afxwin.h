@@ -12,5 +12,6 @@
 #include "win/message_box.h"
 #include "win/message_loop.h"
 #include "win/static_control.h"
+#include "win/tab_control.h"
 #include "win/timer.h"
 #include "win/window.h"

@@ -50,8 +50,9 @@ public:
     void type(int id, const char* text);
     // Presses and releases a key with the modifiers held.
     void key(UINT virtualKey, bool shift = false, bool control = false);
-    // Picks an entry of a combo or list box with the mouse: CBN_SELCHANGE or
-    // LBN_SELCHANGE. By text: the entry of that whole text, ignoring case.
+    // Picks an entry of a combo or list box, or a tab, with the mouse: CBN_SELCHANGE,
+    // LBN_SELCHANGE, or TCN_SELCHANGING and TCN_SELCHANGE. By text: the entry or tab
+    // of that whole text, ignoring case.
     void select(int id, int index);
     void select(int id, const char* text);
     // The close box of the caption.

@@ -32,7 +32,7 @@ struct WNDCLASS {
 #define GA_ROOT 2
 
 // Classes are found by name ignoring case. "Button", "Edit", "Static", "ComboBox",
-// "ListBox" and the dialog class "#32770" are predefined; other libraries register
+// "ListBox", "SysTabControl32" and the dialog class "#32770" are predefined; other libraries register
 // theirs (the grid's "fpSpread70", for instance) and dialog templates can then name
 // them. Registering a name twice fails (0).
 ATOM RegisterClass(const WNDCLASS* wc);
