@@ -13,12 +13,17 @@ namespace {
 // up afterwards; a function that keeps changing what it reads stops here.
 constexpr int kMaxPendingRounds = 64;
 
+// Nothing but blanks and at most one "=": no formula at all.
 bool blank(std::string_view text)
 {
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '=')
+    int equals = 0;
+    for (char c : text) {
+        if (c == '=')
+            ++equals;
+        else if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
             return false;
-    return true;
+    }
+    return equals <= 1;
 }
 } // namespace
 

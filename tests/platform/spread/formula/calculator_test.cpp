@@ -113,8 +113,9 @@ TEST(CalculatorTest, RefusedFormulaLeavesTheCellAsItWas)
     ASSERT_EQ(s.formula(1, 1, "1+1"), ParseStatus::Ok);
     EXPECT_EQ(s.formula(1, 1, "NOSUCH(1)"), ParseStatus::UnknownFunction);
     EXPECT_EQ(s.formula(1, 1, "1+"), ParseStatus::Syntax);
+    EXPECT_EQ(s.formula(1, 1, "=="), ParseStatus::Syntax);
     EXPECT_EQ(s.calc.formulaText(1, 1), "1+1");
-    EXPECT_EQ(s.formula(1, 1, ""), ParseStatus::Ok);
+    EXPECT_EQ(s.formula(1, 1, " = "), ParseStatus::Ok);
     EXPECT_FALSE(s.calc.hasFormula(1, 1));
 }
 
