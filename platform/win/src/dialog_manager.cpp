@@ -18,7 +18,6 @@ struct DialogState : win::detail::WindowExtra {
     bool ended = false;
     INT_PTR result = 0;
     UINT defId = 0;
-    UINT templateId = 0;
 };
 
 bool isDialog(const Window* w) { return w && win::compareNoCase(w->className.c_str(), "#32770") == 0; }
@@ -308,7 +307,6 @@ HWND createDialog(const DialogTemplate& tmpl, HWND parent, DLGPROC proc, LPARAM 
                             nullptr);
     if (!h) return nullptr;
     SetWindowLongPtr(h, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
-    if (DialogState* s = state(h)) s->templateId = tmpl.id;
     for (const DialogItemTemplate& item : tmpl.items) {
         RECT r = {item.x, item.y, item.x + item.cx, item.y + item.cy};
         MapDialogRect(h, &r);
@@ -333,11 +331,6 @@ bool dialogEnded(HWND dialog, INT_PTR* result) {
     if (!s || !s->ended) return false;
     if (result) *result = s->result;
     return true;
-}
-
-UINT dialogTemplateId(HWND dialog) {
-    DialogState* s = state(dialog);
-    return s ? s->templateId : 0;
 }
 
 HWND findDescendant(HWND root, int id) {

@@ -125,8 +125,6 @@ void setKeyState(int virtualKey, bool down) {
     k = (BYTE)((k & 1) | (down ? 0x80 : 0));
 }
 
-std::size_t queuedMessageCount() { return queue().size(); }
-
 namespace detail {
 
 void removeQueued(HWND hwnd, UINT message, WPARAM wParam) {

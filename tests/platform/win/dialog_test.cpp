@@ -127,9 +127,11 @@ class EnterEater : public CDialog {
 public:
     EnterEater() : CDialog(kKeys) {}
     int eaten = 0;
+    bool shiftHeld = false;
     BOOL PreTranslateMessage(MSG* msg) override {
         if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
             ++eaten;
+            shiftHeld = GetKeyState(VK_SHIFT) < 0;
             return TRUE;
         }
         return CDialog::PreTranslateMessage(msg);
@@ -138,13 +140,15 @@ public:
 
 TEST_F(DialogTest, PreTranslateMessageSeesKeysFirst) {
     user.onModal(kKeys, [](win::ModalDriver& d) {
-        d.key(VK_RETURN);
+        d.key(VK_RETURN, true);
         EXPECT_TRUE(d.isOpen());
+        EXPECT_GE(GetKeyState(VK_SHIFT), 0) << "the key is released again";
         d.key(VK_ESCAPE);
     });
     EnterEater dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.eaten, 1);
+    EXPECT_TRUE(dlg.shiftHeld) << "GetKeyState sees the modifier the script holds";
 }
 
 // A modeless dialog that destroys itself on Cancel and deletes itself afterwards.

@@ -49,8 +49,6 @@ HWND createDialog(const DialogTemplate& tmpl, HWND parent, DLGPROC proc, LPARAM 
                   HINSTANCE instance = nullptr);
 // The result of EndDialog; false while the dialog has not ended.
 bool dialogEnded(HWND dialog, INT_PTR* result = nullptr);
-// The template id a dialog was built from.
-UINT dialogTemplateId(HWND dialog);
 // The first window with this id below root, looking into children in z-order.
 HWND findDescendant(HWND root, int id);
 

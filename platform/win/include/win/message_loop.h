@@ -32,7 +32,5 @@ void pumpMessages();
 void processInput(MSG msg);
 // Sets the state of a key for GetKeyState.
 void setKeyState(int virtualKey, bool down);
-// Messages waiting in the queue.
-std::size_t queuedMessageCount();
 
 } // namespace win

@@ -102,6 +102,8 @@ struct FileDialogRequest {
 struct PopupMenuRequest {
     HWND owner = nullptr;
     int x = 0, y = 0;
+    HMENU menu = nullptr; // the menu tracked, for scripts that look at its layout
+    UINT flags = 0;       // the TPM_... flags it was tracked with
     std::vector<std::pair<UINT, std::string>> items;
 };
 
