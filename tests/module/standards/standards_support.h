@@ -7,7 +7,13 @@
 #include "core/macro_data.h"
 #include "standards/dlg_standards_data.h"
 
+#include <ostream>
 #include <string>
+
+// Texts in test messages as their bytes.
+inline void PrintTo(const Qnd_String& text, std::ostream* out) {
+    *out << '"' << text.str() << '"';
+}
 
 namespace standards_test {
 
