@@ -29,7 +29,8 @@ void registerTemplate() {
     t.cx = 200;
     t.cy = 150;
     t.items = {control("Edit", 10, 0, 5), control("ComboBox", 11, CBS_DROPDOWNLIST, 20),
-               control("Button", 12, BS_AUTOCHECKBOX, 35), control("Button", IDOK, BS_DEFPUSHBUTTON, 50),
+               control("Button", 12, BS_AUTOCHECKBOX, 35),
+               control("Button", IDOK, BS_DEFPUSHBUTTON, 50),
                control("Button", IDCANCEL, BS_PUSHBUTTON, 65)};
     win::registerDialogTemplate(nullptr, t);
 }

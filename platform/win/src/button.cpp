@@ -13,13 +13,18 @@ struct ButtonState : win::detail::WindowExtra {
 
 ButtonState& state(HWND h) {
     win::detail::Window* w = win::detail::find(h);
-    if (!w->extra) w->extra = std::make_unique<ButtonState>();
+    if (!w->extra)
+        w->extra = std::make_unique<ButtonState>();
     return static_cast<ButtonState&>(*w->extra);
 }
 
-UINT type(HWND h) { return (UINT)GetWindowLong(h, GWL_STYLE) & BS_TYPEMASK; }
+UINT type(HWND h) {
+    return (UINT)GetWindowLong(h, GWL_STYLE) & BS_TYPEMASK;
+}
 
-bool isRadio(UINT t) { return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON; }
+bool isRadio(UINT t) {
+    return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON;
+}
 
 bool isRadioButton(HWND h) {
     char cls[8];
@@ -33,11 +38,13 @@ void uncheckGroup(HWND self) {
     HWND first = self;
     while (!(GetWindowLong(first, GWL_STYLE) & WS_GROUP)) {
         HWND prev = GetWindow(first, GW_HWNDPREV);
-        if (!prev) break;
+        if (!prev)
+            break;
         first = prev;
     }
     for (HWND c = first; c; c = GetWindow(c, GW_HWNDNEXT)) {
-        if (c != first && (GetWindowLong(c, GWL_STYLE) & WS_GROUP)) break;
+        if (c != first && (GetWindowLong(c, GWL_STYLE) & WS_GROUP))
+            break;
         if (c != self && isRadioButton(c))
             SendMessage(c, BM_SETCHECK, BST_UNCHECKED, 0);
     }
@@ -90,7 +97,9 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
         return dialogCode(t);
     case BM_GETCHECK:
-        return (t == BS_GROUPBOX || dialogCode(t) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ? 0 : state(h).check;
+        return (t == BS_GROUPBOX || dialogCode(t) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
+                   ? 0
+                   : state(h).check;
     case BM_SETCHECK: {
         bool threeState = t == BS_3STATE || t == BS_AUTO3STATE;
         int c = (int)(wParam & 3);
@@ -105,7 +114,9 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         state(h).pushed = wParam != 0;
         return 0;
     case BM_SETSTYLE:
-        SetWindowLong(h, GWL_STYLE, (LONG)((GetWindowLong(h, GWL_STYLE) & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK)));
+        SetWindowLong(
+            h, GWL_STYLE,
+            (LONG)((GetWindowLong(h, GWL_STYLE) & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK)));
         return 0;
     case BM_CLICK:
         if (IsWindowEnabled(h)) {
@@ -117,30 +128,37 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case BM_GETIMAGE: {
         HANDLE& slot = state(h).images[wParam ? 1 : 0];
         HANDLE old = slot;
-        if (msg == BM_SETIMAGE) slot = reinterpret_cast<HANDLE>(lParam);
+        if (msg == BM_SETIMAGE)
+            slot = reinterpret_cast<HANDLE>(lParam);
         return reinterpret_cast<LRESULT>(old);
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (t == BS_GROUPBOX) return 0;
+        if (t == BS_GROUPBOX)
+            return 0;
         SetFocus(h);
-        if (IsWindow(h)) state(h).pushed = true;
+        if (IsWindow(h))
+            state(h).pushed = true;
         return 0;
     case WM_LBUTTONUP:
     case WM_KEYUP:
-        if (msg == WM_KEYUP && wParam != VK_SPACE) return 0;
+        if (msg == WM_KEYUP && wParam != VK_SPACE)
+            return 0;
         if (IsWindow(h) && state(h).pushed) {
             state(h).pushed = false;
             clicked(h);
         }
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_SPACE && t != BS_GROUPBOX) state(h).pushed = true;
+        if (wParam == VK_SPACE && t != BS_GROUPBOX)
+            state(h).pushed = true;
         return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        if (GetWindowLong(h, GWL_STYLE) & BS_NOTIFY) notifyParent(h, msg == WM_SETFOCUS ? BN_SETFOCUS : BN_KILLFOCUS);
-        if (msg == WM_KILLFOCUS && IsWindow(h)) state(h).pushed = false;
+        if (GetWindowLong(h, GWL_STYLE) & BS_NOTIFY)
+            notifyParent(h, msg == WM_SETFOCUS ? BN_SETFOCUS : BN_KILLFOCUS);
+        if (msg == WM_KILLFOCUS && IsWindow(h))
+            state(h).pushed = false;
         return 0;
     default:
         return DefWindowProc(h, msg, wParam, lParam);
@@ -152,17 +170,33 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("Button", caption, style, rect, parent, id);
 }
-int CButton::GetCheck() const { return (int)SendMessage(BM_GETCHECK); }
-void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, (WPARAM)check); }
-UINT CButton::GetState() const { return (UINT)SendMessage(BM_GETSTATE); }
-void CButton::SetState(BOOL highlight) { SendMessage(BM_SETSTATE, (WPARAM)highlight); }
-UINT CButton::GetButtonStyle() const { return GetStyle() & 0xFFFF; }
-void CButton::SetButtonStyle(UINT style, BOOL redraw) { SendMessage(BM_SETSTYLE, style, redraw); }
+int CButton::GetCheck() const {
+    return (int)SendMessage(BM_GETCHECK);
+}
+void CButton::SetCheck(int check) {
+    SendMessage(BM_SETCHECK, (WPARAM)check);
+}
+UINT CButton::GetState() const {
+    return (UINT)SendMessage(BM_GETSTATE);
+}
+void CButton::SetState(BOOL highlight) {
+    SendMessage(BM_SETSTATE, (WPARAM)highlight);
+}
+UINT CButton::GetButtonStyle() const {
+    return GetStyle() & 0xFFFF;
+}
+void CButton::SetButtonStyle(UINT style, BOOL redraw) {
+    SendMessage(BM_SETSTYLE, style, redraw);
+}
 HBITMAP CButton::SetBitmap(HBITMAP bitmap) {
     return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, 0, reinterpret_cast<LPARAM>(bitmap)));
 }
-HBITMAP CButton::GetBitmap() const { return reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, 0)); }
+HBITMAP CButton::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, 0));
+}
 HICON CButton::SetIcon(HICON icon) {
     return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, 1, reinterpret_cast<LPARAM>(icon)));
 }
-HICON CButton::GetIcon() const { return reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, 1)); }
+HICON CButton::GetIcon() const {
+    return reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, 1));
+}

@@ -9,14 +9,19 @@
 
 namespace {
 
-int clampIndex(int i, int size) { return std::clamp(i, 0, size); }
+int clampIndex(int i, int size) {
+    return std::clamp(i, 0, size);
+}
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 } // namespace
 
 CString::CString(const char* text, int length) {
-    if (text && length > 0) s_.assign(text, strnlen(text, (size_t)length));
+    if (text && length > 0)
+        s_.assign(text, strnlen(text, (size_t)length));
 }
 
 CString::CString(char ch, int repeat) : s_((size_t)std::max(repeat, 0), ch) {}
@@ -26,7 +31,8 @@ char CString::GetAt(int index) const {
 }
 
 void CString::SetAt(int index, char ch) {
-    if (index >= 0 && index < GetLength()) s_[(size_t)index] = ch;
+    if (index >= 0 && index < GetLength())
+        s_[(size_t)index] = ch;
 }
 
 void CString::vformat(const char* format, va_list args, bool append) {
@@ -34,11 +40,14 @@ void CString::vformat(const char* format, va_list args, bool append) {
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    if (n < 0) return;
+    if (n < 0)
+        return;
     std::string out((size_t)n, '\0');
     std::vsnprintf(out.data(), (size_t)n + 1, format, args);
-    if (append) s_ += out;
-    else s_ = std::move(out);
+    if (append)
+        s_ += out;
+    else
+        s_ = std::move(out);
 }
 
 void CString::Format(const char* format, ...) {
@@ -55,14 +64,18 @@ void CString::AppendFormat(const char* format, ...) {
     va_end(args);
 }
 
-CString CString::Left(int count) const { return CString(s_.substr(0, (size_t)clampIndex(count, GetLength()))); }
+CString CString::Left(int count) const {
+    return CString(s_.substr(0, (size_t)clampIndex(count, GetLength())));
+}
 
 CString CString::Right(int count) const {
     int n = clampIndex(count, GetLength());
     return CString(s_.substr((size_t)(GetLength() - n)));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const {
     int f = clampIndex(first, GetLength());
@@ -71,13 +84,15 @@ CString CString::Mid(int first, int count) const {
 }
 
 int CString::Find(char ch, int start) const {
-    if (start < 0 || start >= GetLength()) return -1;
+    if (start < 0 || start >= GetLength())
+        return -1;
     size_t p = s_.find(ch, (size_t)start);
     return p == std::string::npos ? -1 : (int)p;
 }
 
 int CString::Find(const char* sub, int start) const {
-    if (!sub || start < 0 || start > GetLength()) return -1;
+    if (!sub || start < 0 || start > GetLength())
+        return -1;
     size_t p = s_.find(sub, (size_t)start);
     return p == std::string::npos ? -1 : (int)p;
 }
@@ -103,7 +118,8 @@ int CString::Replace(char from, char to) {
 }
 
 int CString::Replace(const char* from, const char* to) {
-    if (!from || !*from) return 0;
+    if (!from || !*from)
+        return 0;
     std::string f = from, t = to ? to : "";
     int n = 0;
     for (size_t p = s_.find(f); p != std::string::npos; p = s_.find(f, p + t.size())) {
@@ -125,7 +141,8 @@ int CString::Insert(int index, char ch) {
 }
 
 int CString::Insert(int index, const char* text) {
-    if (text) s_.insert((size_t)clampIndex(index, GetLength()), text);
+    if (text)
+        s_.insert((size_t)clampIndex(index, GetLength()), text);
     return GetLength();
 }
 
@@ -137,13 +154,15 @@ int CString::Delete(int index, int count) {
 
 CString& CString::TrimLeft() {
     size_t i = 0;
-    while (i < s_.size() && isSpace(s_[i])) ++i;
+    while (i < s_.size() && isSpace(s_[i]))
+        ++i;
     s_.erase(0, i);
     return *this;
 }
 
 CString& CString::TrimRight() {
-    while (!s_.empty() && isSpace(s_.back())) s_.pop_back();
+    while (!s_.empty() && isSpace(s_.back()))
+        s_.pop_back();
     return *this;
 }
 
@@ -154,7 +173,8 @@ CString& CString::TrimLeft(const char* chars) {
 }
 
 CString& CString::TrimRight(const char* chars) {
-    if (!chars) return *this;
+    if (!chars)
+        return *this;
     size_t i = s_.find_last_not_of(chars);
     s_.erase(i == std::string::npos ? 0 : i + 1);
     return *this;
@@ -170,17 +190,25 @@ CString& CString::TrimRight(char ch) {
     return ch ? TrimRight(set) : *this;
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
-CString& CString::Trim(char ch) { return TrimRight(ch).TrimLeft(ch); }
-CString& CString::Trim(const char* chars) { return TrimRight(chars).TrimLeft(chars); }
+CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
+CString& CString::Trim(char ch) {
+    return TrimRight(ch).TrimLeft(ch);
+}
+CString& CString::Trim(const char* chars) {
+    return TrimRight(chars).TrimLeft(chars);
+}
 
 CString& CString::MakeUpper() {
-    for (char& c : s_) c = win::toUpper1252(c);
+    for (char& c : s_)
+        c = win::toUpper1252(c);
     return *this;
 }
 
 CString& CString::MakeLower() {
-    for (char& c : s_) c = win::toLower1252(c);
+    for (char& c : s_)
+        c = win::toLower1252(c);
     return *this;
 }
 
@@ -189,14 +217,17 @@ CString& CString::MakeReverse() {
     return *this;
 }
 
-int CString::Compare(const char* other) const { return std::strcmp(s_.c_str(), other ? other : ""); }
+int CString::Compare(const char* other) const {
+    return std::strcmp(s_.c_str(), other ? other : "");
+}
 
 int CString::CompareNoCase(const char* other) const {
     return win::compareNoCase(s_.c_str(), other ? other : "");
 }
 
 char* CString::GetBuffer(int minLength) {
-    if (minLength > GetLength()) s_.resize((size_t)minLength);
+    if (minLength > GetLength())
+        s_.resize((size_t)minLength);
     return s_.data();
 }
 
@@ -206,7 +237,8 @@ char* CString::GetBufferSetLength(int length) {
 }
 
 void CString::ReleaseBuffer(int newLength) {
-    if (newLength < 0) newLength = (int)strnlen(s_.c_str(), s_.size());
+    if (newLength < 0)
+        newLength = (int)strnlen(s_.c_str(), s_.size());
     s_.resize((size_t)std::min(newLength, GetLength()));
 }
 
@@ -221,7 +253,8 @@ CString CString::Tokenize(const char* separators, int& start) const {
         return CString();
     }
     size_t e = s_.find_first_of(separators, b);
-    if (e == std::string::npos) e = s_.size();
+    if (e == std::string::npos)
+        e = s_.size();
     start = (int)std::min(e + 1, s_.size() + 1);
     return CString(s_.substr(b, e - b));
 }
@@ -247,7 +280,8 @@ CString& CString::operator+=(const CString& other) {
 }
 
 CString& CString::operator+=(const char* text) {
-    if (text) s_ += text;
+    if (text)
+        s_ += text;
     return *this;
 }
 
@@ -256,8 +290,18 @@ CString& CString::operator+=(char ch) {
     return *this;
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.s_ + b.s_); }
-CString operator+(const CString& a, const char* b) { return CString(a.s_ + (b ? b : "")); }
-CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.s_); }
-CString operator+(const CString& a, char b) { return CString(a.s_ + b); }
-CString operator+(char a, const CString& b) { return CString(std::string(1, a) + b.s_); }
+CString operator+(const CString& a, const CString& b) {
+    return CString(a.s_ + b.s_);
+}
+CString operator+(const CString& a, const char* b) {
+    return CString(a.s_ + (b ? b : ""));
+}
+CString operator+(const char* a, const CString& b) {
+    return CString((a ? a : "") + b.s_);
+}
+CString operator+(const CString& a, char b) {
+    return CString(a.s_ + b);
+}
+CString operator+(char a, const CString& b) {
+    return CString(std::string(1, a) + b.s_);
+}

@@ -12,16 +12,20 @@ ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 namespace {
-UINT idOf(LPCTSTR name) { return IS_INTRESOURCE(name) ? (UINT)(ULONG_PTR)name : 0; }
+UINT idOf(LPCTSTR name) {
+    return IS_INTRESOURCE(name) ? (UINT)(ULONG_PTR)name : 0;
+}
 } // namespace
 
 CDialog::CDialog() = default;
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), m_nIDHelp(templateId), m_templateId(templateId) {}
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_pParentWnd(parent), m_nIDHelp(templateId), m_templateId(templateId) {}
 CDialog::CDialog(LPCTSTR templateName, CWnd* parent) : CDialog(idOf(templateName), parent) {}
 
 HWND CDialog::build(UINT templateId, HWND parent) {
     const win::DialogTemplate* t = win::findDialogTemplate(templateId);
-    if (!t || m_hWnd) return nullptr;
+    if (!t || m_hWnd)
+        return nullptr;
     m_templateId = templateId;
     win::detail::setCreationHook([this](HWND h) { SubclassWindow(h); });
     HWND h = win::createDialog(*t, parent, nullptr, 0);
@@ -32,7 +36,8 @@ INT_PTR CDialog::DoModal() {
     HWND owner = m_pParentWnd ? GetAncestor(m_pParentWnd->m_hWnd, GA_ROOT) : win::mainWindow();
     HWND focus = ::GetFocus(); // gets the focus back when the dialog is gone
     bool reenable = owner && ::IsWindowEnabled(owner);
-    if (reenable) ::EnableWindow(owner, FALSE);
+    if (reenable)
+        ::EnableWindow(owner, FALSE);
     INT_PTR result = -1;
     if (HWND h = build(m_templateId, owner)) {
         if (!win::dialogEnded(h)) {
@@ -42,20 +47,27 @@ INT_PTR CDialog::DoModal() {
         win::dialogEnded(h, &result);
         ::DestroyWindow(h);
     }
-    if (reenable && IsWindow(owner)) ::EnableWindow(owner, TRUE);
-    if (focus && IsWindow(focus) && ::IsWindowEnabled(focus)) ::SetFocus(focus);
+    if (reenable && IsWindow(owner))
+        ::EnableWindow(owner, TRUE);
+    if (focus && IsWindow(focus) && ::IsWindowEnabled(focus))
+        ::SetFocus(focus);
     return result;
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
-    if (parent) m_pParentWnd = parent;
+    if (parent)
+        m_pParentWnd = parent;
     HWND p = m_pParentWnd ? m_pParentWnd->m_hWnd : win::mainWindow();
     return build(templateId, p) != nullptr;
 }
 
-BOOL CDialog::Create(LPCTSTR templateName, CWnd* parent) { return Create(idOf(templateName), parent); }
+BOOL CDialog::Create(LPCTSTR templateName, CWnd* parent) {
+    return Create(idOf(templateName), parent);
+}
 
-void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }
+void CDialog::EndDialog(int result) {
+    ::EndDialog(m_hWnd, result);
+}
 
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);
@@ -63,27 +75,41 @@ BOOL CDialog::OnInitDialog() {
 }
 
 void CDialog::OnOK() {
-    if (!UpdateData(TRUE)) return;
+    if (!UpdateData(TRUE))
+        return;
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
     bool keyboard = msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST;
-    if (!keyboard || !(msg->hwnd == m_hWnd || ::IsChild(m_hWnd, msg->hwnd))) return FALSE;
+    if (!keyboard || !(msg->hwnd == m_hWnd || ::IsChild(m_hWnd, msg->hwnd)))
+        return FALSE;
     return ::IsDialogMessage(m_hWnd, msg);
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) return OnInitDialog();
+    if (message == WM_INITDIALOG)
+        return OnInitDialog();
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-void CDialog::NextDlgCtrl() const { SendMessage(WM_NEXTDLGCTL, 0, 0); }
-void CDialog::PrevDlgCtrl() const { SendMessage(WM_NEXTDLGCTL, 1, 0); }
-void CDialog::GotoDlgCtrl(CWnd* control) {
-    if (control) SendMessage(WM_NEXTDLGCTL, (WPARAM)control->m_hWnd, TRUE);
+void CDialog::NextDlgCtrl() const {
+    SendMessage(WM_NEXTDLGCTL, 0, 0);
 }
-void CDialog::SetDefID(UINT id) { SendMessage(DM_SETDEFID, id); }
-DWORD CDialog::GetDefID() const { return (DWORD)SendMessage(DM_GETDEFID); }
+void CDialog::PrevDlgCtrl() const {
+    SendMessage(WM_NEXTDLGCTL, 1, 0);
+}
+void CDialog::GotoDlgCtrl(CWnd* control) {
+    if (control)
+        SendMessage(WM_NEXTDLGCTL, (WPARAM)control->m_hWnd, TRUE);
+}
+void CDialog::SetDefID(UINT id) {
+    SendMessage(DM_SETDEFID, id);
+}
+DWORD CDialog::GetDefID() const {
+    return (DWORD)SendMessage(DM_GETDEFID);
+}

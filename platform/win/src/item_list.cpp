@@ -12,24 +12,28 @@ const std::string* ItemList::text(int index) const {
 
 int ItemList::find(int start, const char* text, bool exact) const {
     int n = count();
-    if (!text || n == 0) return -1;
-    if (start < -1 || start >= n) start = -1;
+    if (!text || n == 0)
+        return -1;
+    if (start < -1 || start >= n)
+        start = -1;
     for (int k = 1; k <= n; ++k) {
         int i = (start + k) % n;
         const char* t = items_[(size_t)i].text.c_str();
-        if (exact ? compareNoCase(t, text) == 0 : startsWithNoCase(t, text)) return i;
+        if (exact ? compareNoCase(t, text) == 0 : startsWithNoCase(t, text))
+            return i;
     }
     return -1;
 }
 
 int ItemList::insertAt(int index, const char* text) {
     items_.insert(items_.begin() + index, Item{text ? text : "", 0});
-    if (selection >= index) ++selection;
+    if (selection >= index)
+        ++selection;
     return index;
 }
 
-bool ItemList::handle(const ItemMessages& m, bool sorted, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result,
-                      const std::function<void()>& changed) {
+bool ItemList::handle(const ItemMessages& m, bool sorted, UINT msg, WPARAM wParam, LPARAM lParam,
+                      LRESULT& result, const std::function<void()>& changed) {
     const char* text = reinterpret_cast<const char*>(lParam);
     int index = (int)(INT_PTR)wParam;
     bool valid = index >= 0 && index < count();
@@ -38,11 +42,14 @@ bool ItemList::handle(const ItemMessages& m, bool sorted, UINT msg, WPARAM wPara
         if (sorted) {
             // After every entry that does not sort behind the new one.
             at = 0;
-            while (at < count() && compareNoCase(items_[(size_t)at].text.c_str(), text ? text : "") <= 0) ++at;
+            while (at < count() &&
+                   compareNoCase(items_[(size_t)at].text.c_str(), text ? text : "") <= 0)
+                ++at;
         }
         result = insertAt(at, text);
     } else if (msg == m.insert) {
-        if (index == -1) index = count();
+        if (index == -1)
+            index = count();
         result = index < 0 || index > count() ? -1 : insertAt(index, text);
     } else if (msg == m.remove) {
         if (!valid) {
@@ -92,7 +99,8 @@ bool ItemList::handle(const ItemMessages& m, bool sorted, UINT msg, WPARAM wPara
     } else if (msg == m.getData) {
         result = valid ? items_[(size_t)index].data : -1;
     } else if (msg == m.setData) {
-        if (valid) items_[(size_t)index].data = lParam;
+        if (valid)
+            items_[(size_t)index].data = lParam;
         result = valid ? 0 : -1;
     } else {
         return false;

@@ -12,8 +12,8 @@ namespace win::detail {
 
 // The numbers of one control's item messages.
 struct ItemMessages {
-    UINT add, insert, remove, reset, count, getSel, setSel, getText, getTextLen, find, findExact, select,
-        getData, setData;
+    UINT add, insert, remove, reset, count, getSel, setSel, getText, getTextLen, find, findExact,
+        select, getData, setData;
 };
 
 class ItemList {
@@ -28,8 +28,8 @@ public:
 
     // Answers an item message; false when msg is not one of them. changed is called
     // when a message changed the selection or the selected text.
-    bool handle(const ItemMessages& m, bool sorted, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result,
-                const std::function<void()>& changed);
+    bool handle(const ItemMessages& m, bool sorted, UINT msg, WPARAM wParam, LPARAM lParam,
+                LRESULT& result, const std::function<void()>& changed);
 
 private:
     struct Item {

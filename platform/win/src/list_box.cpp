@@ -5,10 +5,10 @@
 
 namespace {
 
-const win::detail::ItemMessages kMessages = {LB_ADDSTRING,    LB_INSERTSTRING, LB_DELETESTRING,   LB_RESETCONTENT,
-                                             LB_GETCOUNT,     LB_GETCURSEL,    LB_SETCURSEL,      LB_GETTEXT,
-                                             LB_GETTEXTLEN,   LB_FINDSTRING,   LB_FINDSTRINGEXACT, LB_SELECTSTRING,
-                                             LB_GETITEMDATA,  LB_SETITEMDATA};
+const win::detail::ItemMessages kMessages = {
+    LB_ADDSTRING,       LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_GETCOUNT,
+    LB_GETCURSEL,       LB_SETCURSEL,    LB_GETTEXT,      LB_GETTEXTLEN,   LB_FINDSTRING,
+    LB_FINDSTRINGEXACT, LB_SELECTSTRING, LB_GETITEMDATA,  LB_SETITEMDATA};
 
 struct ListState : win::detail::WindowExtra {
     win::detail::ItemList items;
@@ -16,20 +16,25 @@ struct ListState : win::detail::WindowExtra {
 
 win::detail::ItemList& items(HWND h) {
     win::detail::Window* w = win::detail::find(h);
-    if (!w->extra) w->extra = std::make_unique<ListState>();
+    if (!w->extra)
+        w->extra = std::make_unique<ListState>();
     return static_cast<ListState&>(*w->extra).items;
 }
 
-bool notifies(HWND h) { return (GetWindowLong(h, GWL_STYLE) & LBS_NOTIFY) != 0; }
+bool notifies(HWND h) {
+    return (GetWindowLong(h, GWL_STYLE) & LBS_NOTIFY) != 0;
+}
 
 } // namespace
 
 namespace win::detail {
 
 bool listBoxUserSelect(HWND h, int index) {
-    if (!find(h) || index < 0 || index >= items(h).count()) return false;
+    if (!find(h) || index < 0 || index >= items(h).count())
+        return false;
     items(h).selection = index;
-    if (notifies(h)) notifyParent(h, LBN_SELCHANGE);
+    if (notifies(h))
+        notifyParent(h, LBN_SELCHANGE);
     return true;
 }
 
@@ -42,12 +47,14 @@ LRESULT listBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        if (notifies(h)) notifyParent(h, msg == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
+        if (notifies(h))
+            notifyParent(h, msg == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
         return 0;
     default: {
         LRESULT result = 0;
         bool sorted = (GetWindowLong(h, GWL_STYLE) & LBS_SORT) != 0;
-        if (items(h).handle(kMessages, sorted, msg, wParam, lParam, result, [] {})) return result;
+        if (items(h).handle(kMessages, sorted, msg, wParam, lParam, result, [] {}))
+            return result;
         return DefWindowProc(h, msg, wParam, lParam);
     }
     }
@@ -58,15 +65,27 @@ LRESULT listBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("ListBox", nullptr, style, rect, parent, id);
 }
-int CListBox::GetCount() const { return (int)SendMessage(LB_GETCOUNT); }
-int CListBox::GetCurSel() const { return (int)SendMessage(LB_GETCURSEL); }
-int CListBox::SetCurSel(int index) { return (int)SendMessage(LB_SETCURSEL, (WPARAM)index); }
-int CListBox::AddString(LPCTSTR text) { return (int)SendMessage(LB_ADDSTRING, 0, (LPARAM)text); }
+int CListBox::GetCount() const {
+    return (int)SendMessage(LB_GETCOUNT);
+}
+int CListBox::GetCurSel() const {
+    return (int)SendMessage(LB_GETCURSEL);
+}
+int CListBox::SetCurSel(int index) {
+    return (int)SendMessage(LB_SETCURSEL, (WPARAM)index);
+}
+int CListBox::AddString(LPCTSTR text) {
+    return (int)SendMessage(LB_ADDSTRING, 0, (LPARAM)text);
+}
 int CListBox::InsertString(int index, LPCTSTR text) {
     return (int)SendMessage(LB_INSERTSTRING, (WPARAM)index, (LPARAM)text);
 }
-int CListBox::DeleteString(UINT index) { return (int)SendMessage(LB_DELETESTRING, index); }
-void CListBox::ResetContent() { SendMessage(LB_RESETCONTENT); }
+int CListBox::DeleteString(UINT index) {
+    return (int)SendMessage(LB_DELETESTRING, index);
+}
+void CListBox::ResetContent() {
+    SendMessage(LB_RESETCONTENT);
+}
 int CListBox::FindString(int start, LPCTSTR text) const {
     return (int)SendMessage(LB_FINDSTRING, (WPARAM)start, (LPARAM)text);
 }
@@ -88,8 +107,12 @@ void CListBox::GetText(int index, CString& text) const {
     SendMessage(LB_GETTEXT, (WPARAM)index, (LPARAM)text.GetBufferSetLength(n));
     text.ReleaseBuffer(n);
 }
-int CListBox::GetTextLen(int index) const { return (int)SendMessage(LB_GETTEXTLEN, (WPARAM)index); }
-DWORD_PTR CListBox::GetItemData(int index) const { return (DWORD_PTR)SendMessage(LB_GETITEMDATA, (WPARAM)index); }
+int CListBox::GetTextLen(int index) const {
+    return (int)SendMessage(LB_GETTEXTLEN, (WPARAM)index);
+}
+DWORD_PTR CListBox::GetItemData(int index) const {
+    return (DWORD_PTR)SendMessage(LB_GETITEMDATA, (WPARAM)index);
+}
 int CListBox::SetItemData(int index, DWORD_PTR data) {
     return (int)SendMessage(LB_SETITEMDATA, (WPARAM)index, (LPARAM)data);
 }

@@ -15,9 +15,15 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     return win::askMessageBox(owner, text ? text : "", caption ? caption : "Error", type);
 }
 
-int AfxMessageBox(LPCTSTR text, UINT type, UINT) { return MessageBox(nullptr, text, appName().c_str(), type); }
+int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
+    return MessageBox(nullptr, text, appName().c_str(), type);
+}
 
 namespace win {
-void setApplicationName(const char* name) { appName() = name ? name : ""; }
-const char* applicationName() { return appName().c_str(); }
+void setApplicationName(const char* name) {
+    appName() = name ? name : "";
+}
+const char* applicationName() {
+    return appName().c_str();
+}
 } // namespace win

@@ -23,14 +23,17 @@ std::array<BYTE, 256>& keys() {
 
 bool matches(const MSG& m, HWND hwnd, UINT lo, UINT hi) {
     if (hwnd == (HWND)-1) {
-        if (m.hwnd) return false;
+        if (m.hwnd)
+            return false;
     } else if (hwnd && m.hwnd != hwnd && !IsChild(hwnd, m.hwnd)) {
         return false;
     }
     return (lo == 0 && hi == 0) || (m.message >= lo && m.message <= hi);
 }
 
-bool isKeyboard(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
+bool isKeyboard(UINT message) {
+    return message >= WM_KEYFIRST && message <= WM_KEYLAST;
+}
 
 // Runs the messages that are in the queue now; what they post waits for the next
 // turn, so a message that posts itself again cannot hold the loop.
@@ -38,16 +41,20 @@ void drain() {
     for (std::size_t n = queue().size(); n > 0 && !queue().empty(); --n) {
         MSG m = queue().front();
         queue().pop_front();
-        if (m.hwnd && !IsWindow(m.hwnd)) continue;
-        if (isKeyboard(m.message) || (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST)) win::processInput(m);
-        else DispatchMessage(&m);
+        if (m.hwnd && !IsWindow(m.hwnd))
+            continue;
+        if (isKeyboard(m.message) || (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST))
+            win::processInput(m);
+        else
+            DispatchMessage(&m);
     }
 }
 
 } // namespace
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd && !IsWindow(hwnd)) return FALSE;
+    if (hwnd && !IsWindow(hwnd))
+        return FALSE;
     MSG m;
     m.hwnd = hwnd;
     m.message = message;
@@ -60,31 +67,45 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
     auto& q = queue();
-    auto it = std::find_if(q.begin(), q.end(), [&](const MSG& m) { return matches(m, hwnd, filterMin, filterMax); });
-    if (it == q.end()) return FALSE;
-    if (msg) *msg = *it;
-    if (removeFlags & PM_REMOVE) q.erase(it);
+    auto it = std::find_if(q.begin(), q.end(),
+                           [&](const MSG& m) { return matches(m, hwnd, filterMin, filterMax); });
+    if (it == q.end())
+        return FALSE;
+    if (msg)
+        *msg = *it;
+    if (removeFlags & PM_REMOVE)
+        q.erase(it);
     return TRUE;
 }
 
 BOOL TranslateMessage(const MSG* msg) {
-    if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+    if (!msg || msg->message != WM_KEYDOWN)
+        return FALSE;
     bool shift = GetKeyState(VK_SHIFT) < 0;
     UINT vk = (UINT)msg->wParam;
     char ch = 0;
-    if (vk >= 'A' && vk <= 'Z') ch = (char)(shift ? vk : vk + 32);
-    else if (vk >= '0' && vk <= '9') ch = (char)vk;
-    else if (vk == VK_SPACE) ch = ' ';
-    else if (vk == VK_RETURN) ch = '\r';
-    else if (vk == VK_BACK) ch = '\b';
-    else if (vk == VK_TAB) ch = '\t';
-    else if (vk == VK_ESCAPE) ch = 0x1B;
-    if (!ch) return FALSE;
+    if (vk >= 'A' && vk <= 'Z')
+        ch = (char)(shift ? vk : vk + 32);
+    else if (vk >= '0' && vk <= '9')
+        ch = (char)vk;
+    else if (vk == VK_SPACE)
+        ch = ' ';
+    else if (vk == VK_RETURN)
+        ch = '\r';
+    else if (vk == VK_BACK)
+        ch = '\b';
+    else if (vk == VK_TAB)
+        ch = '\t';
+    else if (vk == VK_ESCAPE)
+        ch = 0x1B;
+    if (!ch)
+        return FALSE;
     return PostMessage(msg->hwnd, WM_CHAR, (WPARAM)(unsigned char)ch, msg->lParam);
 }
 
 LRESULT DispatchMessage(const MSG* msg) {
-    if (!msg) return 0;
+    if (!msg)
+        return 0;
     if (msg->message == WM_TIMER && msg->lParam) {
         reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
         return 0;
@@ -97,7 +118,9 @@ SHORT GetKeyState(int virtualKey) {
     return (SHORT)(((k & 0x80) ? 0x8000 : 0) | (k & 1));
 }
 
-SHORT GetAsyncKeyState(int virtualKey) { return (SHORT)(GetKeyState(virtualKey) & 0x8000); }
+SHORT GetAsyncKeyState(int virtualKey) {
+    return (SHORT)(GetKeyState(virtualKey) & 0x8000);
+}
 
 namespace win {
 
@@ -108,12 +131,15 @@ void pumpMessages() {
 }
 
 void processInput(MSG msg) {
-    if (msg.hwnd && !IsWindow(msg.hwnd)) return;
+    if (msg.hwnd && !IsWindow(msg.hwnd))
+        return;
     bool mouse = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
     if ((isKeyboard(msg.message) || mouse) && msg.hwnd) {
-        if (CWnd::WalkPreTranslateTree(&msg)) return;
+        if (CWnd::WalkPreTranslateTree(&msg))
+            return;
         HWND top = GetAncestor(msg.hwnd, GA_ROOT);
-        if (!mouse && top && IsDialogMessage(top, &msg)) return;
+        if (!mouse && top && IsDialogMessage(top, &msg))
+            return;
     }
     TranslateMessage(&msg);
     DispatchMessage(&msg);
@@ -121,7 +147,8 @@ void processInput(MSG msg) {
 
 void setKeyState(int virtualKey, bool down) {
     BYTE& k = keys()[(size_t)virtualKey & 0xFF];
-    if (down && !(k & 0x80)) k ^= 1;
+    if (down && !(k & 0x80))
+        k ^= 1;
     k = (BYTE)((k & 1) | (down ? 0x80 : 0));
 }
 
@@ -130,7 +157,9 @@ namespace detail {
 void removeQueued(HWND hwnd, UINT message, WPARAM wParam) {
     auto& q = queue();
     q.erase(std::remove_if(q.begin(), q.end(),
-                           [&](const MSG& m) { return m.hwnd == hwnd && m.message == message && m.wParam == wParam; }),
+                           [&](const MSG& m) {
+                               return m.hwnd == hwnd && m.message == message && m.wParam == wParam;
+                           }),
             q.end());
 }
 

@@ -10,7 +10,8 @@ struct StaticState : win::detail::WindowExtra {
 
 HANDLE& image(HWND h, WPARAM kind) {
     win::detail::Window* w = win::detail::find(h);
-    if (!w->extra) w->extra = std::make_unique<StaticState>();
+    if (!w->extra)
+        w->extra = std::make_unique<StaticState>();
     return static_cast<StaticState&>(*w->extra).images[kind == IMAGE_ICON ? 1 : 0];
 }
 
@@ -33,7 +34,8 @@ LRESULT staticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case STM_GETICON:
         return reinterpret_cast<LRESULT>(image(h, msg == STM_GETICON ? IMAGE_ICON : wParam));
     case WM_LBUTTONUP:
-        if (GetWindowLong(h, GWL_STYLE) & SS_NOTIFY) notifyParent(h, STN_CLICKED);
+        if (GetWindowLong(h, GWL_STYLE) & SS_NOTIFY)
+            notifyParent(h, STN_CLICKED);
         return 0;
     default:
         return DefWindowProc(h, msg, wParam, lParam);
@@ -46,10 +48,15 @@ BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, 
     return CWnd::Create("Static", text, style, rect, parent, id);
 }
 HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
-    return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+    return reinterpret_cast<HBITMAP>(
+        SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
 }
-HBITMAP CStatic::GetBitmap() const { return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP)); }
+HBITMAP CStatic::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP));
+}
 HICON CStatic::SetIcon(HICON icon) {
     return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon)));
 }
-HICON CStatic::GetIcon() const { return reinterpret_cast<HICON>(SendMessage(STM_GETICON)); }
+HICON CStatic::GetIcon() const {
+    return reinterpret_cast<HICON>(SendMessage(STM_GETICON));
+}

@@ -26,19 +26,19 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     UINT id = 0;
-    Window* parent = nullptr;  // child windows only
-    HWND owner = nullptr;      // top-level windows only
+    Window* parent = nullptr;      // child windows only
+    HWND owner = nullptr;          // top-level windows only
     std::vector<Window*> children; // z-order, top first
-    RECT rect;                 // parent client coordinates (children) or screen
+    RECT rect;                     // parent client coordinates (children) or screen
     std::string text;
     LONG_PTR userData = 0;
     std::map<int, LONG_PTR> dialogLongs; // DWLP_* values
     void* font = nullptr;                // the HFONT of WM_SETFONT
     CFont* cfont = nullptr;              // the CFont of CWnd::SetFont
     std::unique_ptr<WindowExtra> extra;
-    CWnd* permanent = nullptr;           // the C++ object that serves the window
-    CWnd* temporary = nullptr;           // made by CWnd::FromHandle, freed with the record
-    int depth = 0;                       // handlers of this window on the call stack
+    CWnd* permanent = nullptr; // the C++ object that serves the window
+    CWnd* temporary = nullptr; // made by CWnd::FromHandle, freed with the record
+    int depth = 0;             // handlers of this window on the call stack
     bool destroying = false;
     bool destroyed = false;
     std::vector<std::pair<const void*, std::function<void()>>> whenUnwound;
@@ -62,8 +62,7 @@ bool isEnabledChain(const Window* w);
 // Sends WM_COMMAND (code, id) from a control to its parent.
 void notifyParent(HWND control, UINT code);
 
-template <class T>
-T* extraOf(HWND hwnd) {
+template <class T> T* extraOf(HWND hwnd) {
     Window* w = find(hwnd);
     return w ? dynamic_cast<T*>(w->extra.get()) : nullptr;
 }

@@ -43,7 +43,9 @@ Table& table() {
     return *t;
 }
 
-std::uintptr_t key(HWND h) { return reinterpret_cast<std::uintptr_t>(h); }
+std::uintptr_t key(HWND h) {
+    return reinterpret_cast<std::uintptr_t>(h);
+}
 
 Window* findAny(HWND h) {
     auto& t = table();
@@ -53,21 +55,29 @@ Window* findAny(HWND h) {
 
 void ensurePredefined() {
     auto& t = table();
-    if (t.predefined) return;
+    if (t.predefined)
+        return;
     t.predefined = true;
     const std::pair<const char*, WNDPROC> builtIn[] = {
-        {"Button", buttonProc},     {"Edit", editProc},       {"Static", staticProc},
-        {"ComboBox", comboBoxProc}, {"ListBox", listBoxProc}, {"#32770", dialogProc},
+        {"Button", buttonProc},
+        {"Edit", editProc},
+        {"Static", staticProc},
+        {"ComboBox", comboBoxProc},
+        {"ListBox", listBoxProc},
+        {"#32770", dialogProc},
         {"SysTabControl32", tabControlProc},
     };
-    for (auto& [name, proc] : builtIn) t.classes.push_back({name, proc, nullptr, 0});
+    for (auto& [name, proc] : builtIn)
+        t.classes.push_back({name, proc, nullptr, 0});
 }
 
 WindowClass* findClass(LPCSTR name) {
     ensurePredefined();
-    if (!name || IS_INTRESOURCE(name)) return nullptr;
+    if (!name || IS_INTRESOURCE(name))
+        return nullptr;
     for (auto& c : table().classes)
-        if (win::compareNoCase(c.name.c_str(), name) == 0) return &c;
+        if (win::compareNoCase(c.name.c_str(), name) == 0)
+            return &c;
     return nullptr;
 }
 
@@ -75,11 +85,14 @@ WindowClass* findClass(LPCSTR name) {
 // caption on top, with the fixed metrics of GetSystemMetrics.
 RECT insets(DWORD style, DWORD exStyle) {
     int frame = 0;
-    if (style & WS_THICKFRAME) frame = GetSystemMetrics(SM_CXFRAME);
+    if (style & WS_THICKFRAME)
+        frame = GetSystemMetrics(SM_CXFRAME);
     else if ((style & WS_DLGFRAME) || (style & DS_MODALFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
         frame = GetSystemMetrics(SM_CXDLGFRAME);
-    else if (style & WS_BORDER) frame = GetSystemMetrics(SM_CXBORDER);
-    if (exStyle & WS_EX_CLIENTEDGE) frame += GetSystemMetrics(SM_CXEDGE);
+    else if (style & WS_BORDER)
+        frame = GetSystemMetrics(SM_CXBORDER);
+    if (exStyle & WS_EX_CLIENTEDGE)
+        frame += GetSystemMetrics(SM_CXEDGE);
     RECT r;
     r.left = r.right = r.bottom = frame;
     r.top = frame + (((style & WS_CAPTION) == WS_CAPTION) ? GetSystemMetrics(SM_CYCAPTION) : 0);
@@ -109,14 +122,16 @@ POINT windowOrigin(const Window* w) {
 
 bool inSubtree(const Window* root, HWND h) {
     for (Window* w = findAny(h); w; w = w->parent)
-        if (w == root) return true;
+        if (w == root)
+            return true;
     return false;
 }
 
 void release(Window* w) {
     // Deferred work may send messages to other windows but never to this one.
     auto pending = std::move(w->whenUnwound);
-    for (auto& [owner, fn] : pending) fn();
+    for (auto& [owner, fn] : pending)
+        fn();
     releaseWindowObjects(w);
     table().windows.erase(key(w->handle));
 }
@@ -126,13 +141,15 @@ void sendDestroy(Window* w) {
     call(w, w->proc, WM_DESTROY, 0, 0);
     std::vector<Window*> kids = w->children;
     for (Window* c : kids)
-        if (!c->destroying) sendDestroy(c);
+        if (!c->destroying)
+            sendDestroy(c);
 }
 
 void finishDestroy(Window* w) {
     std::vector<Window*> kids = w->children;
     for (Window* c : kids)
-        if (!c->destroyed) finishDestroy(c);
+        if (!c->destroyed)
+            finishDestroy(c);
     call(w, w->proc, WM_NCDESTROY, 0, 0);
     if (w->parent) {
         auto& sib = w->parent->children;
@@ -141,7 +158,8 @@ void finishDestroy(Window* w) {
     }
     w->destroyed = true;
     killWindowTimers(w->handle);
-    if (w->depth == 0) release(w);
+    if (w->depth == 0)
+        release(w);
 }
 
 struct PosChange {
@@ -174,9 +192,12 @@ PosChange applyPos(Window* w, HWND after, int x, int y, int cx, int cy, UINT fla
         Window* a = (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST)
                         ? nullptr
                         : findAny(after);
-        if (after == HWND_BOTTOM) sib.push_back(w);
-        else if (!a || a->parent != w->parent) sib.insert(sib.begin(), w);
-        else sib.insert(std::find(sib.begin(), sib.end(), a) + 1, w);
+        if (after == HWND_BOTTOM)
+            sib.push_back(w);
+        else if (!a || a->parent != w->parent)
+            sib.insert(sib.begin(), w);
+        else
+            sib.insert(std::find(sib.begin(), sib.end(), a) + 1, w);
     }
     return c;
 }
@@ -197,8 +218,10 @@ void notifyPos(Window* w, PosChange c, UINT flags) {
         GetClientRect(h, &cr);
         SendMessage(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.right, cr.bottom));
     }
-    if (flags & SWP_SHOWWINDOW) ShowWindow(h, SW_SHOWNA);
-    if (flags & SWP_HIDEWINDOW) ShowWindow(h, SW_HIDE);
+    if (flags & SWP_SHOWWINDOW)
+        ShowWindow(h, SW_SHOWNA);
+    if (flags & SWP_HIDEWINDOW)
+        ShowWindow(h, SW_HIDE);
 }
 
 } // namespace
@@ -213,7 +236,8 @@ Window* find(HWND hwnd) {
 LRESULT call(Window* w, WNDPROC proc, UINT message, WPARAM wParam, LPARAM lParam) {
     ++w->depth;
     LRESULT r = proc ? proc(w->handle, message, wParam, lParam) : 0;
-    if (--w->depth == 0 && w->destroyed) release(w);
+    if (--w->depth == 0 && w->destroyed)
+        release(w);
     return r;
 }
 
@@ -235,29 +259,36 @@ void cancelWhenUnwound(const void* owner) {
 }
 
 Hold::Hold(HWND hwnd) : w_(find(hwnd)) {
-    if (w_) ++w_->depth;
+    if (w_)
+        ++w_->depth;
 }
 
 Hold::~Hold() {
-    if (w_ && --w_->depth == 0 && w_->destroyed) release(w_);
+    if (w_ && --w_->depth == 0 && w_->destroyed)
+        release(w_);
 }
 
-void setCreationHook(std::function<void(HWND)> hook) { table().creationHook = std::move(hook); }
+void setCreationHook(std::function<void(HWND)> hook) {
+    table().creationHook = std::move(hook);
+}
 
 Window* topLevel(Window* w) {
-    while (w && w->parent) w = w->parent;
+    while (w && w->parent)
+        w = w->parent;
     return w;
 }
 
 bool isEnabledChain(const Window* w) {
     for (; w; w = w->parent)
-        if (w->style & WS_DISABLED) return false;
+        if (w->style & WS_DISABLED)
+            return false;
     return true;
 }
 
 void notifyParent(HWND control, UINT code) {
     Window* w = find(control);
-    if (!w || !w->parent) return;
+    if (!w || !w->parent)
+        return;
     SendMessage(w->parent->handle, WM_COMMAND, MAKEWPARAM(w->id, code), (LPARAM)control);
 }
 
@@ -266,7 +297,8 @@ void notifyParent(HWND control, UINT code) {
 using namespace win::detail;
 
 ATOM RegisterClass(const WNDCLASS* wc) {
-    if (!wc || !wc->lpfnWndProc || !wc->lpszClassName || findClass(wc->lpszClassName)) return 0;
+    if (!wc || !wc->lpfnWndProc || !wc->lpszClassName || findClass(wc->lpszClassName))
+        return 0;
     auto& t = table();
     t.classes.push_back({wc->lpszClassName, wc->lpfnWndProc, wc->hInstance, wc->style});
     return t.nextAtom++;
@@ -275,14 +307,16 @@ ATOM RegisterClass(const WNDCLASS* wc) {
 BOOL UnregisterClass(LPCSTR className, HINSTANCE) {
     auto& cs = table().classes;
     WindowClass* c = findClass(className);
-    if (!c) return FALSE;
+    if (!c)
+        return FALSE;
     cs.erase(cs.begin() + (c - cs.data()));
     return TRUE;
 }
 
 BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* out) {
     WindowClass* c = findClass(className);
-    if (!c) return FALSE;
+    if (!c)
+        return FALSE;
     if (out) {
         *out = WNDCLASS{};
         out->lpfnWndProc = c->proc;
@@ -301,11 +335,16 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     t.creationHook = nullptr;
     WindowClass* cls = findClass(className);
     Window* p = find(parent);
-    if (!cls || ((style & WS_CHILD) && !p)) return nullptr;
-    if (x == CW_USEDEFAULT) x = 0;
-    if (y == CW_USEDEFAULT) y = 0;
-    if (width == CW_USEDEFAULT) width = 0;
-    if (height == CW_USEDEFAULT) height = 0;
+    if (!cls || ((style & WS_CHILD) && !p))
+        return nullptr;
+    if (x == CW_USEDEFAULT)
+        x = 0;
+    if (y == CW_USEDEFAULT)
+        y = 0;
+    if (width == CW_USEDEFAULT)
+        width = 0;
+    if (height == CW_USEDEFAULT)
+        height = 0;
 
     auto rec = std::make_unique<Window>();
     Window* w = rec.get();
@@ -329,7 +368,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     }
     t.windows.emplace(key(w->handle), std::move(rec));
     HWND h = w->handle;
-    if (hook) hook(h);
+    if (hook)
+        hook(h);
 
     CREATESTRUCT cs;
     cs.lpCreateParams = param;
@@ -344,11 +384,13 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     cs.lpszName = windowName;
     cs.lpszClass = className;
     cs.dwExStyle = exStyle;
-    if (!SendMessage(h, WM_NCCREATE, 0, (LPARAM)&cs) || SendMessage(h, WM_CREATE, 0, (LPARAM)&cs) == -1) {
+    if (!SendMessage(h, WM_NCCREATE, 0, (LPARAM)&cs) ||
+        SendMessage(h, WM_CREATE, 0, (LPARAM)&cs) == -1) {
         DestroyWindow(h);
         return nullptr;
     }
-    if (!find(h)) return nullptr;
+    if (!find(h))
+        return nullptr;
     RECT cr;
     GetClientRect(h, &cr);
     SendMessage(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.right, cr.bottom));
@@ -357,23 +399,31 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
 
 BOOL DestroyWindow(HWND hwnd) {
     Window* w = find(hwnd);
-    if (!w || w->destroying) return FALSE;
+    if (!w || w->destroying)
+        return FALSE;
     // Owned pop-ups go first, as they would on the real platform.
     std::vector<HWND> owned;
     for (auto& [k, o] : table().windows)
-        if (!o->destroyed && !o->destroying && o->owner == hwnd) owned.push_back(o->handle);
-    for (HWND o : owned) DestroyWindow(o);
+        if (!o->destroyed && !o->destroying && o->owner == hwnd)
+            owned.push_back(o->handle);
+    for (HWND o : owned)
+        DestroyWindow(o);
     auto& t = table();
-    if (t.focus && inSubtree(w, t.focus)) t.focus = nullptr;
-    if (t.mainWindow == hwnd) t.mainWindow = nullptr;
+    if (t.focus && inSubtree(w, t.focus))
+        t.focus = nullptr;
+    if (t.mainWindow == hwnd)
+        t.mainWindow = nullptr;
     ++w->depth; // keep the record while its own messages run
     sendDestroy(w);
     finishDestroy(w);
-    if (--w->depth == 0) release(w);
+    if (--w->depth == 0)
+        release(w);
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return find(hwnd) != nullptr; }
+BOOL IsWindow(HWND hwnd) {
+    return find(hwnd) != nullptr;
+}
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find(hwnd);
@@ -382,13 +432,15 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = findAny(hwnd);
-    if (!w || !proc) return 0;
+    if (!w || !proc)
+        return 0;
     return call(w, proc, message, wParam, lParam);
 }
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = findAny(hwnd);
-    if (!w) return 0;
+    if (!w)
+        return 0;
     switch (message) {
     case WM_NCCREATE:
         return TRUE;
@@ -396,7 +448,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
         return TRUE;
     case WM_GETTEXT: {
-        if (wParam == 0 || !lParam) return 0;
+        if (wParam == 0 || !lParam)
+            return 0;
         char* buf = reinterpret_cast<char*>(lParam);
         size_t n = std::min<size_t>(w->text.size(), wParam - 1);
         std::memcpy(buf, w->text.data(), n);
@@ -414,7 +467,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
         return (LRESULT)w->font;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            SendMessage(hwnd, WM_CLOSE, 0, 0);
         return 0;
     default:
         return 0;
@@ -423,23 +477,30 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 HWND GetParent(HWND hwnd) {
     Window* w = find(hwnd);
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     return w->parent ? w->parent->handle : w->owner;
 }
 
 HWND GetAncestor(HWND hwnd, UINT flags) {
     Window* w = find(hwnd);
-    if (!w) return nullptr;
-    if (flags == GA_PARENT) return w->parent ? w->parent->handle : nullptr;
+    if (!w)
+        return nullptr;
+    if (flags == GA_PARENT)
+        return w->parent ? w->parent->handle : nullptr;
     return topLevel(w)->handle;
 }
 
 HWND GetWindow(HWND hwnd, UINT relation) {
     Window* w = find(hwnd);
-    if (!w) return nullptr;
-    if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front()->handle;
-    if (relation == GW_OWNER) return w->owner;
-    if (!w->parent) return nullptr;
+    if (!w)
+        return nullptr;
+    if (relation == GW_CHILD)
+        return w->children.empty() ? nullptr : w->children.front()->handle;
+    if (relation == GW_OWNER)
+        return w->owner;
+    if (!w->parent)
+        return nullptr;
     auto& sib = w->parent->children;
     auto it = std::find(sib.begin(), sib.end(), w);
     switch (relation) {
@@ -458,9 +519,11 @@ HWND GetWindow(HWND hwnd, UINT relation) {
 
 HWND GetDlgItem(HWND parent, int id) {
     Window* p = find(parent);
-    if (!p) return nullptr;
+    if (!p)
+        return nullptr;
     for (Window* c : p->children)
-        if (c->id == (UINT)id && !c->destroyed) return c->handle;
+        if (c->id == (UINT)id && !c->destroyed)
+            return c->handle;
     return nullptr;
 }
 
@@ -472,13 +535,15 @@ int GetDlgCtrlID(HWND hwnd) {
 BOOL IsChild(HWND parent, HWND hwnd) {
     Window* p = find(parent);
     Window* w = find(hwnd);
-    if (!p || !w || p == w) return FALSE;
+    if (!p || !w || p == w)
+        return FALSE;
     return inSubtree(p, hwnd);
 }
 
 int GetClassName(HWND hwnd, LPSTR buffer, int size) {
     Window* w = find(hwnd);
-    if (!w || !buffer || size <= 0) return 0;
+    if (!w || !buffer || size <= 0)
+        return 0;
     size_t n = std::min<size_t>(w->className.size(), (size_t)size - 1);
     std::memcpy(buffer, w->className.data(), n);
     buffer[n] = 0;
@@ -487,7 +552,8 @@ int GetClassName(HWND hwnd, LPSTR buffer, int size) {
 
 BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
     Window* w = find(hwnd);
-    if (!w || !rect) return FALSE;
+    if (!w || !rect)
+        return FALSE;
     POINT o = windowOrigin(w);
     rect->left = o.x;
     rect->top = o.y;
@@ -498,7 +564,8 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
 
 BOOL GetClientRect(HWND hwnd, LPRECT rect) {
     Window* w = find(hwnd);
-    if (!w || !rect) return FALSE;
+    if (!w || !rect)
+        return FALSE;
     RECT in = insets(w->style, w->exStyle);
     rect->left = rect->top = 0;
     rect->right = std::max<LONG>(0, w->rect.right - w->rect.left - in.left - in.right);
@@ -512,14 +579,16 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
     Window* w = find(hwnd);
-    if (!w) return FALSE;
+    if (!w)
+        return FALSE;
     PosChange c = applyPos(w, insertAfter, x, y, cx, cy, flags);
     notifyPos(w, c, flags);
     return TRUE;
 }
 
 HDWP BeginDeferWindowPos(int count) {
-    if (count < 0) return nullptr;
+    if (count < 0)
+        return nullptr;
     auto& t = table();
     std::uintptr_t id = t.nextBatch++;
     t.batches[id];
@@ -531,7 +600,8 @@ HDWP DeferWindowPos(HDWP batch, HWND hwnd, HWND insertAfter, int x, int y, int c
     auto& t = table();
     std::uintptr_t id = reinterpret_cast<std::uintptr_t>(batch);
     auto it = t.batches.find(id);
-    if (it == t.batches.end()) return nullptr;
+    if (it == t.batches.end())
+        return nullptr;
     if (!find(hwnd)) {
         // A batch naming a window that is gone fails as a whole.
         t.batches.erase(it);
@@ -545,23 +615,28 @@ BOOL EndDeferWindowPos(HDWP batch) {
     auto& t = table();
     std::uintptr_t id = reinterpret_cast<std::uintptr_t>(batch);
     auto it = t.batches.find(id);
-    if (it == t.batches.end()) return FALSE;
+    if (it == t.batches.end())
+        return FALSE;
     std::vector<Deferred> items = std::move(it->second);
     t.batches.erase(it);
     for (auto& d : items)
-        if (!find(d.hwnd)) return FALSE;
+        if (!find(d.hwnd))
+            return FALSE;
     // Every window takes its place first; only then do the windows hear of it.
     std::vector<std::pair<HWND, PosChange>> changes;
     for (auto& d : items)
-        changes.emplace_back(d.hwnd, applyPos(find(d.hwnd), d.after, d.x, d.y, d.cx, d.cy, d.flags));
+        changes.emplace_back(d.hwnd,
+                             applyPos(find(d.hwnd), d.after, d.x, d.y, d.cx, d.cy, d.flags));
     for (size_t i = 0; i < items.size(); ++i)
-        if (Window* w = find(changes[i].first)) notifyPos(w, changes[i].second, items[i].flags);
+        if (Window* w = find(changes[i].first))
+            notifyPos(w, changes[i].second, items[i].flags);
     return TRUE;
 }
 
 BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
     Window* w = find(hwnd);
-    if (!w || !point) return FALSE;
+    if (!w || !point)
+        return FALSE;
     POINT o = clientOrigin(w);
     point->x -= o.x;
     point->y -= o.y;
@@ -570,7 +645,8 @@ BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
 
 BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
     Window* w = find(hwnd);
-    if (!w || !point) return FALSE;
+    if (!w || !point)
+        return FALSE;
     POINT o = clientOrigin(w);
     point->x += o.x;
     point->y += o.y;
@@ -579,8 +655,10 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
 
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
     POINT a, b;
-    if (Window* f = find(from)) a = clientOrigin(f);
-    if (Window* t = find(to)) b = clientOrigin(t);
+    if (Window* f = find(from))
+        a = clientOrigin(f);
+    if (Window* t = find(to))
+        b = clientOrigin(t);
     LONG dx = a.x - b.x, dy = a.y - b.y;
     for (UINT i = 0; i < count; ++i) {
         points[i].x += dx;
@@ -618,7 +696,8 @@ int GetSystemMetrics(int index) {
 }
 
 BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL, DWORD exStyle) {
-    if (!rect) return FALSE;
+    if (!rect)
+        return FALSE;
     RECT in = insets(style, exStyle);
     rect->left -= in.left;
     rect->top -= in.top;
@@ -627,16 +706,23 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL, DWORD exStyle) {
     return TRUE;
 }
 
-BOOL InvalidateRect(HWND hwnd, LPCRECT, BOOL) { return IsWindow(hwnd); }
-BOOL UpdateWindow(HWND hwnd) { return IsWindow(hwnd); }
+BOOL InvalidateRect(HWND hwnd, LPCRECT, BOOL) {
+    return IsWindow(hwnd);
+}
+BOOL UpdateWindow(HWND hwnd) {
+    return IsWindow(hwnd);
+}
 
 int GetWindowText(HWND hwnd, LPSTR buffer, int size) {
-    if (!buffer || size <= 0) return 0;
+    if (!buffer || size <= 0)
+        return 0;
     buffer[0] = 0;
     return (int)SendMessage(hwnd, WM_GETTEXT, (WPARAM)size, (LPARAM)buffer);
 }
 
-int GetWindowTextLength(HWND hwnd) { return (int)SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0); }
+int GetWindowTextLength(HWND hwnd) {
+    return (int)SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0);
+}
 
 BOOL SetWindowText(HWND hwnd, LPCSTR text) {
     return (BOOL)SendMessage(hwnd, WM_SETTEXT, 0, (LPARAM)(text ? text : ""));
@@ -644,7 +730,8 @@ BOOL SetWindowText(HWND hwnd, LPCSTR text) {
 
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
     Window* w = find(hwnd);
-    if (!w) return 0;
+    if (!w)
+        return 0;
     switch (index) {
     case GWL_STYLE:
         return (LONG_PTR)w->style;
@@ -669,7 +756,8 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
 
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     Window* w = find(hwnd);
-    if (!w) return 0;
+    if (!w)
+        return 0;
     LONG_PTR old = GetWindowLongPtr(hwnd, index);
     switch (index) {
     case GWL_STYLE:
@@ -691,49 +779,59 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
         w->instance = reinterpret_cast<HINSTANCE>(value);
         break;
     default:
-        if (index < 0) return 0;
+        if (index < 0)
+            return 0;
         w->dialogLongs[index] = value;
     }
     return old;
 }
 
-LONG GetWindowLong(HWND hwnd, int index) { return (LONG)GetWindowLongPtr(hwnd, index); }
+LONG GetWindowLong(HWND hwnd, int index) {
+    return (LONG)GetWindowLongPtr(hwnd, index);
+}
 LONG SetWindowLong(HWND hwnd, int index, LONG value) {
     return (LONG)SetWindowLongPtr(hwnd, index, (LONG_PTR)(DWORD)value);
 }
 
 BOOL ShowWindow(HWND hwnd, int command) {
     Window* w = find(hwnd);
-    if (!w) return FALSE;
+    if (!w)
+        return FALSE;
     bool was = (w->style & WS_VISIBLE) != 0;
     bool show = command != SW_HIDE;
     if (was != show) {
         SendMessage(hwnd, WM_SHOWWINDOW, show, 0);
-        if (Window* again = find(hwnd)) again->style = show ? (again->style | WS_VISIBLE) : (again->style & ~WS_VISIBLE);
+        if (Window* again = find(hwnd))
+            again->style = show ? (again->style | WS_VISIBLE) : (again->style & ~WS_VISIBLE);
     }
     return was;
 }
 
 BOOL IsWindowVisible(HWND hwnd) {
     Window* w = find(hwnd);
-    if (!w) return FALSE;
+    if (!w)
+        return FALSE;
     for (; w; w = w->parent)
-        if (!(w->style & WS_VISIBLE)) return FALSE;
+        if (!(w->style & WS_VISIBLE))
+            return FALSE;
     return TRUE;
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     Window* w = find(hwnd);
-    if (!w) return FALSE;
+    if (!w)
+        return FALSE;
     bool wasDisabled = (w->style & WS_DISABLED) != 0;
-    if (wasDisabled == !enable) return wasDisabled;
+    if (wasDisabled == !enable)
+        return wasDisabled;
     if (enable) {
         w->style &= ~WS_DISABLED;
     } else {
         w->style |= WS_DISABLED;
         // A window that is disabled loses the focus, and so does its subtree.
         HWND f = table().focus;
-        if (f && inSubtree(w, f)) SetFocus(nullptr);
+        if (f && inSubtree(w, f))
+            SetFocus(nullptr);
     }
     SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled;
@@ -749,20 +847,25 @@ HWND SetFocus(HWND hwnd) {
     HWND old = t.focus;
     if (hwnd) {
         Window* w = find(hwnd);
-        if (!w || !isEnabledChain(w)) return nullptr;
+        if (!w || !isEnabledChain(w))
+            return nullptr;
     }
-    if (old == hwnd) return old;
+    if (old == hwnd)
+        return old;
     // The focus moves first, so that GetFocus names the new window while the old one
     // hears of its loss.
     t.focus = hwnd;
-    if (old && find(old)) SendMessage(old, WM_KILLFOCUS, (WPARAM)hwnd, 0);
+    if (old && find(old))
+        SendMessage(old, WM_KILLFOCUS, (WPARAM)hwnd, 0);
     // A kill-focus handler may have moved the focus on or destroyed the target.
-    if (t.focus != hwnd) return old;
+    if (t.focus != hwnd)
+        return old;
     if (hwnd && (!find(hwnd) || !isEnabledChain(find(hwnd)))) {
         t.focus = nullptr;
         return old;
     }
-    if (hwnd) SendMessage(hwnd, WM_SETFOCUS, (WPARAM)old, 0);
+    if (hwnd)
+        SendMessage(hwnd, WM_SETFOCUS, (WPARAM)old, 0);
     return old;
 }
 
@@ -776,11 +879,16 @@ namespace win {
 std::size_t liveWindowCount() {
     std::size_t n = 0;
     for (auto& [k, w] : table().windows)
-        if (!w->destroyed) ++n;
+        if (!w->destroyed)
+            ++n;
     return n;
 }
 
-void setMainWindow(HWND hwnd) { table().mainWindow = hwnd; }
-HWND mainWindow() { return find(table().mainWindow) ? table().mainWindow : nullptr; }
+void setMainWindow(HWND hwnd) {
+    table().mainWindow = hwnd;
+}
+HWND mainWindow() {
+    return find(table().mainWindow) ? table().mainWindow : nullptr;
+}
 
 } // namespace win

@@ -9,8 +9,8 @@ using namespace wintest;
 namespace {
 
 constexpr UINT kDialog = 9201;
-constexpr int kEdit = 10, kCheck = 11, kRadioA = 12, kRadioB = 13, kRadioC = 14, kOther = 15, kPush = 16,
-              kDisabled = 17, kTri = 18;
+constexpr int kEdit = 10, kCheck = 11, kRadioA = 12, kRadioB = 13, kRadioC = 14, kOther = 15,
+              kPush = 16, kDisabled = 17, kTri = 18;
 
 // Logs every command with the check state the handler sees.
 class ButtonDialog : public CDialog {
@@ -18,14 +18,17 @@ public:
     ButtonDialog() : CDialog(kDialog) {}
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
-        for (int id : {kEdit, kPush, kDisabled}) recordFocus(GetDlgItem(id)->m_hWnd);
+        for (int id : {kEdit, kPush, kDisabled})
+            recordFocus(GetDlgItem(id)->m_hWnd);
         CheckDlgButton(kOther, BST_CHECKED);
         return TRUE;
     }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
         std::string e = commandEntry(LOWORD(wParam), HIWORD(wParam));
-        bool checkable = LOWORD(wParam) >= kCheck && LOWORD(wParam) <= kTri && LOWORD(wParam) != kPush;
-        if (HIWORD(wParam) == BN_CLICKED && checkable) e += " check " + std::to_string(IsDlgButtonChecked(LOWORD(wParam)));
+        bool checkable =
+            LOWORD(wParam) >= kCheck && LOWORD(wParam) <= kTri && LOWORD(wParam) != kPush;
+        if (HIWORD(wParam) == BN_CLICKED && checkable)
+            e += " check " + std::to_string(IsDlgButtonChecked(LOWORD(wParam)));
         log().push_back(e);
         return CDialog::OnCommand(wParam, lParam);
     }
@@ -34,15 +37,17 @@ public:
 class ButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        registerDialog(kDialog, {item("Edit", kEdit, WS_TABSTOP | WS_BORDER, 5, 5, 60, 12),
-                                 item("Button", kCheck, BS_AUTOCHECKBOX | WS_TABSTOP, 5, 20, 60, 10),
-                                 item("Button", kRadioA, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 5, 30, 60, 10),
-                                 item("Button", kRadioB, BS_AUTORADIOBUTTON, 5, 40, 60, 10),
-                                 item("Button", kRadioC, BS_AUTORADIOBUTTON, 5, 50, 60, 10),
-                                 item("Button", kOther, BS_AUTORADIOBUTTON | WS_GROUP, 5, 60, 60, 10),
-                                 item("Button", kPush, BS_PUSHBUTTON | WS_TABSTOP, 80, 5, 40, 14),
-                                 item("Button", kDisabled, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 80, 25, 40, 14),
-                                 item("Button", kTri, BS_AUTO3STATE | WS_TABSTOP, 80, 45, 40, 10)});
+        registerDialog(
+            kDialog,
+            {item("Edit", kEdit, WS_TABSTOP | WS_BORDER, 5, 5, 60, 12),
+             item("Button", kCheck, BS_AUTOCHECKBOX | WS_TABSTOP, 5, 20, 60, 10),
+             item("Button", kRadioA, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 5, 30, 60, 10),
+             item("Button", kRadioB, BS_AUTORADIOBUTTON, 5, 40, 60, 10),
+             item("Button", kRadioC, BS_AUTORADIOBUTTON, 5, 50, 60, 10),
+             item("Button", kOther, BS_AUTORADIOBUTTON | WS_GROUP, 5, 60, 60, 10),
+             item("Button", kPush, BS_PUSHBUTTON | WS_TABSTOP, 80, 5, 40, 14),
+             item("Button", kDisabled, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 80, 25, 40, 14),
+             item("Button", kTri, BS_AUTO3STATE | WS_TABSTOP, 80, 45, 40, 10)});
     }
     win::ScriptedUser user;
     ButtonDialog dlg;
@@ -57,8 +62,9 @@ TEST_F(ButtonTest, AClickMovesTheFocusBeforeTheButtonReportsIt) {
         d.key(VK_ESCAPE);
     });
     dlg.DoModal();
-    std::vector<std::string> expected = {"killfocus 10", commandEntry(kEdit, EN_KILLFOCUS), "setfocus 16",
-                                         commandEntry(kPush, BN_CLICKED), commandEntry(IDCANCEL, BN_CLICKED)};
+    std::vector<std::string> expected = {"killfocus 10", commandEntry(kEdit, EN_KILLFOCUS),
+                                         "setfocus 16", commandEntry(kPush, BN_CLICKED),
+                                         commandEntry(IDCANCEL, BN_CLICKED)};
     EXPECT_EQ(log(), expected);
 }
 
@@ -79,7 +85,8 @@ TEST_F(ButtonTest, AutoButtonsChangeBeforeTheyReportTheClick) {
         log().clear();
         d.click(kCheck);
         d.click(kCheck);
-        for (int i = 0; i < 3; ++i) d.click(kTri);
+        for (int i = 0; i < 3; ++i)
+            d.click(kTri);
         d.click(kRadioB);
         EXPECT_EQ(d.checked(kOther), BST_CHECKED) << "another group keeps its check";
         d.click(kRadioC);
@@ -91,12 +98,15 @@ TEST_F(ButtonTest, AutoButtonsChangeBeforeTheyReportTheClick) {
     log().pop_back(); // Escape
     std::vector<std::string> clicks;
     for (const std::string& e : log())
-        if (e.find("BN_CLICKED") != std::string::npos) clicks.push_back(e);
-    EXPECT_EQ(clicks, (std::vector<std::string>{
-                          commandEntry(kCheck, BN_CLICKED) + " check 1", commandEntry(kCheck, BN_CLICKED) + " check 0",
-                          commandEntry(kTri, BN_CLICKED) + " check 1", commandEntry(kTri, BN_CLICKED) + " check 2",
-                          commandEntry(kTri, BN_CLICKED) + " check 0", commandEntry(kRadioB, BN_CLICKED) + " check 1",
-                          commandEntry(kRadioC, BN_CLICKED) + " check 1"}));
+        if (e.find("BN_CLICKED") != std::string::npos)
+            clicks.push_back(e);
+    EXPECT_EQ(clicks, (std::vector<std::string>{commandEntry(kCheck, BN_CLICKED) + " check 1",
+                                                commandEntry(kCheck, BN_CLICKED) + " check 0",
+                                                commandEntry(kTri, BN_CLICKED) + " check 1",
+                                                commandEntry(kTri, BN_CLICKED) + " check 2",
+                                                commandEntry(kTri, BN_CLICKED) + " check 0",
+                                                commandEntry(kRadioB, BN_CLICKED) + " check 1",
+                                                commandEntry(kRadioC, BN_CLICKED) + " check 1"}));
 }
 
 TEST_F(ButtonTest, CheckingByCodeIsSilent) {

@@ -14,9 +14,11 @@ constexpr int kList = 100, kDrop = 101, kSorted = 102;
 class ComboBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        registerDialog(kDialog, {item("ComboBox", kList, CBS_DROPDOWNLIST | WS_TABSTOP, 5, 5, 80, 60),
-                                 item("ComboBox", kDrop, CBS_DROPDOWN | WS_TABSTOP, 5, 25, 80, 60),
-                                 item("ComboBox", kSorted, CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP, 5, 45, 80, 60)});
+        registerDialog(
+            kDialog,
+            {item("ComboBox", kList, CBS_DROPDOWNLIST | WS_TABSTOP, 5, 5, 80, 60),
+             item("ComboBox", kDrop, CBS_DROPDOWN | WS_TABSTOP, 5, 25, 80, 60),
+             item("ComboBox", kSorted, CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP, 5, 45, 80, 60)});
         ASSERT_TRUE(dlg.Create(kDialog));
         for (int id : {kList, kDrop})
             for (const char* t : {"Beam", "beam plate", "Column", "Angle", "BEAM"})
@@ -36,13 +38,18 @@ TEST_F(ComboBoxTest, FindStringStartsAfterTheStartIndexAndWrapsRound) {
         bool exact;
         int expected;
     } cases[] = {
-        {-1, "beam", false, 0},  {0, "beam", false, 1},  {1, "beam", false, 4},   {4, "beam", false, 0},
-        {-1, "BEAM", true, 0},   {0, "beam", true, 4},   {4, "Beam", true, 0},    {-1, "beam p", true, CB_ERR},
-        {-1, "x", false, CB_ERR}, {2, "col", false, 2},   {3, "", false, 4},       {-1, "ANG", false, 3},
+        {-1, "beam", false, 0},   {0, "beam", false, 1},
+        {1, "beam", false, 4},    {4, "beam", false, 0},
+        {-1, "BEAM", true, 0},    {0, "beam", true, 4},
+        {4, "Beam", true, 0},     {-1, "beam p", true, CB_ERR},
+        {-1, "x", false, CB_ERR}, {2, "col", false, 2},
+        {3, "", false, 4},        {-1, "ANG", false, 3},
     };
     for (const Case& c : cases) {
-        int got = c.exact ? combo(kList).FindStringExact(c.start, c.text) : combo(kList).FindString(c.start, c.text);
-        EXPECT_EQ(got, c.expected) << (c.exact ? "exact " : "prefix ") << c.start << " \"" << c.text << "\"";
+        int got = c.exact ? combo(kList).FindStringExact(c.start, c.text)
+                          : combo(kList).FindString(c.start, c.text);
+        EXPECT_EQ(got, c.expected)
+            << (c.exact ? "exact " : "prefix ") << c.start << " \"" << c.text << "\"";
     }
     CComboBox& empty = combo(kSorted);
     EXPECT_EQ(empty.FindString(-1, ""), CB_ERR);
@@ -83,7 +90,8 @@ TEST_F(ComboBoxTest, SortedAddIgnoresCaseAndInsertNeverSorts) {
         c.GetLBText(i, t);
         order.push_back(t.GetString());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"zz top", "Angle", "beam", "plate", "Zed", "aardvark"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"zz top", "Angle", "beam", "plate", "Zed", "aardvark"}));
     // Unsorted: appended in order.
     EXPECT_EQ(combo(kList).AddString("Aa"), 5);
 }
@@ -137,11 +145,13 @@ public:
     ComboUserDialog() : CDialog(kDialog) {}
     std::vector<std::string> seen;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        if (HIWORD(wParam) == CBN_SELCHANGE || HIWORD(wParam) == CBN_EDITCHANGE || HIWORD(wParam) == CBN_EDITUPDATE) {
+        if (HIWORD(wParam) == CBN_SELCHANGE || HIWORD(wParam) == CBN_EDITCHANGE ||
+            HIWORD(wParam) == CBN_EDITUPDATE) {
             CString text;
             GetDlgItem(LOWORD(wParam))->GetWindowText(text);
             int sel = static_cast<CComboBox*>(GetDlgItem(LOWORD(wParam)))->GetCurSel();
-            seen.push_back(commandEntry(LOWORD(wParam), HIWORD(wParam)) + " [" + text.GetString() + "] " + std::to_string(sel));
+            seen.push_back(commandEntry(LOWORD(wParam), HIWORD(wParam)) + " [" + text.GetString() +
+                           "] " + std::to_string(sel));
         }
         return CDialog::OnCommand(wParam, lParam);
     }
@@ -179,6 +189,27 @@ TEST_F(ComboBoxTest, UserSelectionAndTypingNotifyTheParent) {
                       }));
     ASSERT_EQ(user.unexpected().size(), 1u) << "selecting an entry that does not exist is reported";
     EXPECT_NE(user.unexpected()[0].find("no entry 7"), std::string::npos) << user.unexpected()[0];
+}
+
+TEST_F(ComboBoxTest, FocusNotificationsComeFromTheComboNotItsEdit) {
+    win::ScriptedUser user;
+    RecordingDialog d(kDialog);
+    user.onModal(kDialog, [](win::ModalDriver& m) {
+        EXPECT_EQ(m.focusId(), kList);
+        log().clear();
+        m.click(kDrop);
+        EXPECT_EQ(m.focusId(), kDrop);
+        EXPECT_EQ(GetFocus(), GetDlgItem(m.item(kDrop), 1001))
+            << "the edit of a drop-down takes the focus";
+        m.click(kDrop);
+        m.key(VK_TAB);
+        m.key(VK_ESCAPE);
+    });
+    d.DoModal();
+    EXPECT_EQ(log(), (std::vector<std::string>{
+                         commandEntry(kList, CBN_KILLFOCUS), commandEntry(kDrop, CBN_SETFOCUS),
+                         commandEntry(kDrop, CBN_KILLFOCUS), commandEntry(kSorted, CBN_SETFOCUS),
+                         commandEntry(IDCANCEL, BN_CLICKED)}));
 }
 
 } // namespace

@@ -12,11 +12,13 @@ TEST(CStringTest, PiecesClampTheirPositions) {
         CString got;
         const char* expected;
     } cases[] = {
-        {s.Left(4), "Beam"}, {s.Left(-1), ""},     {s.Left(99), "Beam 200"}, {s.Right(3), "200"},
-        {s.Right(99), "Beam 200"}, {s.Mid(5), "200"}, {s.Mid(5, 1), "2"},   {s.Mid(-3, 2), "Be"},
-        {s.Mid(20), ""},     {s.Mid(2, -1), ""},
+        {s.Left(4), "Beam"}, {s.Left(-1), ""},          {s.Left(99), "Beam 200"},
+        {s.Right(3), "200"}, {s.Right(99), "Beam 200"}, {s.Mid(5), "200"},
+        {s.Mid(5, 1), "2"},  {s.Mid(-3, 2), "Be"},      {s.Mid(20), ""},
+        {s.Mid(2, -1), ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected);
     EXPECT_EQ(s.GetAt(99), '\0');
 }
 
@@ -46,14 +48,22 @@ TEST(CStringTest, TrimAndTokenize) {
     CString list = ";a;;bc;";
     int pos = 0;
     std::vector<std::string> tokens;
-    for (CString t = list.Tokenize(";", pos); pos >= 0; t = list.Tokenize(";", pos)) tokens.push_back(t.GetString());
+    for (CString t = list.Tokenize(";", pos); pos >= 0; t = list.Tokenize(";", pos))
+        tokens.push_back(t.GetString());
     EXPECT_EQ(tokens, (std::vector<std::string>{"a", "bc"}));
 }
 
 TEST(CStringTest, CaseFollowsTheCodePage) {
-    CString s = "Stra\xDF" "e \xE9t\xE9 \x9A";
-    EXPECT_EQ(CString(s).MakeUpper(), "STRA\xDF" "E \xC9T\xC9 \x8A") << "sharp s has no capital; accents and caron do";
-    EXPECT_EQ(CString("\xC0" "BC").MakeLower(), "\xE0" "bc");
+    CString s = "Stra\xDF"
+                "e \xE9t\xE9 \x9A";
+    EXPECT_EQ(CString(s).MakeUpper(), "STRA\xDF"
+                                      "E \xC9T\xC9 \x8A")
+        << "sharp s has no capital; accents and caron do";
+    EXPECT_EQ(CString("\xC0"
+                      "BC")
+                  .MakeLower(),
+              "\xE0"
+              "bc");
     EXPECT_EQ(CString("\xE9t\xE9").CompareNoCase("\xC9T\xC9"), 0);
     EXPECT_LT(CString("abc").CompareNoCase("ABD"), 0);
     EXPECT_GT(CString("b").Compare("a"), 0);

@@ -10,20 +10,23 @@ using namespace wintest;
 namespace {
 
 constexpr UINT kKeys = 9401, kBroken = 9402, kDefault = 9403, kModeless = 9404, kData = 9405;
-constexpr int kFirst = 10, kLabel = 11, kOff = 12, kHidden = 13, kCheck = 14, kCombo = 15, kNotes = 16;
+constexpr int kFirst = 10, kLabel = 11, kOff = 12, kHidden = 13, kCheck = 14, kCombo = 15,
+              kNotes = 16;
 
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         win::DialogItemTemplate hidden = item("Edit", kHidden, WS_TABSTOP, 5, 40, 40, 12);
         hidden.style &= ~WS_VISIBLE;
-        registerDialog(kKeys, {item("Edit", kFirst, WS_TABSTOP, 10, 8, 40, 16), item("Static", kLabel, 0, 5, 30, 40, 8),
-                               item("Button", kOff, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 5, 40, 40, 12), hidden,
-                               item("Button", kCheck, BS_AUTOCHECKBOX | WS_TABSTOP, 5, 55, 40, 10),
-                               item("ComboBox", kCombo, CBS_DROPDOWN | WS_TABSTOP, 5, 70, 40, 40),
-                               item("Edit", kNotes, ES_MULTILINE, 60, 5, 60, 40),
-                               item("Button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 130, 5, 40, 14),
-                               item("Button", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 130, 25, 40, 14)});
+        registerDialog(
+            kKeys, {item("Edit", kFirst, WS_TABSTOP, 10, 8, 40, 16),
+                    item("Static", kLabel, 0, 5, 30, 40, 8),
+                    item("Button", kOff, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 5, 40, 40, 12),
+                    hidden, item("Button", kCheck, BS_AUTOCHECKBOX | WS_TABSTOP, 5, 55, 40, 10),
+                    item("ComboBox", kCombo, CBS_DROPDOWN | WS_TABSTOP, 5, 70, 40, 40),
+                    item("Edit", kNotes, ES_MULTILINE, 60, 5, 60, 40),
+                    item("Button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 130, 5, 40, 14),
+                    item("Button", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 130, 25, 40, 14)});
     }
     win::ScriptedUser user;
 };
@@ -44,7 +47,8 @@ TEST_F(DialogTest, TemplatesAreLaidOutInDialogUnits) {
 }
 
 TEST_F(DialogTest, ATemplateNamingAnUnknownClassBuildsNothing) {
-    registerDialog(kBroken, {item("Edit", 10, 0, 0, 0, 10, 10), item("NoSuchControl", 11, 0, 0, 0, 10, 10)});
+    registerDialog(kBroken,
+                   {item("Edit", 10, 0, 0, 0, 10, 10), item("NoSuchControl", 11, 0, 0, 0, 10, 10)});
     size_t before = win::liveWindowCount();
     CDialog dlg(kBroken);
     EXPECT_EQ(dlg.DoModal(), -1);
@@ -78,12 +82,17 @@ TEST_F(DialogTest, EnterAndEscapeCloseTheDialogUnlessTheControlWantsTheKey) {
         int focus; // control clicked first, 0 for none
         UINT key;
         INT_PTR result;
-    } cases[] = {{0, VK_RETURN, IDOK}, {kCheck, VK_RETURN, IDOK}, {IDCANCEL, VK_RETURN, IDCANCEL},
-                 {0, VK_ESCAPE, IDCANCEL}, {kNotes, VK_ESCAPE, IDCANCEL}};
+    } cases[] = {{0, VK_RETURN, IDOK},
+                 {kCheck, VK_RETURN, IDOK},
+                 {IDCANCEL, VK_RETURN, IDCANCEL},
+                 {0, VK_ESCAPE, IDCANCEL},
+                 {kNotes, VK_ESCAPE, IDCANCEL}};
     for (const Case& c : cases) {
         user.onModal(kKeys, [&](win::ModalDriver& d) {
-            if (c.focus == IDCANCEL) d.key(VK_TAB, true);
-            else if (c.focus) d.click(c.focus);
+            if (c.focus == IDCANCEL)
+                d.key(VK_TAB, true);
+            else if (c.focus)
+                d.click(c.focus);
             d.key(c.key);
         });
         CDialog dlg(kKeys);
@@ -213,7 +222,8 @@ protected:
 };
 
 TEST_F(DialogTest, DataExchangeKeepsTheDialogOpenOnABadNumber) {
-    registerDialog(kData, {item("Edit", kFirst, WS_TABSTOP, 5, 5, 40, 12), item("Edit", kCheck, WS_TABSTOP, 5, 20, 40, 12),
+    registerDialog(kData, {item("Edit", kFirst, WS_TABSTOP, 5, 5, 40, 12),
+                           item("Edit", kCheck, WS_TABSTOP, 5, 20, 40, 12),
                            item("Edit", kLabel, WS_TABSTOP, 5, 35, 40, 12),
                            item("ComboBox", kCombo, CBS_DROPDOWNLIST | WS_TABSTOP, 5, 50, 40, 40),
                            item("Button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 60, 5, 40, 14)});
@@ -240,7 +250,8 @@ TEST_F(DialogTest, DataExchangeKeepsTheDialogOpenOnABadNumber) {
     EXPECT_EQ(dlg.count, 12);
     EXPECT_DOUBLE_EQ(dlg.length, -0.5);
     EXPECT_EQ(dlg.name, "Column");
-    EXPECT_EQ(dlg.combo.m_hWnd, nullptr) << "the control's object lets go of the window with the dialog";
+    EXPECT_EQ(dlg.combo.m_hWnd, nullptr)
+        << "the control's object lets go of the window with the dialog";
     ASSERT_EQ(user.messageBoxes().size(), 2u);
     EXPECT_EQ(user.messageBoxes()[0].text, "Please enter an integer.");
     EXPECT_EQ(user.messageBoxes()[1].text, "Please enter a number.");

@@ -14,9 +14,10 @@ constexpr int kName = 10, kNumber = 11, kReadOnly = 12;
 class EditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        registerDialog(kDialog, {item("Edit", kName, WS_TABSTOP, 5, 5, 60, 12),
-                                 item("Edit", kNumber, ES_NUMBER | WS_TABSTOP, 5, 20, 60, 12),
-                                 item("Edit", kReadOnly, ES_READONLY | WS_TABSTOP, 5, 35, 60, 12, "fixed")});
+        registerDialog(kDialog,
+                       {item("Edit", kName, WS_TABSTOP, 5, 5, 60, 12),
+                        item("Edit", kNumber, ES_NUMBER | WS_TABSTOP, 5, 20, 60, 12),
+                        item("Edit", kReadOnly, ES_READONLY | WS_TABSTOP, 5, 35, 60, 12, "fixed")});
         ASSERT_TRUE(dlg.Create(kDialog));
         log().clear();
     }
@@ -31,7 +32,8 @@ TEST_F(EditTest, SettingTheTextByCodeSendsUpdateThenChange) {
     SendMessage(edit(kName).m_hWnd, WM_SETTEXT, 0, (LPARAM) "Angle");
     std::vector<std::string> one = {commandEntry(kName, EN_UPDATE), commandEntry(kName, EN_CHANGE)};
     std::vector<std::string> expected;
-    for (int i = 0; i < 3; ++i) expected.insert(expected.end(), one.begin(), one.end());
+    for (int i = 0; i < 3; ++i)
+        expected.insert(expected.end(), one.begin(), one.end());
     EXPECT_EQ(log(), expected);
     CString text;
     dlg.GetDlgItemText(kName, text);
@@ -45,7 +47,8 @@ TEST_F(EditTest, SelectionIsClampedAndReadInOrder) {
     struct Case {
         int start, end;
         int lo, hi;
-    } cases[] = {{0, -1, 0, 5}, {2, 4, 2, 4}, {4, 2, 2, 4}, {3, 99, 3, 5}, {-7, 2, 0, 2}, {-1, 0, 2, 2}};
+    } cases[] = {{0, -1, 0, 5}, {2, 4, 2, 4},  {4, 2, 2, 4},
+                 {3, 99, 3, 5}, {-7, 2, 0, 2}, {-1, 0, 2, 2}};
     for (const Case& c : cases) {
         e.SetSel(c.start, c.end);
         int lo = -9, hi = -9;
@@ -80,11 +83,11 @@ TEST_F(EditTest, TypingFollowsTheStylesOfTheEdit) {
     EXPECT_EQ(d.text(kReadOnly), "by code");
 
     // The first tab stop had the focus from the start.
-    std::vector<std::string> expected = {commandEntry(kName, EN_UPDATE),
-                                         commandEntry(kName, EN_CHANGE),      commandEntry(kName, EN_KILLFOCUS),
-                                         commandEntry(kNumber, EN_SETFOCUS),  commandEntry(kNumber, EN_UPDATE),
-                                         commandEntry(kNumber, EN_CHANGE),    commandEntry(kReadOnly, EN_UPDATE),
-                                         commandEntry(kReadOnly, EN_CHANGE)};
+    std::vector<std::string> expected = {
+        commandEntry(kName, EN_UPDATE),     commandEntry(kName, EN_CHANGE),
+        commandEntry(kName, EN_KILLFOCUS),  commandEntry(kNumber, EN_SETFOCUS),
+        commandEntry(kNumber, EN_UPDATE),   commandEntry(kNumber, EN_CHANGE),
+        commandEntry(kReadOnly, EN_UPDATE), commandEntry(kReadOnly, EN_CHANGE)};
     EXPECT_EQ(log(), expected);
 }
 
@@ -93,7 +96,8 @@ TEST_F(EditTest, KeysTypeIntoTheFocusedEdit) {
     dlg.ShowWindow(SW_SHOW);
     win::ModalDriver d(user, dlg.m_hWnd, kDialog);
     d.click(kName);
-    for (UINT vk : {(UINT)'B', (UINT)'E', (UINT)'X', (UINT)VK_BACK, (UINT)'A'}) d.key(vk, vk == 'B');
+    for (UINT vk : {(UINT)'B', (UINT)'E', (UINT)'X', (UINT)VK_BACK, (UINT)'A'})
+        d.key(vk, vk == 'B');
     EXPECT_EQ(d.text(kName), "Bea");
 }
 

@@ -12,13 +12,15 @@ constexpr UINT kDialog = 9801;
 constexpr int kNotify = 10, kQuiet = 11;
 
 TEST(ListBoxTest, SortedItemsAndUserSelection) {
-    registerDialog(kDialog, {item("ListBox", kNotify, LBS_NOTIFY | LBS_SORT | WS_TABSTOP, 5, 5, 60, 50),
-                             item("ListBox", kQuiet, WS_TABSTOP, 70, 5, 60, 50)});
+    registerDialog(kDialog,
+                   {item("ListBox", kNotify, LBS_NOTIFY | LBS_SORT | WS_TABSTOP, 5, 5, 60, 50),
+                    item("ListBox", kQuiet, WS_TABSTOP, 70, 5, 60, 50)});
     win::ScriptedUser user;
     RecordingDialog dlg(kDialog);
     user.onModal(kDialog, [&](win::ModalDriver& d) {
         auto& list = *static_cast<CListBox*>(d.dialog()->GetDlgItem(kNotify));
-        for (const char* t : {"plate", "Angle", "beam"}) list.AddString(t);
+        for (const char* t : {"plate", "Angle", "beam"})
+            list.AddString(t);
         static_cast<CListBox*>(d.dialog()->GetDlgItem(kQuiet))->AddString("only");
         CString t;
         list.GetText(1, t);
@@ -34,7 +36,8 @@ TEST(ListBoxTest, SortedItemsAndUserSelection) {
     });
     dlg.DoModal();
     // The list had the focus from the start; the quiet list tells nothing.
-    EXPECT_EQ(log(), (std::vector<std::string>{commandEntry(kNotify, LBN_SELCHANGE), commandEntry(kNotify, LBN_KILLFOCUS),
+    EXPECT_EQ(log(), (std::vector<std::string>{commandEntry(kNotify, LBN_SELCHANGE),
+                                               commandEntry(kNotify, LBN_KILLFOCUS),
                                                commandEntry(IDCANCEL, BN_CLICKED)}));
 }
 

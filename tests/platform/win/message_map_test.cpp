@@ -78,7 +78,8 @@ TEST(MessageMapTest, EntriesAreFoundFromTheClassToItsBases) {
     }
     std::vector<win::DialogItemTemplate> items = {item("QndTestGrid", kGrid, 0, 5, 5, 100, 50)};
     for (int id = kFirstTool; id <= kLastTool; ++id)
-        items.push_back(item("Button", (UINT)id, BS_PUSHBUTTON | WS_TABSTOP, 120, (short)(5 + 15 * (id - kFirstTool)), 30, 12));
+        items.push_back(item("Button", (UINT)id, BS_PUSHBUTTON | WS_TABSTOP, 120,
+                             (short)(5 + 15 * (id - kFirstTool)), 30, 12));
     registerDialog(kDialog, items, WS_POPUP | WS_CAPTION | WS_THICKFRAME);
 
     win::ScriptedUser user;
@@ -94,7 +95,8 @@ TEST(MessageMapTest, EntriesAreFoundFromTheClassToItsBases) {
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     std::vector<std::string> expected = {"tool 41", "base tool", "grid click 30",
-                                         "size " + std::to_string(250 - 8) + "x" + std::to_string(400 - 8 - 19)};
+                                         "size " + std::to_string(250 - 8) + "x" +
+                                             std::to_string(400 - 8 - 19)};
     EXPECT_EQ(log(), expected);
     EXPECT_TRUE(user.unexpected().empty());
 }

@@ -20,7 +20,8 @@ public:
 protected:
     void OnOK() override {
         GetDlgItemText(kValue, value);
-        if (value.IsEmpty()) return;
+        if (value.IsEmpty())
+            return;
         CDialog::OnOK();
     }
 };
@@ -53,12 +54,14 @@ END_MESSAGE_MAP()
 class ScriptedUserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        registerDialog(kOuter, {item("Button", kOpen, BS_PUSHBUTTON | WS_TABSTOP, 5, 5, 40, 14),
-                                item("Button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 25, 40, 14),
-                                item("Button", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 5, 45, 40, 14)});
-        registerDialog(kInner, {item("Edit", kValue, WS_TABSTOP, 5, 5, 40, 12),
-                                item("Button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 25, 40, 14),
-                                item("Button", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 5, 45, 40, 14)});
+        registerDialog(kOuter,
+                       {item("Button", kOpen, BS_PUSHBUTTON | WS_TABSTOP, 5, 5, 40, 14),
+                        item("Button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 25, 40, 14),
+                        item("Button", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 5, 45, 40, 14)});
+        registerDialog(kInner,
+                       {item("Edit", kValue, WS_TABSTOP, 5, 5, 40, 12),
+                        item("Button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 25, 40, 14),
+                        item("Button", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 5, 45, 40, 14)});
     }
     win::ScriptedUser user;
 };
@@ -75,7 +78,8 @@ TEST_F(ScriptedUserTest, NestedModalLoopsRunInnermostFirst) {
     });
     user.onModal(kInner, [&](win::ModalDriver& d) {
         order.push_back("inner 1");
-        EXPECT_FALSE(IsWindowEnabled(GetParent(d.hwnd()))) << "the owner is disabled while the inner dialog runs";
+        EXPECT_FALSE(IsWindowEnabled(GetParent(d.hwnd())))
+            << "the owner is disabled while the inner dialog runs";
         d.click(IDOK); // empty: stays open
         EXPECT_TRUE(d.isOpen());
         d.type(kValue, "Beam");
@@ -89,7 +93,8 @@ TEST_F(ScriptedUserTest, NestedModalLoopsRunInnermostFirst) {
     });
     OuterDialog dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(order, (std::vector<std::string>{"outer starts", "inner 1", "outer after click", "inner 2"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"outer starts", "inner 1", "outer after click",
+                                               "inner 2"}));
     EXPECT_EQ(dlg.results, (std::vector<std::string>{"1:Beam", "2:"}));
     EXPECT_EQ(user.modalDialogs(), (std::vector<UINT>{kOuter, kInner, kInner}));
     EXPECT_TRUE(user.unexpected().empty());
@@ -110,7 +115,8 @@ TEST_F(ScriptedUserTest, ALoopNothingScriptedIsCancelledAndRecorded) {
     EXPECT_EQ(user.unexpected()[1], "modal dialog 9501 still open after its script");
 }
 
-TEST_F(ScriptedUserTest, ScriptsOfOneDialogRunInTheOrderQueuedAndActionsOnAClosedDialogAreReported) {
+TEST_F(ScriptedUserTest,
+       ScriptsOfOneDialogRunInTheOrderQueuedAndActionsOnAClosedDialogAreReported) {
     user.onModal(kOuter, [](win::ModalDriver& d) { d.click(IDOK); });
     user.onModal(kOuter, [](win::ModalDriver& d) {
         d.close();
@@ -140,8 +146,10 @@ TEST_F(ScriptedUserTest, MessageBoxesAreRecordedAndAnswered) {
     user.answerMessageBox(IDNO);
     user.answerMessageBox(IDRETRY); // not a button of the next box
     win::setApplicationName("Spreadsheet");
-    EXPECT_EQ(MessageBox(nullptr, "Save changes?", "Designer", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
-    EXPECT_EQ(AfxMessageBox("Replace?", MB_OKCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2), IDCANCEL);
+    EXPECT_EQ(MessageBox(nullptr, "Save changes?", "Designer", MB_YESNOCANCEL | MB_ICONQUESTION),
+              IDNO);
+    EXPECT_EQ(AfxMessageBox("Replace?", MB_OKCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2),
+              IDCANCEL);
     EXPECT_EQ(MessageBox(nullptr, "Done.", nullptr, MB_OK), IDOK);
     EXPECT_EQ(AfxMessageBox("Delete?", MB_YESNO), IDYES);
     ASSERT_EQ(user.messageBoxes().size(), 4u);
@@ -152,7 +160,8 @@ TEST_F(ScriptedUserTest, MessageBoxesAreRecordedAndAnswered) {
     EXPECT_EQ(first.buttons, (UINT)MB_YESNOCANCEL);
     EXPECT_TRUE(first.answered);
     EXPECT_EQ(user.messageBoxes()[1].caption, "Spreadsheet");
-    EXPECT_FALSE(user.messageBoxes()[1].answered) << "a wrong answer falls back to the default button";
+    EXPECT_FALSE(user.messageBoxes()[1].answered)
+        << "a wrong answer falls back to the default button";
     EXPECT_EQ(user.messageBoxes()[2].caption, "Error");
     EXPECT_EQ(user.messageBoxes()[3].answer, IDYES);
     ASSERT_EQ(user.unexpected().size(), 1u);
@@ -194,7 +203,8 @@ TEST_F(ScriptedUserTest, FileDialogsMenusAndPicksAreAnsweredFromTheirQueues) {
     EXPECT_DOUBLE_EQ(got.y, 20);
     EXPECT_FALSE(win::askPick({"entity", "Select profile"}, got));
     EXPECT_EQ(user.picks()[1].prompt, "Select profile");
-    EXPECT_EQ(user.unexpected().size(), 4u) << "file dialog, two menus and a pick without a fitting answer";
+    EXPECT_EQ(user.unexpected().size(), 4u)
+        << "file dialog, two menus and a pick without a fitting answer";
 }
 
 // Ends itself on its second timer tick.
@@ -210,7 +220,8 @@ public:
 
 protected:
     void OnTimer(UINT_PTR) {
-        if (++ticks == 2) EndDialog(IDOK);
+        if (++ticks == 2)
+            EndDialog(IDOK);
     }
     DECLARE_MESSAGE_MAP()
 };

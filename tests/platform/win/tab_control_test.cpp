@@ -23,7 +23,8 @@ protected:
         *result = locked;
     }
     void OnChange(NMHDR* n, LRESULT*) {
-        log().push_back("change to " + std::to_string(tabs().GetCurSel()) + " from " + std::to_string(n->idFrom));
+        log().push_back("change to " + std::to_string(tabs().GetCurSel()) + " from " +
+                        std::to_string(n->idFrom));
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -67,7 +68,8 @@ TEST(TabControlTest, OnlyTheUsersChoiceIsNotified) {
         d.key(VK_ESCAPE);
     });
     dlg.DoModal();
-    EXPECT_EQ(log(), (std::vector<std::string>{"changing from 2", "change to 0 from 8097", "changing from 0"}));
+    EXPECT_EQ(log(), (std::vector<std::string>{"changing from 2", "change to 0 from 8097",
+                                               "changing from 0"}));
     EXPECT_TRUE(user.unexpected().empty());
 }
 

@@ -40,10 +40,12 @@ private:
 class TabPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        registerDialog(kHost, {item("Edit", kHostEdit, WS_TABSTOP, 5, 5, 40, 12),
-                               item("Button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 150, 5, 40, 14)});
-        std::vector<win::DialogItemTemplate> pageItems = {item("Edit", kPageEdit, WS_TABSTOP, 5, 5, 40, 12),
-                                                          item("Button", kPageCheck, BS_AUTOCHECKBOX | WS_TABSTOP, 5, 20, 40, 10)};
+        registerDialog(kHost,
+                       {item("Edit", kHostEdit, WS_TABSTOP, 5, 5, 40, 12),
+                        item("Button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 150, 5, 40, 14)});
+        std::vector<win::DialogItemTemplate> pageItems = {
+            item("Edit", kPageEdit, WS_TABSTOP, 5, 5, 40, 12),
+            item("Button", kPageCheck, BS_AUTOCHECKBOX | WS_TABSTOP, 5, 20, 40, 10)};
         registerDialog(kControlPage, pageItems, WS_CHILD | WS_VISIBLE | DS_CONTROL, 100, 60);
         registerDialog(kPlainPage, pageItems, WS_CHILD | WS_VISIBLE, 100, 60);
     }

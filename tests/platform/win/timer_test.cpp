@@ -60,7 +60,8 @@ TEST(TimerTest, ThreadTimersGetNewIdsAndCallBackFromTheLoop) {
     UINT_PTR b = SetTimer(nullptr, 0, 80, threadCallback);
     EXPECT_NE(a, 0u);
     EXPECT_NE(a, b);
-    EXPECT_EQ(SetTimer(nullptr, a, 60, threadCallback), a) << "an existing id is reset, not doubled";
+    EXPECT_EQ(SetTimer(nullptr, a, 60, threadCallback), a)
+        << "an existing id is reset, not doubled";
     win::VirtualClock::advance(59);
     EXPECT_TRUE(threadFired().empty()) << "nothing fires outside the loop, and a was reset to 60";
     win::VirtualClock::advance(21);

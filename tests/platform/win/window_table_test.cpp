@@ -9,13 +9,17 @@ using namespace wintest;
 namespace {
 
 LRESULT loggingProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    if (msg == WM_DESTROY) log().push_back("destroy " + std::to_string(GetDlgCtrlID(h)));
-    if (msg == WM_NCDESTROY) log().push_back("ncdestroy " + std::to_string(GetDlgCtrlID(h)));
+    if (msg == WM_DESTROY)
+        log().push_back("destroy " + std::to_string(GetDlgCtrlID(h)));
+    if (msg == WM_NCDESTROY)
+        log().push_back("ncdestroy " + std::to_string(GetDlgCtrlID(h)));
     if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS) {
         std::string other = w ? std::to_string(GetDlgCtrlID((HWND)w)) : "none";
-        log().push_back((msg == WM_SETFOCUS ? "setfocus " : "killfocus ") + std::to_string(GetDlgCtrlID(h)) + " other " + other);
+        log().push_back((msg == WM_SETFOCUS ? "setfocus " : "killfocus ") +
+                        std::to_string(GetDlgCtrlID(h)) + " other " + other);
     }
-    if (msg == WM_SIZE) log().push_back("size " + std::to_string(LOWORD(l)) + "x" + std::to_string(HIWORD(l)));
+    if (msg == WM_SIZE)
+        log().push_back("size " + std::to_string(LOWORD(l)) + "x" + std::to_string(HIWORD(l)));
     return DefWindowProc(h, msg, w, l);
 }
 
@@ -28,8 +32,8 @@ protected:
         if (!GetClassInfo(nullptr, "QndLogging", nullptr)) {
             ASSERT_NE(RegisterClass(&wc), 0);
         }
-        top = CreateWindowEx(0, "QndLogging", "top", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 50, 400, 300, nullptr, nullptr,
-                             nullptr, nullptr);
+        top = CreateWindowEx(0, "QndLogging", "top", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 50,
+                             400, 300, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(top, nullptr);
         log().clear();
     }
@@ -46,8 +50,12 @@ TEST_F(WindowTableTest, RegisteringAndCreatingFailCleanly) {
     wc.lpfnWndProc = loggingProc;
     wc.lpszClassName = "qndlogging";
     EXPECT_EQ(RegisterClass(&wc), 0) << "class names ignore case and are unique";
-    EXPECT_EQ(CreateWindowEx(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
-    EXPECT_EQ(CreateWindowEx(0, "Edit", "", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr)
+    EXPECT_EQ(CreateWindowEx(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                             nullptr),
+              nullptr);
+    EXPECT_EQ(
+        CreateWindowEx(0, "Edit", "", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+        nullptr)
         << "a child needs a parent";
     char cls[32];
     EXPECT_EQ(GetClassName(child(top, 1), cls, sizeof cls), 10);
@@ -92,8 +100,9 @@ TEST_F(WindowTableTest, DestroyTellsParentsFirstAndFreesChildrenFirst) {
     child(a, 4);
     log().clear();
     DestroyWindow(a);
-    EXPECT_EQ(log(), (std::vector<std::string>{"destroy 1", "destroy 2", "destroy 3", "destroy 4", "ncdestroy 3",
-                                               "ncdestroy 2", "ncdestroy 4", "ncdestroy 1"}));
+    EXPECT_EQ(log(), (std::vector<std::string>{"destroy 1", "destroy 2", "destroy 3", "destroy 4",
+                                               "ncdestroy 3", "ncdestroy 2", "ncdestroy 4",
+                                               "ncdestroy 1"}));
     EXPECT_FALSE(IsWindow(b));
 }
 
@@ -123,7 +132,8 @@ public:
 TEST_F(WindowTableTest, AWindowDestroyedInItsOwnHandlerIsFreedAfterTheHandler) {
     bool deleted = false;
     auto* obj = new SelfDestroying(&deleted);
-    ASSERT_TRUE(obj->CreateEx(0, "QndLogging", "", WS_CHILD, CRect(0, 0, 10, 10), CWnd::FromHandle(top), 5));
+    ASSERT_TRUE(obj->CreateEx(0, "QndLogging", "", WS_CHILD, CRect(0, 0, 10, 10),
+                              CWnd::FromHandle(top), 5));
     HWND h = obj->m_hWnd;
     EXPECT_EQ(CWnd::FromHandlePermanent(h), obj);
     EXPECT_EQ(SendMessage(h, WM_USER, 0, 0), 7);
@@ -151,7 +161,8 @@ TEST_F(WindowTableTest, GeometryKeepsChildrenInClientCoordinates) {
     log().clear();
     MoveWindow(a, 1, 2, 50, 40, TRUE);
     MoveWindow(a, 5, 5, 50, 40, TRUE);
-    EXPECT_EQ(log(), std::vector<std::string>{"size 50x40"}) << "WM_SIZE only when the size changes";
+    EXPECT_EQ(log(), std::vector<std::string>{"size 50x40"})
+        << "WM_SIZE only when the size changes";
 }
 
 TEST_F(WindowTableTest, ADeferredBatchMovesTogetherOrNotAtAll) {

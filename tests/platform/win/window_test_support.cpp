@@ -14,23 +14,35 @@ std::map<HWND, WNDPROC>& previous() {
 LRESULT focusLogger(HWND h, UINT msg, WPARAM w, LPARAM l) {
     WNDPROC next = previous()[h];
     if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS)
-        log().push_back((msg == WM_SETFOCUS ? "setfocus " : "killfocus ") + std::to_string(GetDlgCtrlID(h)));
+        log().push_back((msg == WM_SETFOCUS ? "setfocus " : "killfocus ") +
+                        std::to_string(GetDlgCtrlID(h)));
     return CallWindowProc(next, h, msg, w, l);
 }
 
 const char* codeName(UINT code) {
     switch (code) {
-    case BN_CLICKED: return "BN_CLICKED";
-    case EN_SETFOCUS: return "EN_SETFOCUS";
-    case EN_KILLFOCUS: return "EN_KILLFOCUS";
-    case EN_CHANGE: return "EN_CHANGE";
-    case EN_UPDATE: return "EN_UPDATE";
-    case CBN_SELCHANGE: return "CBN_SELCHANGE";
-    case CBN_SETFOCUS: return "CBN_SETFOCUS";
-    case CBN_KILLFOCUS: return "CBN_KILLFOCUS";
-    case CBN_EDITCHANGE: return "CBN_EDITCHANGE";
-    case CBN_EDITUPDATE: return "CBN_EDITUPDATE";
-    default: return "?";
+    case BN_CLICKED:
+        return "BN_CLICKED";
+    case EN_SETFOCUS:
+        return "EN_SETFOCUS";
+    case EN_KILLFOCUS:
+        return "EN_KILLFOCUS";
+    case EN_CHANGE:
+        return "EN_CHANGE";
+    case EN_UPDATE:
+        return "EN_UPDATE";
+    case CBN_SELCHANGE:
+        return "CBN_SELCHANGE";
+    case CBN_SETFOCUS:
+        return "CBN_SETFOCUS";
+    case CBN_KILLFOCUS:
+        return "CBN_KILLFOCUS";
+    case CBN_EDITCHANGE:
+        return "CBN_EDITCHANGE";
+    case CBN_EDITUPDATE:
+        return "CBN_EDITUPDATE";
+    default:
+        return "?";
     }
 }
 
@@ -41,15 +53,17 @@ std::vector<std::string>& log() {
     return l;
 }
 
-std::string commandEntry(UINT id, UINT code) { return "cmd " + std::to_string(id) + " " + codeName(code); }
+std::string commandEntry(UINT id, UINT code) {
+    return "cmd " + std::to_string(id) + " " + codeName(code);
+}
 
 void recordFocus(HWND hwnd) {
     previous()[hwnd] = reinterpret_cast<WNDPROC>(GetWindowLongPtr(hwnd, GWLP_WNDPROC));
     SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&focusLogger));
 }
 
-win::DialogItemTemplate item(const char* cls, UINT id, DWORD style, short x, short y, short cx, short cy,
-                             const char* text) {
+win::DialogItemTemplate item(const char* cls, UINT id, DWORD style, short x, short y, short cx,
+                             short cy, const char* text) {
     win::DialogItemTemplate t;
     t.className = cls;
     t.id = id;
@@ -62,7 +76,8 @@ win::DialogItemTemplate item(const char* cls, UINT id, DWORD style, short x, sho
     return t;
 }
 
-void registerDialog(UINT id, std::vector<win::DialogItemTemplate> items, DWORD style, short cx, short cy) {
+void registerDialog(UINT id, std::vector<win::DialogItemTemplate> items, DWORD style, short cx,
+                    short cy) {
     win::DialogTemplate t;
     t.id = id;
     t.style = style;

@@ -21,11 +21,12 @@ std::string commandEntry(UINT id, UINT code);
 void recordFocus(HWND hwnd);
 
 // A dialog item in dialog units.
-win::DialogItemTemplate item(const char* cls, UINT id, DWORD style, short x, short y, short cx, short cy,
-                             const char* text = "");
+win::DialogItemTemplate item(const char* cls, UINT id, DWORD style, short x, short y, short cx,
+                             short cy, const char* text = "");
 // Registers a dialog template under the application (replacing one of the same id).
-void registerDialog(UINT id, std::vector<win::DialogItemTemplate> items, DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                    short cx = 200, short cy = 100);
+void registerDialog(UINT id, std::vector<win::DialogItemTemplate> items,
+                    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU, short cx = 200,
+                    short cy = 100);
 
 // A dialog that logs every WM_COMMAND it receives before handling it.
 class RecordingDialog : public CDialog {

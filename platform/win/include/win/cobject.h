@@ -8,21 +8,24 @@ struct CRuntimeClass {
     const CRuntimeClass* m_pBaseClass;
     bool IsDerivedFrom(const CRuntimeClass* base) const {
         for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass)
-            if (c == base) return true;
+            if (c == base)
+                return true;
         return false;
     }
 };
 
 #define RUNTIME_CLASS(name) (&name::class##name)
 
-#define DECLARE_DYNAMIC(name)           \
-public:                                 \
-    static const CRuntimeClass class##name; \
+#define DECLARE_DYNAMIC(name)                                                                      \
+public:                                                                                            \
+    static const CRuntimeClass class##name;                                                        \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define IMPLEMENT_DYNAMIC(name, base)                                            \
-    const CRuntimeClass name::class##name = {#name, RUNTIME_CLASS(base)};        \
-    const CRuntimeClass* name::GetRuntimeClass() const { return RUNTIME_CLASS(name); }
+#define IMPLEMENT_DYNAMIC(name, base)                                                              \
+    const CRuntimeClass name::class##name = {#name, RUNTIME_CLASS(base)};                          \
+    const CRuntimeClass* name::GetRuntimeClass() const {                                           \
+        return RUNTIME_CLASS(name);                                                                \
+    }
 
 class CObject {
 public:

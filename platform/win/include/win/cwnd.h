@@ -168,16 +168,13 @@ LRESULT qndCWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 CWnd* AfxGetMainWnd();
 
 namespace win::thunk {
-template <auto F>
-void focus(CWnd* w, WPARAM wp, LPARAM, LRESULT&) {
+template <auto F> void focus(CWnd* w, WPARAM wp, LPARAM, LRESULT&) {
     (self<F>(w)->*F)(CWnd::FromHandle((HWND)wp));
 }
-template <auto F>
-void mouse(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
+template <auto F> void mouse(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
     (self<F>(w)->*F)((UINT)wp, CPoint(lp));
 }
-template <auto F>
-void contextMenu(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
+template <auto F> void contextMenu(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
     (self<F>(w)->*F)(CWnd::FromHandle((HWND)wp), CPoint(lp));
 }
 } // namespace win::thunk

@@ -7,7 +7,8 @@
 typedef INT_PTR (*DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 
 // The template is looked up through the resource chain (win::findDialogTemplate).
-HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND parent, DLGPROC proc, LPARAM param);
+HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND parent, DLGPROC proc,
+                       LPARAM param);
 #define CreateDialog(inst, name, parent, proc) CreateDialogParam(inst, name, parent, proc, 0)
 // Marks the dialog ended with this result and hides it; a modal loop then returns.
 // A modeless dialog's window lives on until DestroyWindow.

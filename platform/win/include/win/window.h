@@ -32,9 +32,9 @@ struct WNDCLASS {
 #define GA_ROOT 2
 
 // Classes are found by name ignoring case. "Button", "Edit", "Static", "ComboBox",
-// "ListBox", "SysTabControl32" and the dialog class "#32770" are predefined; other libraries register
-// theirs (the grid's "fpSpread70", for instance) and dialog templates can then name
-// them. Registering a name twice fails (0).
+// "ListBox", "SysTabControl32" and the dialog class "#32770" are predefined; other libraries
+// register theirs (the grid's "fpSpread70", for instance) and dialog templates can then name them.
+// Registering a name twice fails (0).
 ATOM RegisterClass(const WNDCLASS* wc);
 BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
 BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* out);
@@ -42,7 +42,7 @@ BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* out);
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                     int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
                     LPVOID param);
-#define CreateWindow(cls, name, style, x, y, w, h, parent, menu, inst, param) \
+#define CreateWindow(cls, name, style, x, y, w, h, parent, menu, inst, param)                      \
     CreateWindowEx(0, cls, name, style, x, y, w, h, parent, menu, inst, param)
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
