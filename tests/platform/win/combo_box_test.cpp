@@ -209,7 +209,9 @@ TEST_F(ComboBoxTest, FocusNotificationsComeFromTheComboNotItsEdit) {
     EXPECT_EQ(log(), (std::vector<std::string>{
                          commandEntry(kList, CBN_KILLFOCUS), commandEntry(kDrop, CBN_SETFOCUS),
                          commandEntry(kDrop, CBN_KILLFOCUS), commandEntry(kSorted, CBN_SETFOCUS),
-                         commandEntry(IDCANCEL, BN_CLICKED)}));
+                         commandEntry(IDCANCEL, BN_CLICKED),
+                         // the focus goes back to the fixture's modeless dialog
+                         commandEntry(kList, CBN_SETFOCUS)}));
 }
 
 } // namespace
