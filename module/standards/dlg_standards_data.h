@@ -23,11 +23,11 @@ public:
     Acad::ErrorStatus initialize(Qnd_DbMacro* macro, const Qnd_String& standard,
                                  const Qnd_String& key, MacroData* data);
 
-    int mode = 0;            // 0 macro call, 1 child call
-    Qnd_String file;         // a path that exists, or a name in the standards folder
+    int mode = 0;    // 0 macro call, 1 child call
+    Qnd_String file; // a path that exists, or a name in the standards folder
     Qnd_DbMacro* dbMacro = nullptr;
-    Qnd_String mappingKey;   // a mapping line's key, or "Module." and a group name
-    Qnd_String moduleGroup;  // the group of module-group mode; empty otherwise
+    Qnd_String mappingKey;  // a mapping line's key, or "Module." and a group name
+    Qnd_String moduleGroup; // the group of module-group mode; empty otherwise
     AcTransaction* transaction = nullptr;
     MacroData* macroData = nullptr;
     Qnd_StringArray genVarNames;

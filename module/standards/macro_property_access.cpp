@@ -19,8 +19,8 @@ MacroTabData* findModuleTab(MacroData* macroData, const Qnd_Module* module) {
     return macroData->getTab(index);
 }
 
-Acad::ErrorStatus getSetConstraintVar(MacroTabData* tab, Qnd_Module* module,
-                                      const Qnd_String& name, bool reading, Qnd_String& value) {
+Acad::ErrorStatus getSetConstraintVar(MacroTabData* tab, Qnd_Module* module, const Qnd_String& name,
+                                      bool reading, Qnd_String& value) {
     if (!reading) {
         // A variable given a value is fixed at it.
         bool isFixed = false;
@@ -32,8 +32,8 @@ Acad::ErrorStatus getSetConstraintVar(MacroTabData* tab, Qnd_Module* module,
                                                                            : Acad::eInvalidInput;
 }
 
-Acad::ErrorStatus getSetCutVar(Qnd_Module* module, const Qnd_String& cutName,
-                               TsCutOffsetType type, bool reading, Qnd_String& value) {
+Acad::ErrorStatus getSetCutVar(Qnd_Module* module, const Qnd_String& cutName, TsCutOffsetType type,
+                               bool reading, Qnd_String& value) {
     Qnd_CutConstraint* cut = nullptr;
     if (getCutConstraint(module, cutName, cut) != Acad::eOk)
         return Acad::eInvalidInput;
@@ -124,15 +124,15 @@ Qnd_String prefixOf(const Qnd_String& name) {
 }
 
 const char* const kCutSuffixes[kCutOffsetTypeCount] = {
-    ".Cut", ".CutPoly", ".CutLength", ".CutCenter", ".CutInside",
-    ".CutOutside", ".Chamfer1", ".Chamfer2", ".CutRadius",
+    ".Cut",        ".CutPoly",  ".CutLength", ".CutCenter", ".CutInside",
+    ".CutOutside", ".Chamfer1", ".Chamfer2",  ".CutRadius",
 };
 
 } // namespace
 
 Acad::ErrorStatus getSetGroupModuleVar(const Qnd_String& variable, const TsValueType& type,
-                                       Qnd_Macro* macro, Qnd_Module* module,
-                                       MacroData* macroData, Qnd_String& value, bool reading,
+                                       Qnd_Macro* macro, Qnd_Module* module, MacroData* macroData,
+                                       Qnd_String& value, bool reading,
                                        AcTransaction* transaction) {
     MacroTabData* tab = findModuleTab(macroData, module);
     if (!macro || !tab)
@@ -237,8 +237,7 @@ Acad::ErrorStatus TsObjectMap::getSetMacroVarValue(Qnd_DbMacro* dbMacro, MacroDa
         value = section;
         return Acad::eOk;
     }
-    return getSectionValue(section, column, value) == Acad::eOk ? Acad::eOk
-                                                                : Acad::eInvalidInput;
+    return getSectionValue(section, column, value) == Acad::eOk ? Acad::eOk : Acad::eInvalidInput;
 }
 
 Acad::ErrorStatus TsObjectMap::getSetModuleVarValue(Qnd_Macro* macro, MacroData* macroData,
@@ -258,8 +257,8 @@ Acad::ErrorStatus TsObjectMap::getSetModuleVarValue(Qnd_Macro* macro, MacroData*
     if (kind == kPropDistance)
         return getSetConstraintVar(tab, module, propertyName, reading, value);
     if (isCutKind(kind))
-        return getSetCutVar(module, propertyName, static_cast<TsCutOffsetType>(kind - kPropCutOffset),
-                            reading, value);
+        return getSetCutVar(module, propertyName,
+                            static_cast<TsCutOffsetType>(kind - kPropCutOffset), reading, value);
     if (kind == kPropBoltsDiameter || kind == kPropBoltsHoleOffset)
         return getSetBoltText(tab, kind == kPropBoltsDiameter, reading, value);
     if (reverseKind)
@@ -289,9 +288,9 @@ Acad::ErrorStatus getSetMacroVar(const TsSSMapping& mapping, const Qnd_String& v
         if (mapping.findSSVar(variable, type, index) != Acad::eOk)
             return Acad::eInvalidInput;
         TsObjectMap map = mapping.mappedObjects()[index];
-        return reading ? map.getMacroVarValue(data.dbMacro, data.macroData, value, data.transaction)
-                       : map.setMacroVarValue(data.dbMacro, data.macroData, value,
-                                              data.transaction);
+        return reading
+                   ? map.getMacroVarValue(data.dbMacro, data.macroData, value, data.transaction)
+                   : map.setMacroVarValue(data.dbMacro, data.macroData, value, data.transaction);
     }
     Qnd_Macro* macro = data.dbMacro->macroWrite();
     Qnd_StringArray names;

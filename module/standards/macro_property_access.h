@@ -22,6 +22,5 @@
 #include "standards/value_type.h"
 
 Acad::ErrorStatus getSetGroupModuleVar(const Qnd_String& variable, const TsValueType& type,
-                                       Qnd_Macro* macro, Qnd_Module* module,
-                                       MacroData* macroData, Qnd_String& value, bool reading,
-                                       AcTransaction* transaction);
+                                       Qnd_Macro* macro, Qnd_Module* module, MacroData* macroData,
+                                       Qnd_String& value, bool reading, AcTransaction* transaction);

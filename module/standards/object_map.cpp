@@ -10,7 +10,8 @@ TsObjectMap::~TsObjectMap() = default;
 
 Acad::ErrorStatus TsObjectMap::getMappingFromStrs(const Qnd_String& variable,
                                                   const Qnd_String& specification) {
-    const int separator = specification.findFirstFrom(Qnd_String(std::string(1, kObjectSpecSeparator)), 0, true);
+    const int separator =
+        specification.findFirstFrom(Qnd_String(std::string(1, kObjectSpecSeparator)), 0, true);
     if (separator < 0)
         return Acad::eInvalidInput;
     Qnd_String rest;

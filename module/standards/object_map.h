@@ -50,8 +50,8 @@ public:
     Qnd_String objectName;
     Qnd_String propertyName;
     Qnd_String sheetVariable;
-    int kind = 0;     // TsPropertyKind
-    int sortKey = 3;  // group of a listed candidate, 0 to 3; never stored
+    int kind = 0;       // TsPropertyKind
+    int sortKey = 3;    // group of a listed candidate, 0 to 3; never stored
     Qnd_String caption; // extra text of a listed candidate; never stored
 
 private:

@@ -79,8 +79,8 @@ private:
     Acad::ErrorStatus addAllBaseProfs(const Qnd_DbMacro* dbMacro, AcTransaction* transaction);
     Acad::ErrorStatus addAllGenVars(const Qnd_Macro* macro);
     // Appends one candidate.
-    void addCandidate(const Qnd_String& object, int kind, const Qnd_String& property,
-                      int sortKey, const Qnd_String& caption = Qnd_String());
+    void addCandidate(const Qnd_String& object, int kind, const Qnd_String& property, int sortKey,
+                      const Qnd_String& caption = Qnd_String());
 
     Qnd_Array<TsObjectMap> mMaps;
 };

@@ -70,8 +70,8 @@ Acad::ErrorStatus getCutConstraint(Qnd_Module* module, const Qnd_String& name,
     return Acad::eInvalidInput;
 }
 
-Acad::ErrorStatus getSetCutValue(Qnd_Module* module, Qnd_CutConstraint* cut,
-                                 TsCutOffsetType type, double& value, bool reading) {
+Acad::ErrorStatus getSetCutValue(Qnd_Module* module, Qnd_CutConstraint* cut, TsCutOffsetType type,
+                                 double& value, bool reading) {
     bool ownCut = false;
     for (int i = 0; module && i < module->cuts.length(); ++i)
         ownCut = ownCut || &module->cuts[i] == cut;

@@ -5,9 +5,8 @@
 namespace {
 
 // The module's pattern object opened in the transaction.
-Acad::ErrorStatus openPattern(const Qnd_BoltModule* module, AcDbObjectId id,
-                              AcDb::OpenMode mode, AcTransaction* transaction,
-                              Qnd_DbPattern*& pattern) {
+Acad::ErrorStatus openPattern(const Qnd_BoltModule* module, AcDbObjectId id, AcDb::OpenMode mode,
+                              AcTransaction* transaction, Qnd_DbPattern*& pattern) {
     if (!module || !transaction || !module->patternIds.contains(id))
         return Acad::eInvalidInput;
     AcDbObject* object = nullptr;

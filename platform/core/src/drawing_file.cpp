@@ -185,8 +185,8 @@ Qnd_Module* readModule(const Json& json, const std::map<std::int64_t, std::strin
             const std::string at = item(where, "placement", i);
             Qnd_ProfPlacement placement;
             placement.memberName = text(placements[i], "member", at);
-            placement.profileId = reference(field(placements[i], "profile", at), "profile",
-                                            "profile", classes, at);
+            placement.profileId =
+                reference(field(placements[i], "profile", at), "profile", "profile", classes, at);
             prof->placements.append(placement);
         }
         module = std::move(prof);
@@ -351,8 +351,8 @@ bool readDrawingText(const std::string& fileText, AcDbDatabase& database, Qnd_St
         int column = 0;
         lineAndColumn(fileText, e.byte > 0 ? e.byte - 1 : 0, line, column);
         char message[96];
-        std::snprintf(message, sizeof message, "line %d, column %d: the drawing file does not parse",
-                      line, column);
+        std::snprintf(message, sizeof message,
+                      "line %d, column %d: the drawing file does not parse", line, column);
         error = message;
         return false;
     }

@@ -70,8 +70,7 @@ Acad::ErrorStatus Qnd_SectionTableManager::addSectionTable(const Qnd_String& key
     return Acad::eOk;
 }
 
-bool Qnd_SectionTableManager::findSection(const Qnd_String& section, int& table,
-                                          int& row) const {
+bool Qnd_SectionTableManager::findSection(const Qnd_String& section, int& table, int& row) const {
     for (int t = 0; t < mTables.length(); ++t) {
         for (int r = 0; r < mTables[t].rows.length(); ++r) {
             const Qnd_StringArray& fields = mTables[t].rows[r];

@@ -199,9 +199,8 @@ TEST(MacroPropertyAccess, BindingsOfEachKind) {
     for (int kind : {kPropPrPlName, kPropPrPlMaterial, kPropMemberSectionSize}) {
         TsSSMapping mapping = bound("V", "", kind, "Prof0;1");
         Qnd_String value = "IPE300";
-        EXPECT_EQ(mapping.setMacroVarValue("V", kind == kPropMemberSectionSize ? kTsDouble
-                                                                               : kTsString,
-                                           value, data),
+        EXPECT_EQ(mapping.setMacroVarValue(
+                      "V", kind == kPropMemberSectionSize ? kTsDouble : kTsString, value, data),
                   Acad::eInvalidInput)
             << propertyKindKeyword(kind) << " cannot be written";
     }

@@ -59,7 +59,11 @@ TEST(MappingFile, EveryKindRoundTrips) {
         {"R2", "B1", kPropPatternReverseStart2, "Row"},
         {"D", "B1", kPropBoltsDiameter, ""},
         {"Hole", "B1", kPropBoltsHoleOffset, ""},
-        {"\xC4" "hnlich", "Pl\xE4tten", kPropDistance, "\xB0" "A"},
+        {"\xC4"
+         "hnlich",
+         "Pl\xE4tten", kPropDistance,
+         "\xB0"
+         "A"},
     };
     LibraryFolder library;
     TsSSMapping mapping;
@@ -89,19 +93,25 @@ TEST(MappingFile, WritesTheSeparatorsAsBytes) {
     Qnd_String key = "K1";
     ASSERT_EQ(mapping.setMappingToFile(kStandard, key), Acad::eOk);
     EXPECT_EQ(library.read(kFile), "Mapping version 1.0\r\n"
-                                   "K1=W\x83P1\x95" "Distance W\xBFG\x83\x95" "GenVar gen_Gap\r\n");
+                                   "K1=W\x83P1\x95"
+                                   "Distance W\xBFG\x83\x95"
+                                   "GenVar gen_Gap\r\n");
 }
 
 TEST(MappingFile, KeepsOtherKeysAndRewritesNothingEqual) {
     LibraryFolder library;
-    library.write(kFile, "Mapping version 1.0\r\nOLD=W\x83P1\x95" "Distance W\r\n");
+    library.write(kFile, "Mapping version 1.0\r\nOLD=W\x83P1\x95"
+                         "Distance W\r\n");
     TsSSMapping mapping;
     mapping.mappedObjectsWrite().append(binding("W", "P1", kPropDistance, "W"));
     Qnd_String key = "OLD";
     const std::string before = library.read(kFile);
-    library.write(kFile, "OLD=W\x83P1\x95" "Distance W\n"); // no version line, LF only
+    library.write(kFile, "OLD=W\x83P1\x95"
+                         "Distance W\n"); // no version line, LF only
     ASSERT_EQ(mapping.setMappingToFile(kStandard, key), Acad::eOk);
-    EXPECT_EQ(library.read(kFile), "OLD=W\x83P1\x95" "Distance W\n") << "an equal line is kept as it is";
+    EXPECT_EQ(library.read(kFile), "OLD=W\x83P1\x95"
+                                   "Distance W\n")
+        << "an equal line is kept as it is";
 
     Qnd_String found;
     EXPECT_TRUE(mapping.hasSameMapping(kStandard, found));
@@ -111,12 +121,18 @@ TEST(MappingFile, KeepsOtherKeysAndRewritesNothingEqual) {
     mapping.mappedObjectsWrite().append(binding("H", "P1", kPropDistance, "H"));
     key = "NEW";
     ASSERT_EQ(mapping.setMappingToFile(kStandard, key), Acad::eOk);
-    EXPECT_EQ(library.read(kFile), before + "NEW=W\x83P1\x95" "Distance W\xBFH\x83P1\x95" "Distance H\r\n");
+    EXPECT_EQ(library.read(kFile), before + "NEW=W\x83P1\x95"
+                                            "Distance W\xBFH\x83P1\x95"
+                                            "Distance H\r\n");
     key = "OLD";
     ASSERT_EQ(mapping.setMappingToFile(kStandard, key), Acad::eOk);
     EXPECT_EQ(library.read(kFile), "Mapping version 1.0\r\n"
-                                   "NEW=W\x83P1\x95" "Distance W\xBFH\x83P1\x95" "Distance H\r\n"
-                                   "OLD=W\x83P1\x95" "Distance W\xBFH\x83P1\x95" "Distance H\r\n")
+                                   "NEW=W\x83P1\x95"
+                                   "Distance W\xBFH\x83P1\x95"
+                                   "Distance H\r\n"
+                                   "OLD=W\x83P1\x95"
+                                   "Distance W\xBFH\x83P1\x95"
+                                   "Distance H\r\n")
         << "a changed line moves to the end";
 }
 
@@ -131,7 +147,9 @@ TEST(MappingFile, LeavesOutRepeatedAndUnsafeVariables) {
     mapping.mappedObjectsWrite().append(binding("W", "P3", kPropDistance, "W"));
     Qnd_String key = "K";
     ASSERT_EQ(mapping.setMappingToFile(kStandard, key), Acad::eOk);
-    EXPECT_EQ(library.read(kFile), "Mapping version 1.0\r\nK=W\x83P1\x95" "Distance W\xBFT\x83P1\x95" "Distance T\r\n");
+    EXPECT_EQ(library.read(kFile), "Mapping version 1.0\r\nK=W\x83P1\x95"
+                                   "Distance W\xBFT\x83P1\x95"
+                                   "Distance T\r\n");
 }
 
 TEST(MappingFile, BadMappingsReadAsAbsent) {
@@ -140,15 +158,27 @@ TEST(MappingFile, BadMappingsReadAsAbsent) {
         std::string content;
         bool parsed; // the key's line was found and its bindings dropped
     };
-    const std::string good = "K=W\x83P1\x95" "Distance W";
+    const std::string good = "K=W\x83P1\x95"
+                             "Distance W";
     const Case cases[] = {
         {"another version", "Mapping version 2.0\r\n" + good + "\r\n", false},
-        {"no key separator", "Mapping version 1.0\r\nK W\x83P1\x95" "Distance W\r\n", false},
-        {"no variable separator", "Mapping version 1.0\r\n" + good + "\xBFH P1\x95" "Distance H\r\n", true},
-        {"no object separator", "Mapping version 1.0\r\n" + good + "\xBFH\x83P1 Distance H\r\n", true},
+        {"no key separator",
+         "Mapping version 1.0\r\nK W\x83P1\x95"
+         "Distance W\r\n",
+         false},
+        {"no variable separator",
+         "Mapping version 1.0\r\n" + good +
+             "\xBFH P1\x95"
+             "Distance H\r\n",
+         true},
+        {"no object separator", "Mapping version 1.0\r\n" + good + "\xBFH\x83P1 Distance H\r\n",
+         true},
         {"unknown keyword", "Mapping version 1.0\r\n" + good + "\xBFH\x83P1\x95Height H\r\n", true},
         {"too many parts", "Mapping version 1.0\r\n" + good + "\x83P1\r\n", true},
-        {"no such key", "Mapping version 1.0\r\nL=W\x83P1\x95" "Distance W\r\n", false},
+        {"no such key",
+         "Mapping version 1.0\r\nL=W\x83P1\x95"
+         "Distance W\r\n",
+         false},
     };
     for (const Case& c : cases) {
         LibraryFolder library;

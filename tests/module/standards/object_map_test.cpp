@@ -15,13 +15,25 @@ TEST(TsObjectMap, ReadsObjectSpecifications) {
         const char* property;
     };
     const Case cases[] = {
-        {"P1\x95" "Distance W", Acad::eOk, "P1", 1, "W"},
-        {"\x95" "Distance", Acad::eOk, "", 1, ""},
-        {"\x95" "GenVar gen_Gap", Acad::eOk, "", 2, "gen_Gap"},
-        {"P1\x95" "CutOffsetLong Notch", Acad::eOk, "P1", 3, "Notch"},
-        {"B1\x95" "BoltsDiameter ", Acad::eOk, "B1", 20, ""},
-        {"\x95" "  PrPlName Prof0 x", Acad::eOk, "", 12, "Prof0 x"},
-        {"P1 Distance W", Acad::eInvalidInput, "", 0, ""},  // no 0x95
+        {"P1\x95"
+         "Distance W",
+         Acad::eOk, "P1", 1, "W"},
+        {"\x95"
+         "Distance",
+         Acad::eOk, "", 1, ""},
+        {"\x95"
+         "GenVar gen_Gap",
+         Acad::eOk, "", 2, "gen_Gap"},
+        {"P1\x95"
+         "CutOffsetLong Notch",
+         Acad::eOk, "P1", 3, "Notch"},
+        {"B1\x95"
+         "BoltsDiameter ",
+         Acad::eOk, "B1", 20, ""},
+        {"\x95"
+         "  PrPlName Prof0 x",
+         Acad::eOk, "", 12, "Prof0 x"},
+        {"P1 Distance W", Acad::eInvalidInput, "", 0, ""},   // no 0x95
         {"P1\x95Width W", Acad::eInvalidInput, "P1", 0, ""}, // no keyword
     };
     for (const Case& c : cases) {
@@ -44,7 +56,8 @@ TEST(TsObjectMap, WritesWhatItReads) {
     Qnd_String specification;
     Qnd_String variable;
     ASSERT_EQ(map.setMappingToStrs(specification, variable), Acad::eOk);
-    EXPECT_EQ(specification, Qnd_String("Plates\x95" "CutChamferOffset2 Corner 1"));
+    EXPECT_EQ(specification, Qnd_String("Plates\x95"
+                                        "CutChamferOffset2 Corner 1"));
     TsObjectMap back;
     ASSERT_EQ(back.getMappingFromStrs(variable, specification), Acad::eOk);
     EXPECT_EQ(back.isCompatible(map), Acad::eOk);
@@ -76,7 +89,8 @@ TEST(TsObjectMap, MapsACellFromParallelLists) {
     Qnd_StringArray specifications;
     variables.append("W");
     variables.append("H");
-    specifications.append("P1\x95" "Distance W");
+    specifications.append("P1\x95"
+                          "Distance W");
     TsObjectMap map;
     EXPECT_EQ(map.mapFromArrays(variables, specifications, "w"), Acad::eOk);
     EXPECT_EQ(map.propertyName, Qnd_String("W"));

@@ -45,8 +45,8 @@ TEST(PropertyKind, MatchesKeywordsAsPrefixesInTheirFixedOrder) {
         int kind; // 0: no keyword fits
     };
     const Case cases[] = {
-        {"CutOffsetXyz W", 3}, {"  distance W", 1}, {"CUTRADIUSx", 11},
-        {"PatternNrBolts2", 17}, {"Width W", 0},     {"", 0},
+        {"CutOffsetXyz W", 3},   {"  distance W", 1}, {"CUTRADIUSx", 11},
+        {"PatternNrBolts2", 17}, {"Width W", 0},      {"", 0},
     };
     for (const Case& c : cases) {
         int kind = -5;

@@ -28,8 +28,8 @@ TEST(TsSSMapping, FindsVariablesWhoseTypeSuitsTheProperty) {
         int index; // -1: none
     };
     const Case cases[] = {
-        {"w", kTsDouble, 0}, {"W", kTsInt, 0}, // an Int variable takes a Double property
-        {"W", kTsString, -1}, {"S", kTsString, 1}, {"S", kTsDouble, -1},
+        {"w", kTsDouble, 0},  {"W", kTsInt, 0}, // an Int variable takes a Double property
+        {"W", kTsString, -1}, {"S", kTsString, 1},  {"S", kTsDouble, -1},
         {"R", kTsDouble, 2},  {"X", kTsDouble, -1},
     };
     for (const Case& c : cases) {

@@ -55,8 +55,10 @@ TEST(AcDbDatabase, AllowsManyReadersOrOneWriter) {
     };
     const Case cases[] = {
         {"two readers", {{AcDb::kForRead, Acad::eOk}, {AcDb::kForRead, Acad::eOk}}},
-        {"write while read", {{AcDb::kForRead, Acad::eOk}, {AcDb::kForWrite, Acad::eWasOpenForRead}}},
-        {"read while written", {{AcDb::kForWrite, Acad::eOk}, {AcDb::kForRead, Acad::eWasOpenForWrite}}},
+        {"write while read",
+         {{AcDb::kForRead, Acad::eOk}, {AcDb::kForWrite, Acad::eWasOpenForRead}}},
+        {"read while written",
+         {{AcDb::kForWrite, Acad::eOk}, {AcDb::kForRead, Acad::eWasOpenForWrite}}},
         {"two writers", {{AcDb::kForWrite, Acad::eOk}, {AcDb::kForWrite, Acad::eWasOpenForWrite}}},
     };
     for (const Case& c : cases) {

@@ -35,7 +35,7 @@ TEST(MacroModule, GroupsModulesByGroupNameOrOwnName) {
         {"PLATES", Acad::eOk, {"P1", "P2"}},
         {"rib", Acad::eOk, {"Rib"}},
         {"P1", Acad::eInvalidInput, {}}, // a module with a group is reached by its group only
-        {"", Acad::eOk, {}},            // the macro's own properties: no module
+        {"", Acad::eOk, {}},             // the macro's own properties: no module
         {"Bolts", Acad::eInvalidInput, {}},
     };
     const Qnd_Macro macro = plates();

@@ -45,8 +45,8 @@ private:
 
     AcDbObjectId mId;
     AcDbDatabase* mDatabase = nullptr;
-    int mReaders = 0;         // direct opens for read
-    bool mWriter = false;     // a direct open for write
+    int mReaders = 0;          // direct opens for read
+    bool mWriter = false;      // a direct open for write
     int mTransactionMode = -1; // -1: not opened by a transaction, else its AcDb::OpenMode
 };
 

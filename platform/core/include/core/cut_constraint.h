@@ -53,5 +53,5 @@ Acad::ErrorStatus getCutConstraint(Qnd_Module* module, const Qnd_String& name,
                                    Qnd_CutConstraint*& cut);
 // One offset of a cut of the module; eInvalidInput when the cut is not the module's or
 // its type does not offer the offset.
-Acad::ErrorStatus getSetCutValue(Qnd_Module* module, Qnd_CutConstraint* cut,
-                                 TsCutOffsetType type, double& value, bool reading);
+Acad::ErrorStatus getSetCutValue(Qnd_Module* module, Qnd_CutConstraint* cut, TsCutOffsetType type,
+                                 double& value, bool reading);
