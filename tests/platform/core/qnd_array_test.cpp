@@ -80,6 +80,30 @@ TEST(QndArray, InsertRemoveAndGrowth) {
     }
 }
 
+TEST(QndArray, NegativeLengthsAndHugeGrowLengthsCorruptNothing) {
+    Qnd_Array<Counted> a = valuesOf({1, 2, 3});
+    const int alive = Counted::alive;
+    acad::clearCommandLine();
+    a.setLogicalLength(-1);
+    a.setPhysicalLength(-5);
+    EXPECT_EQ(acad::commandLine(), "*Error* Invalid length passed to setLogicalLength.\n"
+                                   "*Error* Invalid length passed to setPhysicalLength.\n");
+    EXPECT_EQ(valuesIn(a), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(a.physicalLength(), 8);
+    EXPECT_EQ(Counted::alive, alive);
+    acad::clearCommandLine();
+
+    // The grow length is 16 bits wide: a step beyond it must not wrap to a negative one
+    // that would shrink the block under the next insertion.
+    Qnd_Array<Counted> big;
+    big.setGrowLength(40000);
+    EXPECT_EQ(big.growLength(), 32767);
+    big.setLogicalLength(2);
+    big.append(Counted());
+    EXPECT_EQ(big.physicalLength(), 2 + 32767);
+    EXPECT_EQ(big.length(), 3);
+}
+
 TEST(QndArray, LogicalAndPhysicalLength) {
     const int before = Counted::alive;
     {

@@ -19,7 +19,8 @@ public:
     int logicalLength() const { return mLogicalLength; }
     int physicalLength() const { return mPhysicalLength; }
     int growLength() const { return mGrowLength; }
-    // Takes n only when it is above 0.
+    // Takes n only when it is above 0; the field is 16 bits wide, so a larger n is held
+    // as the largest step it can keep rather than wrapping to a negative one.
     void setGrowLength(int n) {
         if (n > 0)
             mGrowLength = static_cast<short>(n > 32767 ? 32767 : n);
@@ -34,10 +35,10 @@ public:
             acutPrintf("*Error* Invalid index passed to insert.\n");
             return;
         }
-        T* element = new T();
-        *element = value;
         if (mPhysicalLength == mLogicalLength)
             setPhysicalLength(mPhysicalLength + mGrowLength);
+        T* element = new T();
+        *element = value;
         for (int i = mLogicalLength; i > index; --i)
             mBlock[i] = mBlock[i - 1];
         mBlock[index] = element;
@@ -57,9 +58,13 @@ public:
         --mLogicalLength;
     }
 
+    // A negative length is refused with a message: taking it as 0 would throw away
+    // every element on a caller's miscount.
     void setLogicalLength(int n) {
-        if (n < 0)
-            n = 0;
+        if (n < 0) {
+            acutPrintf("*Error* Invalid length passed to setLogicalLength.\n");
+            return;
+        }
         if (n == mLogicalLength)
             return;
         if (n > mPhysicalLength)
@@ -74,8 +79,10 @@ public:
     }
 
     void setPhysicalLength(int n) {
-        if (n < 0)
-            n = 0;
+        if (n < 0) {
+            acutPrintf("*Error* Invalid length passed to setPhysicalLength.\n");
+            return;
+        }
         if (n == mPhysicalLength)
             return;
         if (n < mLogicalLength)
@@ -99,8 +106,10 @@ public:
             return *this;
         setGrowLength(other.mGrowLength);
         setLogicalLength(other.mLogicalLength);
+        // A slot left null by a failed allocation has nothing to copy or to copy into.
         for (int i = 0; i < mLogicalLength; ++i)
-            *mBlock[i] = *other.mBlock[i];
+            if (mBlock[i] && other.mBlock[i])
+                *mBlock[i] = *other.mBlock[i];
         return *this;
     }
 
