@@ -230,6 +230,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         handled = OnCommand(wParam, lParam);
     } else if (message == WM_NOTIFY) {
         handled = OnNotify(wParam, lParam, &r);
+    } else if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        if (const win::MessageMapEntry* e = findEntry(GetMessageMap(), WM_CTLCOLOR, 0, 0)) {
+            e->call(this, message - WM_CTLCOLORMSGBOX, lParam, r);
+            handled = TRUE;
+        }
     } else if (const win::MessageMapEntry* e = findEntry(GetMessageMap(), message, 0, 0)) {
         e->call(this, wParam, lParam, r);
         handled = TRUE;
@@ -602,4 +607,10 @@ void CWnd::OnSysCommand(UINT, LPARAM) {
 }
 void CWnd::OnContextMenu(CWnd*, CPoint) {
     Default();
+}
+BOOL CWnd::OnEraseBkgnd(CDC*) {
+    return (BOOL)Default();
+}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+    return reinterpret_cast<HBRUSH>(Default());
 }

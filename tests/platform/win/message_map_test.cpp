@@ -54,6 +54,10 @@ protected:
         CDialog::OnSize(type, cx, cy);
         log().push_back("size " + std::to_string(cx) + "x" + std::to_string(cy));
     }
+    HBRUSH OnCtlColor(CDC*, CWnd* wnd, UINT kind) {
+        log().push_back("colour " + std::to_string(kind) + " of " + std::to_string(wnd->GetDlgCtrlID()));
+        return nullptr;
+    }
     void OnGetMinMaxInfo(MINMAXINFO* info) {
         info->ptMinTrackSize.x = 250;
         info->ptMinTrackSize.y = 120;
@@ -67,6 +71,7 @@ ON_NOTIFY(NM_CLICK, kGrid, OnGridClick)
 ON_MESSAGE(kPing, OnPing)
 ON_WM_SIZE()
 ON_WM_GETMINMAXINFO()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 TEST(MessageMapTest, EntriesAreFoundFromTheClassToItsBases) {
@@ -90,11 +95,12 @@ TEST(MessageMapTest, EntriesAreFoundFromTheClassToItsBases) {
         d.click(kLastTool);
         d.click(kGrid);
         EXPECT_EQ(d.dialog()->SendMessage(kPing, 2, 3), 5);
+        d.dialog()->SendMessage(WM_CTLCOLORBTN, 0, (LPARAM)d.item(kFirstTool));
         d.resize(100, 400);
         d.key(VK_ESCAPE);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    std::vector<std::string> expected = {"tool 41", "base tool", "grid click 30",
+    std::vector<std::string> expected = {"tool 41", "base tool", "grid click 30", "colour 3 of 40",
                                          "size " + std::to_string(250 - 8) + "x" +
                                              std::to_string(400 - 8 - 19)};
     EXPECT_EQ(log(), expected);

@@ -14,6 +14,7 @@
 #include "win/window.h"
 
 class CDataExchange;
+class CDC;
 class CFont;
 
 class CWnd : public CObject {
@@ -154,6 +155,8 @@ protected:
     afx_msg void OnShowWindow(BOOL show, UINT status);
     afx_msg void OnSysCommand(UINT id, LPARAM lParam);
     afx_msg void OnContextMenu(CWnd* wnd, CPoint point);
+    afx_msg BOOL OnEraseBkgnd(CDC* dc);
+    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind);
 
     WNDPROC m_pfnSuper = nullptr;
 
@@ -176,5 +179,9 @@ template <auto F> void mouse(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
 }
 template <auto F> void contextMenu(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
     (self<F>(w)->*F)(CWnd::FromHandle((HWND)wp), CPoint(lp));
+}
+template <auto F> void controlColor(CWnd* w, WPARAM kind, LPARAM lp, LRESULT& r) {
+    r = reinterpret_cast<LRESULT>(
+        (self<F>(w)->*F)(static_cast<CDC*>(nullptr), CWnd::FromHandle((HWND)lp), (UINT)kind));
 }
 } // namespace win::thunk

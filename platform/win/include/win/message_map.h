@@ -12,6 +12,7 @@
 #include "win/messages.h"
 #include "win/types.h"
 
+class CDC;
 class CWnd;
 class CPoint;
 
@@ -78,6 +79,12 @@ template <auto F> void sysCommand(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
     (self<F>(w)->*F)((UINT)wp, lp);
 }
 template <auto F> void contextMenu(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&);
+// Painting messages reach their handlers without a device context: nothing is
+// drawn on a screen here. The colour kind of WM_CTLCOLOR arrives as wParam.
+template <auto F> void eraseBackground(CWnd* w, WPARAM, LPARAM, LRESULT& r) {
+    r = (self<F>(w)->*F)(static_cast<CDC*>(nullptr));
+}
+template <auto F> void controlColor(CWnd* w, WPARAM kind, LPARAM lp, LRESULT& r);
 
 } // namespace thunk
 } // namespace win
@@ -177,5 +184,7 @@ protected:                                                                      
     ON_QND_ENTRY(WM_SHOWWINDOW, 0, 0, 0, &win::thunk::showWindow<&ThisClass::OnShowWindow>)
 #define ON_WM_SYSCOMMAND()                                                                         \
     ON_QND_ENTRY(WM_SYSCOMMAND, 0, 0, 0, &win::thunk::sysCommand<&ThisClass::OnSysCommand>)
+#define ON_WM_ERASEBKGND() ON_QND_ENTRY(WM_ERASEBKGND, 0, 0, 0, &win::thunk::eraseBackground<&ThisClass::OnEraseBkgnd>)
+#define ON_WM_CTLCOLOR() ON_QND_ENTRY(WM_CTLCOLOR, 0, 0, 0, &win::thunk::controlColor<&ThisClass::OnCtlColor>)
 #define ON_WM_CONTEXTMENU()                                                                        \
     ON_QND_ENTRY(WM_CONTEXTMENU, 0, 0, 0, &win::thunk::contextMenu<&ThisClass::OnContextMenu>)
