@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <string>
 
 #include "win/cwnd.h"
 #include "win/dialog_manager.h"
@@ -138,7 +139,11 @@ void processInput(MSG msg) {
         if (CWnd::WalkPreTranslateTree(&msg))
             return;
         HWND top = GetAncestor(msg.hwnd, GA_ROOT);
-        if (!mouse && top && IsDialogMessage(top, &msg))
+        // The dialog manager serves dialogs only; other top-level windows get their keys.
+        char cls[8] = "";
+        if (top)
+            GetClassName(top, cls, sizeof cls);
+        if (!mouse && std::string(cls) == "#32770" && IsDialogMessage(top, &msg))
             return;
     }
     TranslateMessage(&msg);

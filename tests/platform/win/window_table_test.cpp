@@ -18,6 +18,8 @@ LRESULT loggingProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         log().push_back((msg == WM_SETFOCUS ? "setfocus " : "killfocus ") +
                         std::to_string(GetDlgCtrlID(h)) + " other " + other);
     }
+    if (msg == WM_COMMAND)
+        log().push_back("command " + std::to_string(LOWORD(w)));
     if (msg == WM_SIZE)
         log().push_back("size " + std::to_string(LOWORD(l)) + "x" + std::to_string(HIWORD(l)));
     return DefWindowProc(h, msg, w, l);
@@ -214,6 +216,27 @@ TEST_F(WindowTableTest, VisibilityNeedsEveryParentVisible) {
     EXPECT_TRUE(GetWindowLong(a, GWL_STYLE) & WS_VISIBLE);
     EXPECT_FALSE(ShowWindow(top, SW_SHOW));
     EXPECT_TRUE(IsWindowVisible(a));
+}
+
+TEST_F(WindowTableTest, KeysInAWindowThatIsNoDialogReachTheirControl) {
+    HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 50, 20, top,
+                               reinterpret_cast<HMENU>(7), nullptr, nullptr);
+    SetFocus(edit);
+    log().clear();
+    for (WPARAM key : {(WPARAM)'A', (WPARAM)VK_RETURN, (WPARAM)VK_TAB}) {
+        MSG m;
+        m.hwnd = edit;
+        m.message = WM_KEYDOWN;
+        m.wParam = key;
+        win::processInput(m);
+        win::pumpMessages();
+    }
+    char text[8];
+    GetWindowText(edit, text, sizeof text);
+    EXPECT_STREQ(text, "a");
+    for (const std::string& e : log())
+        EXPECT_EQ(e.find("command 1"), std::string::npos) << "no dialog manager, so Enter is no OK";
+    EXPECT_EQ(GetFocus(), edit);
 }
 
 } // namespace

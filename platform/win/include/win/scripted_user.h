@@ -32,6 +32,8 @@ namespace win {
 
 class ScriptedUser;
 
+// Drives one dialog; the modal loop makes one for its script, and a test can make
+// one for a modeless dialog that is shown.
 class ModalDriver {
 public:
     ModalDriver(ScriptedUser& user, HWND dialog, UINT dialogId);
