@@ -1,0 +1,29 @@
+#pragma once
+// The macro data of a macro of the drawing, as far as a standards evaluation reads and
+// writes it, and those values put back into the drawing. One tab per module group, in
+// the order of the groups' first modules, named after the group: a bolt tab for a group
+// of bolt modules, a profile tab for one of profile modules, a general tab otherwise.
+// - flex/fix groups: one per flex/fix group name of the group's variables, an entry per
+//   variable name; the state of differing modules is neither free nor fixed (2);
+// - bolt tabs: the bolt diameter and hole tolerance of the first bolt module, and one
+//   pattern per pattern name: its value the bolts of the first direction, its count
+//   those of the second ("" without a second direction);
+// - profile tabs: one profile record per placement, its group the member name, with the
+//   profile's id and section name.
+// Value cells, the template and the other dialog fields are the macro dialog's own and
+// are left empty.
+#include "acad/error_status.h"
+#include "acad/transaction.h"
+#include "core/drawing_macro.h"
+#include "core/macro_data.h"
+
+// Replaces the tabs of data; eInvalidInput for no macro or no transaction.
+Acad::ErrorStatus getMacroData(const Qnd_DbMacro* dbMacro, MacroData& data,
+                               AcTransaction* transaction);
+// Puts the values of the tabs named after module groups into every module of the group:
+// flex/fix states (mixed ones left alone), bolt texts, numbers of bolts and section names
+// (patterns and profiles opened for write). eInvalidInput at the first number of bolts
+// that is no whole number above 0, or an object that cannot be opened; the caller's
+// transaction then undoes what was put back before.
+Acad::ErrorStatus setMacroData(Qnd_DbMacro* dbMacro, const MacroData& data,
+                               AcTransaction* transaction);

@@ -1,0 +1,222 @@
+#include "core/drawing_macro_data.h"
+
+#include "core/db_pattern.h"
+#include "core/db_profile.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The modules of each group, groups in the order of their first module.
+struct Group {
+    Qnd_String name;
+    AcArray<int> modules; // indexes into the macro
+};
+
+AcArray<Group> groupsOf(const Qnd_Macro& macro) {
+    AcArray<Group> groups;
+    for (int i = 0; i < macro.moduleCount(); ++i) {
+        const Qnd_String& name = macro.moduleAt(i)->moduleGroup();
+        int g = 0;
+        while (g < groups.length() && !groups[g].name.equal(name, false))
+            ++g;
+        if (g == groups.length()) {
+            groups.append(Group());
+            groups[g].name = name;
+        }
+        groups[g].modules.append(i);
+    }
+    return groups;
+}
+
+template <typename T> T* openAs(AcDbObjectId id, AcDb::OpenMode mode, AcTransaction* tr) {
+    AcDbObject* object = nullptr;
+    if (tr->getObject(object, id, mode) != Acad::eOk)
+        return nullptr;
+    return dynamic_cast<T*>(object);
+}
+
+void addFlexFix(MacroTabData& tab, const Qnd_ConstrVariable& variable) {
+    if (variable.flexFixGroup.isEmpty())
+        return;
+    int g = 0;
+    if (!tab.findFlexFixGroup(variable.flexFixGroup, g)) {
+        MacroFlexFixGroup group;
+        group.name = variable.flexFixGroup;
+        tab.flexFixGroups.append(group);
+        g = tab.flexFixGroups.length() - 1;
+    }
+    MacroFlexFixGroup& group = tab.flexFixGroups[g];
+    int e = 0;
+    if (group.findEntry(variable.name, e)) {
+        if (group.entries[e].state != variable.flexFixState)
+            group.entries[e].state = 2; // the modules differ
+        return;
+    }
+    MacroFlexFixEntry entry;
+    entry.name = variable.name;
+    entry.state = variable.flexFixState;
+    group.entries.append(entry);
+}
+
+bool addPatterns(MacroTabData& tab, const Qnd_BoltModule& bolt, AcTransaction* tr) {
+    for (AcDbObjectId id : bolt.patternIds) {
+        const Qnd_DbPattern* dbPattern = openAs<Qnd_DbPattern>(id, AcDb::kForRead, tr);
+        if (!dbPattern)
+            return false;
+        int index = 0;
+        if (tab.findPatternWithName(dbPattern->name(), index))
+            continue;
+        const Qnd_Pattern& pattern = *dbPattern->pattern();
+        MacroPatternProps props;
+        props.name = dbPattern->name();
+        props.value = Qnd_String(pattern.nrBolts1);
+        if (pattern.hasSecondDirection)
+            props.count = Qnd_String(pattern.nrBolts2);
+        tab.patterns.append(props);
+    }
+    return true;
+}
+
+bool addPlacements(MacroTabData& tab, const Qnd_ProfModule& prof, AcTransaction* tr) {
+    for (int i = 0; i < prof.placements.length(); ++i) {
+        const Qnd_DbProfile* profile =
+            openAs<Qnd_DbProfile>(prof.placements[i].profileId, AcDb::kForRead, tr);
+        if (!profile)
+            return false;
+        MacroProfData data;
+        data.profileId = prof.placements[i].profileId;
+        data.groupName = prof.placements[i].memberName;
+        data.sectionName = profile->sectionName;
+        tab.profData.append(data);
+    }
+    return true;
+}
+
+// A number of bolts as a pattern holds it; false for text that is no whole number above 0.
+bool boltCount(const Qnd_String& text, int& count) {
+    char* end = nullptr;
+    long n = std::strtol(text.c_str(), &end, 10);
+    if (text.isEmpty() || *end != 0 || n < 1 || n > 100000)
+        return false;
+    count = static_cast<int>(n);
+    return true;
+}
+
+bool putPatterns(const MacroTabData& tab, const Qnd_BoltModule& bolt, AcTransaction* tr) {
+    for (AcDbObjectId id : bolt.patternIds) {
+        Qnd_DbPattern* dbPattern = openAs<Qnd_DbPattern>(id, AcDb::kForRead, tr);
+        int index = 0;
+        if (!dbPattern)
+            return false;
+        if (!tab.findPatternWithName(dbPattern->name(), index))
+            continue;
+        const MacroPatternProps& props = tab.patterns[index];
+        int first = 0;
+        int second = 0;
+        const bool hasSecond = dbPattern->pattern()->hasSecondDirection;
+        if (!boltCount(props.value, first) || (hasSecond && !boltCount(props.count, second)))
+            return false;
+        Qnd_DbPattern* writable = openAs<Qnd_DbPattern>(id, AcDb::kForWrite, tr);
+        if (!writable)
+            return false;
+        writable->patternWrite()->nrBolts1 = first;
+        if (hasSecond)
+            writable->patternWrite()->nrBolts2 = second;
+    }
+    return true;
+}
+
+bool putPlacements(const MacroTabData& tab, const Qnd_ProfModule& prof, AcTransaction* tr) {
+    for (int i = 0; i < prof.placements.length(); ++i) {
+        int index = 0;
+        if (!tab.getProfDataIndx(prof.placements[i].profileId, index))
+            continue;
+        Qnd_DbProfile* profile =
+            openAs<Qnd_DbProfile>(prof.placements[i].profileId, AcDb::kForWrite, tr);
+        if (!profile)
+            return false;
+        profile->sectionName = tab.profData[index].sectionName;
+    }
+    return true;
+}
+
+} // namespace
+
+Acad::ErrorStatus getMacroData(const Qnd_DbMacro* dbMacro, MacroData& data,
+                               AcTransaction* transaction) {
+    const Qnd_Macro* macro = dbMacro ? dbMacro->macro() : nullptr;
+    if (!macro || !transaction)
+        return Acad::eInvalidInput;
+    Qnd_Array<MacroTabData> tabs;
+    for (const Group& group : groupsOf(*macro)) {
+        MacroTabData tab;
+        tab.name = group.name;
+        tab.label = group.name;
+        const int type = macro->moduleAt(group.modules[0])->type();
+        tab.kind = type == kQndBoltModuleType   ? MacroTabData::kBolt
+                   : type == kQndProfModuleType ? MacroTabData::kProfile
+                                                : MacroTabData::kGeneral;
+        bool boltTexts = false;
+        for (int m : group.modules) {
+            const Qnd_Module& module = *macro->moduleAt(m);
+            for (int v = 0; v < module.variables.length(); ++v)
+                addFlexFix(tab, module.variables[v]);
+            if (const auto* bolt = dynamic_cast<const Qnd_BoltModule*>(&module)) {
+                if (!boltTexts) {
+                    tab.boltData.diameter = bolt->diameter;
+                    tab.boltData.holeTolerance = bolt->holeTolerance;
+                    boltTexts = true;
+                }
+                if (!addPatterns(tab, *bolt, transaction))
+                    return Acad::eInvalidInput;
+            }
+            const auto* prof = dynamic_cast<const Qnd_ProfModule*>(&module);
+            if (prof && !addPlacements(tab, *prof, transaction))
+                return Acad::eInvalidInput;
+        }
+        tabs.append(tab);
+    }
+    data.tabs = tabs;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus setMacroData(Qnd_DbMacro* dbMacro, const MacroData& data,
+                               AcTransaction* transaction) {
+    Qnd_Macro* macro = dbMacro ? dbMacro->macroWrite() : nullptr;
+    if (!macro || !transaction)
+        return Acad::eInvalidInput;
+    for (const Group& group : groupsOf(*macro)) {
+        int t = 0;
+        if (!data.findTab(group.name, t))
+            continue;
+        const MacroTabData& tab = *data.getTab(t);
+        for (int m : group.modules) {
+            Qnd_Module& module = *macro->moduleAt(m);
+            for (int v = 0; v < module.variables.length(); ++v) {
+                Qnd_ConstrVariable& variable = module.variables[v];
+                int g = 0;
+                int e = 0;
+                if (variable.flexFixGroup.isEmpty() ||
+                    !tab.findFlexFixGroup(variable.flexFixGroup, g) ||
+                    !tab.flexFixGroups[g].findEntry(variable.name, e))
+                    continue;
+                const int state = tab.flexFixGroups[g].entries[e].state;
+                if (state == Qnd_ConstrVariable::kFree || state == Qnd_ConstrVariable::kFixed)
+                    variable.flexFixState = state;
+            }
+            if (auto* bolt = dynamic_cast<Qnd_BoltModule*>(&module)) {
+                if (tab.getBoltData()) {
+                    bolt->diameter = tab.boltData.diameter;
+                    bolt->holeTolerance = tab.boltData.holeTolerance;
+                }
+                if (!putPatterns(tab, *bolt, transaction))
+                    return Acad::eInvalidInput;
+            }
+            auto* prof = dynamic_cast<Qnd_ProfModule*>(&module);
+            if (prof && !putPlacements(tab, *prof, transaction))
+                return Acad::eInvalidInput;
+        }
+    }
+    return Acad::eOk;
+}
