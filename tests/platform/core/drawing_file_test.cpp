@@ -180,6 +180,20 @@ TEST(DrawingFile, RefusesWrongContentAndLeavesTheDatabaseAlone) {
     EXPECT_FALSE(readDrawingText(good, db, error)) << "the ids are taken now";
 }
 
+TEST(DrawingFile, EveryCutShortFileIsRefusedWhole) {
+    AcDbDatabase original;
+    fillDrawing(original);
+    std::string text;
+    Qnd_String error;
+    ASSERT_TRUE(writeDrawingText(original, text, error));
+    const std::size_t end = text.find_last_of('}');
+    for (std::size_t length = 0; length < end; ++length) {
+        AcDbDatabase db;
+        EXPECT_FALSE(readDrawingText(text.substr(0, length), db, error)) << length;
+        EXPECT_TRUE(db.objectIds().isEmpty()) << length;
+    }
+}
+
 TEST(DrawingFile, WritesNoObjectThatIsOpenForWrite) {
     AcDbDatabase db;
     fillDrawing(db);
