@@ -61,16 +61,16 @@ Acad::ErrorStatus TsSSMapping::addAllCuts(const Qnd_Module* module, Qnd_String& 
         if (getCutOffsets(cutTypes[i], offsets) != Acad::eOk)
             continue;
         for (TsCutOffsetType offset : offsets)
-            addCandidate(group, kPropCutOffset + offset, names[i], 0);
+            addCandidate(group, kPropCutOffset + static_cast<int>(offset), names[i], 0);
     }
     return Acad::eOk;
 }
 
 Acad::ErrorStatus TsSSMapping::addAllPatterns(const Qnd_Module* module, Qnd_String& group,
                                               AcTransaction* transaction) {
-    const auto* bolt = dynamic_cast<const Qnd_BoltModule*>(module);
-    if (!bolt || bolt->type() != kQndBoltModuleType)
+    if (!module || module->type() != kQndBoltModuleType)
         return Acad::eInvalidInput;
+    const auto* bolt = static_cast<const Qnd_BoltModule*>(module);
     addCandidate(group, kPropBoltsDiameter, Qnd_String(), 0);
     addCandidate(group, kPropBoltsHoleOffset, Qnd_String(), 0);
     AcArray<AcDbObjectId> ids;
@@ -91,9 +91,9 @@ Acad::ErrorStatus TsSSMapping::addAllPatterns(const Qnd_Module* module, Qnd_Stri
 
 Acad::ErrorStatus TsSSMapping::addAllProfPlacements(const Qnd_Module* module, Qnd_String& group,
                                                     AcTransaction*) {
-    const auto* prof = dynamic_cast<const Qnd_ProfModule*>(module);
-    if (!prof || prof->type() != kQndProfModuleType)
+    if (!module || module->type() != kQndProfModuleType)
         return Acad::eInvalidInput;
+    const auto* prof = static_cast<const Qnd_ProfModule*>(module);
     const Qnd_Array<Qnd_ProfPlacement>& placements = prof->profArray();
     for (int i = 0; i < placements.length(); ++i) {
         if (!placements[i].memberName.isEmpty())

@@ -63,10 +63,11 @@ Acad::ErrorStatus getSetBoltText(MacroTabData* tab, bool diameter, bool reading,
 Acad::ErrorStatus getSetReverseStart(Qnd_Module* module, const Qnd_String& patternName,
                                      bool firstDirection, bool reading, Qnd_String& value,
                                      AcTransaction* transaction) {
-    auto* bolt = dynamic_cast<Qnd_BoltModule*>(module);
+    if (!module || module->type() != kQndBoltModuleType)
+        return Acad::eInvalidInput;
+    auto* bolt = static_cast<Qnd_BoltModule*>(module);
     AcDbObjectId id;
-    if (!bolt || bolt->type() != kQndBoltModuleType ||
-        findPattern(bolt, patternName, id, transaction) != Acad::eOk)
+    if (findPattern(bolt, patternName, id, transaction) != Acad::eOk)
         return Acad::eInvalidInput;
     bool flag = value.equal("1", false);
     if (getSetBoltPatternReverses(bolt, id, firstDirection, reading, flag, transaction) !=
@@ -249,8 +250,6 @@ Acad::ErrorStatus TsObjectMap::getSetModuleVarValue(Qnd_Macro* macro, MacroData*
         openModule(macro, moduleName, module, index) != Acad::eOk)
         return Acad::eInvalidInput;
     const bool reverseKind = kind == kPropPatternReverseStart1 || kind == kPropPatternReverseStart2;
-    if (reverseKind && module->type() != kQndBoltModuleType)
-        return Acad::eInvalidInput;
     MacroTabData* tab = findModuleTab(macroData, module);
     if (!tab)
         return Acad::eInvalidInput;
