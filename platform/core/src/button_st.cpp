@@ -1,0 +1,131 @@
+#include "core/button_st.h"
+
+#include "win/gdi.h"
+#include "win/module_state.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kFace = RGB(192, 192, 192);
+
+BYTE shifted(BYTE channel, short offset) {
+    return static_cast<BYTE>(std::clamp(channel + offset, 0, 255));
+}
+
+} // namespace
+
+CButtonST::CButtonST() {
+    state_.colors[BTNST_COLOR_BK_IN] = kFace;
+    state_.colors[BTNST_COLOR_BK_OUT] = kFace;
+    state_.colors[BTNST_COLOR_BK_FOCUS] = kFace;
+}
+
+CButtonST::~CButtonST() {
+    dropPictures();
+}
+
+void CButtonST::repaint(BOOL yes) {
+    if (!yes)
+        return;
+    ++state_.repaints;
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CButtonST::dropPictures(HBITMAP keep, HBITMAP keepToo) {
+    for (HBITMAP bitmap : {state_.bitmapIn, state_.bitmapOut})
+        if (bitmap && bitmap != keep && bitmap != keepToo)
+            ::DeleteObject(bitmap);
+    state_.bitmapIn = state_.bitmapOut = nullptr;
+    state_.iconIn = state_.iconOut = 0;
+    state_.iconModule = nullptr;
+    state_.iconHandleIn = state_.iconHandleOut = nullptr;
+}
+
+void CButtonST::SetFlat(BOOL flat, BOOL repaintNow) {
+    state_.flat = flat != FALSE;
+    repaint(repaintNow);
+}
+
+void CButtonST::DrawFlatFocus(BOOL draw, BOOL repaintNow) {
+    state_.flatFocus = draw != FALSE;
+    repaint(repaintNow);
+}
+
+void CButtonST::DrawBorder(BOOL draw, BOOL repaintNow) {
+    state_.border = draw != FALSE;
+    repaint(repaintNow);
+}
+
+void CButtonST::DrawTransparent(BOOL repaintNow) {
+    state_.transparent = true;
+    repaint(repaintNow);
+}
+
+void CButtonST::DrawDisabledInColor(BOOL inColor) {
+    state_.colorWhenDisabled = inColor != FALSE;
+}
+
+void CButtonST::SetTooltipText(LPCTSTR text, BOOL activate) {
+    state_.tooltip = text ? text : "";
+    state_.tooltipActive = activate != FALSE;
+}
+
+void CButtonST::ActivateTooltip(BOOL active) {
+    state_.tooltipActive = active != FALSE;
+}
+
+DWORD CButtonST::SetIcon(int iconIn, int iconOut) {
+    dropPictures();
+    state_.iconIn = iconIn;
+    state_.iconOut = iconOut;
+    state_.iconModule = AfxGetResourceHandle();
+    repaint(TRUE);
+    return BTNST_OK;
+}
+
+DWORD CButtonST::SetIcon(HICON iconIn, HICON iconOut) {
+    dropPictures();
+    state_.iconHandleIn = iconIn;
+    state_.iconHandleOut = iconOut;
+    repaint(TRUE);
+    return BTNST_OK;
+}
+
+DWORD CButtonST::SetBitmaps(HBITMAP bitmapIn, COLORREF transparentIn, HBITMAP bitmapOut,
+                            COLORREF transparentOut) {
+    // A bitmap given again survives its own replacement.
+    dropPictures(bitmapIn, bitmapOut);
+    state_.bitmapIn = bitmapIn;
+    state_.bitmapOut = bitmapOut == bitmapIn ? nullptr : bitmapOut;
+    state_.transparentIn = transparentIn;
+    state_.transparentOut = transparentOut;
+    repaint(TRUE);
+    return BTNST_OK;
+}
+
+DWORD CButtonST::SetColor(BYTE index, COLORREF color, BOOL repaintNow) {
+    if (index >= BTNST_MAX_COLORS)
+        return BTNST_INVALIDINDEX;
+    state_.colors[index] = color;
+    repaint(repaintNow);
+    return BTNST_OK;
+}
+
+DWORD CButtonST::GetColor(BYTE index, COLORREF* color) const {
+    if (index >= BTNST_MAX_COLORS || !color)
+        return BTNST_INVALIDINDEX;
+    *color = state_.colors[index];
+    return BTNST_OK;
+}
+
+DWORD CButtonST::OffsetColor(BYTE index, short offset, BOOL repaintNow) {
+    if (index >= BTNST_MAX_COLORS)
+        return BTNST_INVALIDINDEX;
+    COLORREF c = state_.colors[index];
+    state_.colors[index] = RGB(shifted(GetRValue(c), offset), shifted(GetGValue(c), offset),
+                               shifted(GetBValue(c), offset));
+    repaint(repaintNow);
+    return BTNST_OK;
+}
