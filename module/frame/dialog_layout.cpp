@@ -41,7 +41,8 @@ void DialogLayout::attach(HWND dialog) {
             continue;
         LayoutChild record;
         GetWindowRect(child, &record.rect);
-        POINT corners[2] = {{record.rect.left, record.rect.top}, {record.rect.right, record.rect.bottom}};
+        POINT corners[2] = {{record.rect.left, record.rect.top},
+                            {record.rect.right, record.rect.bottom}};
         ScreenToClient(dialog, &corners[0]);
         ScreenToClient(dialog, &corners[1]);
         record.rect = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};

@@ -2,9 +2,13 @@
 
 #include "core/file_system.h"
 
-bool fileExists(const char* path) { return path && qnd::fileExists(Qnd_String(path)); }
+bool fileExists(const char* path) {
+    return path && qnd::fileExists(Qnd_String(path));
+}
 
-bool pathExists(const CString& path) { return fileExists(path); }
+bool pathExists(const CString& path) {
+    return fileExists(path);
+}
 
 bool getFileModifiedTime(const CString& path, std::time_t& time) {
     return ObjectExportGetFileTime(Qnd_String(path.str()), time);

@@ -79,7 +79,9 @@ int findLastText(const CString& text, const CString& part, const bool& matchCase
     return found < 0 ? -1 : text.GetLength() - found;
 }
 
-void toBackslashes(CString& path) { path.Replace('/', '\\'); }
+void toBackslashes(CString& path) {
+    path.Replace('/', '\\');
+}
 
 void addTrailingBackslash(CString& folder) {
     if (folder.IsEmpty())

@@ -7,7 +7,9 @@ PopupMenuBuilder::PopupMenuBuilder() {
         mCommandIds.append(id);
 }
 
-PopupMenuBuilder::~PopupMenuBuilder() { release(); }
+PopupMenuBuilder::~PopupMenuBuilder() {
+    release();
+}
 
 void PopupMenuBuilder::release() {
     // The root menu takes its sub-menus with it; destroying them again is harmless.

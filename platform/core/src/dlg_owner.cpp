@@ -20,7 +20,8 @@ CDialog* getDlgOwner(CWnd* wnd) {
         if (!h)
             return nullptr;
         if (!(GetWindowLong(h, GWL_STYLE) & WS_CHILD))
-            return isDialogClass(h) ? dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(h)) : nullptr;
+            return isDialogClass(h) ? dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(h))
+                                    : nullptr;
     }
     return nullptr;
 }

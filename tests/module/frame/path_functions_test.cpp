@@ -13,7 +13,9 @@ struct Outcome {
     std::string text;   // the path changed in place, or the text produced
 };
 
-Outcome flag(bool ok, const CString& text) { return {ok ? "true" : "false", text.str()}; }
+Outcome flag(bool ok, const CString& text) {
+    return {ok ? "true" : "false", text.str()};
+}
 
 using Call = std::function<Outcome(CString)>;
 
@@ -24,21 +26,48 @@ Call lastChar(char ch) {
         return Outcome{ok ? "true" : "false", std::to_string(index)};
     };
 }
-const Call strip = [](CString s) { bool ok = stripExtension(s); return flag(ok, s); };
+const Call strip = [](CString s) {
+    bool ok = stripExtension(s);
+    return flag(ok, s);
+};
 Call change(const char* extension) {
-    return [extension](CString s) { bool ok = changePathExtension(s, extension); return flag(ok, s); };
+    return [extension](CString s) {
+        bool ok = changePathExtension(s, extension);
+        return flag(ok, s);
+    };
 }
-const Call namePart = [](CString s) { CString out = "old"; bool ok = getFileNamePart(s, out); return flag(ok, out); };
-const Call folderPart = [](CString s) { CString out = "old"; bool ok = getFolderPart(s, out); return flag(ok, out); };
+const Call namePart = [](CString s) {
+    CString out = "old";
+    bool ok = getFileNamePart(s, out);
+    return flag(ok, out);
+};
+const Call folderPart = [](CString s) {
+    CString out = "old";
+    bool ok = getFolderPart(s, out);
+    return flag(ok, out);
+};
 Call first(const char* part, bool matchCase, int start) {
-    return [=](CString s) { return Outcome{std::to_string(findText(s, part, matchCase, start)), ""}; };
+    return [=](CString s) {
+        return Outcome{std::to_string(findText(s, part, matchCase, start)), ""};
+    };
 }
 Call last(const char* part, bool matchCase, int start) {
-    return [=](CString s) { return Outcome{std::to_string(findLastText(s, part, matchCase, start)), ""}; };
+    return [=](CString s) {
+        return Outcome{std::to_string(findLastText(s, part, matchCase, start)), ""};
+    };
 }
-const Call slashes = [](CString s) { toBackslashes(s); return Outcome{"", s.str()}; };
-const Call trailing = [](CString s) { addTrailingBackslash(s); return Outcome{"", s.str()}; };
-const Call cut = [](CString s) { cutLastPathPart(s); return Outcome{"", s.str()}; };
+const Call slashes = [](CString s) {
+    toBackslashes(s);
+    return Outcome{"", s.str()};
+};
+const Call trailing = [](CString s) {
+    addTrailingBackslash(s);
+    return Outcome{"", s.str()};
+};
+const Call cut = [](CString s) {
+    cutLastPathPart(s);
+    return Outcome{"", s.str()};
+};
 
 TEST(PathFunctions, Table) {
     const struct {
@@ -53,10 +82,12 @@ TEST(PathFunctions, Table) {
         {"strip", strip, "C:\\x\\plan.old.txt", "true", "C:\\x\\plan.old"},
         {"strip without point", strip, "plan", "false", "plan"},
         {"strip: point in a folder only", strip, "C:\\my.dir\\plan", "false", "C:\\my.dir\\plan"},
-        {"strip: point in a folder given with slashes", strip, "C:/my.dir/plan", "false", "C:/my.dir/plan"},
+        {"strip: point in a folder given with slashes", strip, "C:/my.dir/plan", "false",
+         "C:/my.dir/plan"},
         {"change", change("bmp"), "C:\\x\\plan.old.txt", "true", "C:\\x\\plan.old.bmp"},
         {"change without extension", change("bmp"), "plan", "true", "plan.bmp"},
-        {"change: point in a folder only", change("bmp"), "C:\\my.dir\\plan", "true", "C:\\my.dir\\plan.bmp"},
+        {"change: point in a folder only", change("bmp"), "C:\\my.dir\\plan", "true",
+         "C:\\my.dir\\plan.bmp"},
         {"file name", namePart, "C:\\x\\plan.txt", "true", "plan.txt"},
         {"file name of a folder", namePart, "C:\\x\\", "true", ""},
         {"file name without folder", namePart, "plan.txt", "false", "plan.txt"},

@@ -35,7 +35,9 @@ std::string render(HMENU menu) {
             out += std::string(text) + "[" + render(sub) + "]";
         else
             out += std::to_string(GetMenuItemID(menu, i)) + " " + text +
-                   ((state & MFT_RADIOCHECK) ? "(*)" : (state & MF_CHECKED) ? "*" : "") +
+                   ((state & MFT_RADIOCHECK) ? "(*)"
+                    : (state & MF_CHECKED)   ? "*"
+                                             : "") +
                    ((state & MF_GRAYED) ? "~" : "");
     }
     return out;
@@ -120,15 +122,18 @@ TEST_F(PopupMenuBuilderTest, EntriesBecomeItemsWithTheFixedIds) {
          "32811 a|32812 b|32816 c|32817 d|32818 e|32800 f|32801 g|32802 h|32803 i|32804 j"},
         {"nor anything after the tenth id", tenThenMore,
          "32811 a|32812 b|32816 c|32817 d|32818 e|32800 f|32801 g|32802 h|32803 i|32804 j"},
-        {"levels out of reach", {{0, I, "zero"}, {-1, I, "minus"}, {1, I, "a"}, {3, I, "deep"}},
+        {"levels out of reach",
+         {{0, I, "zero"}, {-1, I, "minus"}, {1, I, "a"}, {3, I, "deep"}},
          "32811 a"},
         {"a closed sub-menu takes no more entries",
-         {{1, M, "A"}, {2, I, "x"}, {1, I, "y"}, {2, I, "z"}}, "A[32811 x]|32812 y"},
+         {{1, M, "A"}, {2, I, "x"}, {1, I, "y"}, {2, I, "z"}},
+         "A[32811 x]|32812 y"},
         {"back from a deeper sub-menu",
          {{1, M, "A"}, {2, M, "B"}, {3, I, "x"}, {2, I, "y"}, {2, I, "z"}, {1, I, "top"}},
          "A[B[32811 x]|32812 y|32816 z]|32817 top"},
         {"two sub-menus of one level",
-         {{1, M, "A"}, {2, I, "x"}, {1, M, "B"}, {2, I, "y"}}, "A[32811 x]|B[32812 y]"},
+         {{1, M, "A"}, {2, I, "x"}, {1, M, "B"}, {2, I, "y"}},
+         "A[32811 x]|B[32812 y]"},
     };
     for (const auto& c : cases) {
         PopupMenuBuilder builder;
@@ -138,7 +143,8 @@ TEST_F(PopupMenuBuilderTest, EntriesBecomeItemsWithTheFixedIds) {
 
 TEST_F(PopupMenuBuilderTest, TheChoiceReachesTheOwnerAndAnotherShowShowsAFreshMenu) {
     PopupMenuBuilder builder;
-    EXPECT_EQ(shown(builder, {{1, I, "a"}, {1, M, "A"}, {2, I, "x"}}, 32812, 8), "32811 a|A[32812 x]");
+    EXPECT_EQ(shown(builder, {{1, I, "a"}, {1, M, "A"}, {2, I, "x"}}, 32812, 8),
+              "32811 a|A[32812 x]");
     EXPECT_TRUE(commands().empty()) << "posted, not sent";
     win::pumpMessages();
     EXPECT_EQ(commands(), (std::vector<WPARAM>{MAKEWPARAM(32812, 0)}));

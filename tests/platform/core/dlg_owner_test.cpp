@@ -38,7 +38,8 @@ TEST(DlgOwner, TheNearestTopLevelDialogAmongTheParents) {
     ASSERT_TRUE(page.Create(kPageId, host.GetDlgItem(50)));
     ASSERT_TRUE(inner.Create(kPageId, &page));
     ASSERT_TRUE(ownedPopup.Create(kHostId, &host));
-    HWND plain = CreateWindowEx(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND plain =
+        CreateWindowEx(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     CWnd* label = CWnd::FromHandle(
         CreateWindowEx(0, "Static", "", WS_CHILD, 0, 0, 5, 5, plain, nullptr, nullptr, nullptr));
 

@@ -16,7 +16,8 @@ std::vector<WPARAM>& commands() {
 }
 
 LRESULT ownerProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    if (msg == WM_COMMAND) commands().push_back(w);
+    if (msg == WM_COMMAND)
+        commands().push_back(w);
     return DefWindowProc(h, msg, w, l);
 }
 
@@ -29,7 +30,8 @@ protected:
             wc.lpszClassName = "QndMenuOwner";
             ASSERT_NE(RegisterClass(&wc), 0);
         }
-        owner = CreateWindowEx(0, "QndMenuOwner", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+        owner = CreateWindowEx(0, "QndMenuOwner", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                               nullptr, nullptr);
         commands().clear();
         menusBefore = win::liveMenuCount();
     }
@@ -55,9 +57,11 @@ TEST_F(MenuTest, ItemsSubMenusAndInsertion) {
     EXPECT_TRUE(root.AppendMenu(MF_SEPARATOR));
     EXPECT_TRUE(sub.AppendMenu(MF_STRING | MF_CHECKED, 20, "Twenty"));
     EXPECT_TRUE(root.AppendMenu(MF_POPUP, (UINT_PTR)sub.m_hMenu, "Sub"));
-    EXPECT_FALSE(root.AppendMenu(MF_POPUP, (UINT_PTR)sub.m_hMenu, "Again")) << "one holder per sub-menu";
+    EXPECT_FALSE(root.AppendMenu(MF_POPUP, (UINT_PTR)sub.m_hMenu, "Again"))
+        << "one holder per sub-menu";
     EXPECT_TRUE(root.InsertMenu(0, MF_BYPOSITION | MF_GRAYED, 5, "Five"));
-    EXPECT_TRUE(root.InsertMenu(20, MF_BYCOMMAND, 19, "Nineteen")) << "before a command of a sub-menu";
+    EXPECT_TRUE(root.InsertMenu(20, MF_BYCOMMAND, 19, "Nineteen"))
+        << "before a command of a sub-menu";
     EXPECT_TRUE(root.InsertMenu((UINT)-1, MF_BYPOSITION, 30, "Thirty"));
     EXPECT_FALSE(root.InsertMenu(99, MF_BYCOMMAND, 31, "x"));
     EXPECT_FALSE(root.InsertMenu(9, MF_BYPOSITION, 31, "x"));
@@ -68,7 +72,11 @@ TEST_F(MenuTest, ItemsSubMenusAndInsertion) {
         int position;
         UINT id;
         UINT state;
-    } rows[] = {{0, 5, MF_GRAYED}, {1, 10, 0}, {2, 0, MF_SEPARATOR}, {3, (UINT)-1, MF_POPUP | (2u << 8)}, {4, 30, 0}};
+    } rows[] = {{0, 5, MF_GRAYED},
+                {1, 10, 0},
+                {2, 0, MF_SEPARATOR},
+                {3, (UINT)-1, MF_POPUP | (2u << 8)},
+                {4, 30, 0}};
     for (const auto& r : rows) {
         EXPECT_EQ(root.GetMenuItemID(r.position), r.id) << r.position;
         EXPECT_EQ(root.GetMenuState(r.position, MF_BYPOSITION), r.state) << r.position;
@@ -90,11 +98,13 @@ TEST_F(MenuTest, ItemsSubMenusAndInsertion) {
 TEST_F(MenuTest, RadioItemMarksOneOfItsRange) {
     CMenu m;
     m.CreatePopupMenu();
-    for (UINT id : {1u, 2u, 3u, 4u}) m.AppendMenu(MF_STRING | (id == 1 ? MF_CHECKED : 0), id, "r");
+    for (UINT id : {1u, 2u, 3u, 4u})
+        m.AppendMenu(MF_STRING | (id == 1 ? MF_CHECKED : 0), id, "r");
     EXPECT_TRUE(m.CheckMenuRadioItem(1, 3, 2, MF_BYCOMMAND));
     const UINT radio = MF_CHECKED | MFT_RADIOCHECK;
     std::vector<UINT> states;
-    for (UINT id : {1u, 2u, 3u, 4u}) states.push_back(m.GetMenuState(id, MF_BYCOMMAND));
+    for (UINT id : {1u, 2u, 3u, 4u})
+        states.push_back(m.GetMenuState(id, MF_BYCOMMAND));
     EXPECT_EQ(states, (std::vector<UINT>{0, radio, 0, 0}));
     EXPECT_TRUE(m.CheckMenuRadioItem(3, 3, 3, MF_BYCOMMAND)) << "a range of one item";
     EXPECT_EQ(m.GetMenuState(3, MF_BYCOMMAND), radio);
@@ -155,10 +165,10 @@ TEST_F(MenuTest, TrackingAsksTheUserAndPostsTheChoice) {
         BOOL result;
         std::size_t posted;
     } cases[] = {
-        {0, 0, TRUE, 0},                  // dismissed
-        {1, TPM_RETURNCMD, 1, 0},         // returned, not posted
-        {0, TPM_RETURNCMD, 0, 0},         // dismissed
-        {2, 0, TRUE, 0},                  // a grayed item is no answer
+        {0, 0, TRUE, 0},          // dismissed
+        {1, TPM_RETURNCMD, 1, 0}, // returned, not posted
+        {0, TPM_RETURNCMD, 0, 0}, // dismissed
+        {2, 0, TRUE, 0},          // a grayed item is no answer
     };
     for (const auto& c : cases) {
         commands().clear();
