@@ -11,8 +11,8 @@ namespace {
 
 TEST(PropertiesList, ValuesRoundTripExactlyThroughTheFile) {
     qnd_test::TempFolder tmp;
-    const double doubles[] = {0.1, 1.0 / 3.0, -2.5e-300, 12345678.987654321,
-                              std::numeric_limits<double>::max(), -0.0};
+    const double doubles[] = {
+        0.1, 1.0 / 3.0, -2.5e-300, 12345678.987654321, std::numeric_limits<double>::max(), -0.0};
     Qnd_PropertiesList list;
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(list.setDouble(Qnd_String("d") + Qnd_String(i), doubles[i]));
@@ -65,9 +65,9 @@ TEST(PropertiesList, TypedReadsTellMissingKeysAndOtherForms) {
         double doubleValue;
     };
     const Case cases[] = {
-        {"a", true, 12, true, 12.0},    {"b", false, 0, true, 2.25}, // the later line wins
-        {"c", false, 0, false, 0},      {"d", false, 0, false, 0},   // empty: no number
-        {"e", false, 0, false, 0},      {"missing", false, 0, false, 0},
+        {"a", true, 12, true, 12.0}, {"b", false, 0, true, 2.25}, // the later line wins
+        {"c", false, 0, false, 0},   {"d", false, 0, false, 0},   // empty: no number
+        {"e", false, 0, false, 0},   {"missing", false, 0, false, 0},
     };
     for (const Case& c : cases) {
         int i = -99;

@@ -182,6 +182,8 @@ template <auto F> void contextMenu(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
 }
 template <auto F> void controlColor(CWnd* w, WPARAM kind, LPARAM lp, LRESULT& r) {
     r = reinterpret_cast<LRESULT>(
-        (self<F>(w)->*F)(static_cast<CDC*>(nullptr), CWnd::FromHandle((HWND)lp), (UINT)kind));
+        (self<F>(w)->*F)(CWnd::GetCurrentMessage() ? dcOf(CWnd::GetCurrentMessage()->wParam)
+                                                   : nullptr,
+                         CWnd::FromHandle((HWND)lp), (UINT)kind));
 }
 } // namespace win::thunk

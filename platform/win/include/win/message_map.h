@@ -31,6 +31,9 @@ struct MessageMap {
     const MessageMapEntry* entries;
 };
 
+// The CDC of a device context handle; null for none (win/dc.h).
+CDC* dcOf(WPARAM dc);
+
 namespace thunk {
 
 template <class> struct MemberOf;
@@ -79,10 +82,10 @@ template <auto F> void sysCommand(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
     (self<F>(w)->*F)((UINT)wp, lp);
 }
 template <auto F> void contextMenu(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&);
-// Painting messages reach their handlers without a device context: nothing is
-// drawn on a screen here. The colour kind of WM_CTLCOLOR arrives as wParam.
-template <auto F> void eraseBackground(CWnd* w, WPARAM, LPARAM, LRESULT& r) {
-    r = (self<F>(w)->*F)(static_cast<CDC*>(nullptr));
+// Painting messages carry their device context (win/dc.h) as wParam; the colour
+// kind of WM_CTLCOLOR arrives as wParam, its context with the current message.
+template <auto F> void eraseBackground(CWnd* w, WPARAM wp, LPARAM, LRESULT& r) {
+    r = (self<F>(w)->*F)(dcOf(wp));
 }
 template <auto F> void controlColor(CWnd* w, WPARAM kind, LPARAM lp, LRESULT& r);
 

@@ -1,0 +1,87 @@
+#include "win/scripted_mouse.h"
+
+#include "win/cursor.h"
+#include "win/message_loop.h"
+#include "win/messages.h"
+#include "win/timer.h"
+#include "win/window.h"
+
+namespace win {
+namespace {
+
+// The deepest visible child under the screen point; the walk stops at a disabled
+// child, whose parent takes the press.
+HWND targetAt(HWND window, POINT screen) {
+    HWND target = window;
+    for (;;) {
+        HWND hit = nullptr;
+        for (HWND c = GetWindow(target, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            RECT r;
+            if (!IsWindowVisible(c) || !GetWindowRect(c, &r))
+                continue;
+            if (screen.x >= r.left && screen.x < r.right && screen.y >= r.top &&
+                screen.y < r.bottom) {
+                hit = c;
+                break;
+            }
+        }
+        if (!hit || !IsWindowEnabled(hit))
+            return target;
+        target = hit;
+    }
+}
+
+MSG message(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
+    MSG m;
+    m.hwnd = hwnd;
+    m.message = id;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = GetTickCount();
+    return m;
+}
+
+LPARAM at(HWND target, POINT screen) {
+    ScreenToClient(target, &screen);
+    return MAKELPARAM(screen.x, screen.y);
+}
+
+} // namespace
+
+void mouseStroke(HWND window, POINT from, const std::vector<POINT>& path, StrokeEnd end,
+                 UINT keys) {
+    if (!IsWindow(window))
+        return;
+    POINT start = from;
+    ClientToScreen(window, &start);
+    HWND target = targetAt(window, start);
+    const WPARAM held = keys & (MK_SHIFT | MK_CONTROL);
+    POINT last = start;
+    for (POINT p : path) {
+        ClientToScreen(window, &p);
+        PostMessage(target, WM_MOUSEMOVE, MK_LBUTTON | held, at(target, p));
+        last = p;
+    }
+    if (end == StrokeEnd::escape)
+        PostMessage(target, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessage(target, WM_LBUTTONUP, held, at(target, last));
+
+    if (held & MK_SHIFT)
+        setKeyState(VK_SHIFT, true);
+    if (held & MK_CONTROL)
+        setKeyState(VK_CONTROL, true);
+    SetCursorPos(start.x, start.y);
+    processInput(message(target, WM_LBUTTONDOWN, MK_LBUTTON | held, at(target, start)));
+    pumpMessages();
+    SetCursorPos(last.x, last.y);
+    if (held & MK_SHIFT)
+        setKeyState(VK_SHIFT, false);
+    if (held & MK_CONTROL)
+        setKeyState(VK_CONTROL, false);
+}
+
+void mouseClick(HWND window, POINT point, UINT keys) {
+    mouseStroke(window, point, {}, StrokeEnd::release, keys);
+}
+
+} // namespace win
