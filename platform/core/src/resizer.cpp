@@ -25,10 +25,14 @@ bool horizontal(int border) {
 
 LONG sideOf(const CRect& rect, int border) {
     switch (border) {
-    case CResizer::eLeft: return rect.left;
-    case CResizer::eTop: return rect.top;
-    case CResizer::eRight: return rect.right;
-    default: return rect.bottom;
+    case CResizer::eLeft:
+        return rect.left;
+    case CResizer::eTop:
+        return rect.top;
+    case CResizer::eRight:
+        return rect.right;
+    default:
+        return rect.bottom;
     }
 }
 
@@ -132,8 +136,8 @@ bool CResizer::Move() {
         return to + std::lround(static_cast<double>(first - from) * extentNow / extentFirst);
     };
     // One axis: near side (left or top) and far side (right or bottom).
-    auto axis = [&](const CBorder& nearRule, const CBorder& farRule, LONG nearFirst,
-                    LONG farFirst, LONG& nearNow, LONG& farNow) {
+    auto axis = [&](const CBorder& nearRule, const CBorder& farRule, LONG nearFirst, LONG farFirst,
+                    LONG& nearNow, LONG& farNow) {
         bool keepNear = sizeKind(nearRule.eSize), keepFar = sizeKind(farRule.eSize);
         nearNow = keepNear ? nearFirst : follow(nearRule, nearFirst);
         farNow = keepFar ? nearNow + (farFirst - nearFirst) : follow(farRule, farFirst);

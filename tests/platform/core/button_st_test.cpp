@@ -30,8 +30,8 @@ END_MESSAGE_MAP()
 class ButtonSTTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        coretest::registerDialog(kDialog, {{kButton, "Button", 5, 5, 15, 14},
-                                           {IDOK, "Button", 50, 5, 40, 14}});
+        coretest::registerDialog(
+            kDialog, {{kButton, "Button", 5, 5, 15, 14}, {IDOK, "Button", 50, 5, 40, 14}});
     }
     win::ScriptedUser user;
 };
@@ -80,7 +80,7 @@ TEST_F(ButtonSTTest, BitmapsBelongToTheButtonAndReplaceItsIcon) {
         button.SetBitmaps(first, RGB(192, 192, 192));
         EXPECT_EQ(button.state().iconIn, 0) << "the icon gave way to the bitmap";
         EXPECT_EQ(button.state().transparentIn, RGB(192, 192, 192));
-        button.SetBitmaps(first, RGB(255, 255, 255)) ; // the same bitmap again survives
+        button.SetBitmaps(first, RGB(255, 255, 255)); // the same bitmap again survives
         EXPECT_NE(win::bitmapPixels(first), nullptr);
         HBITMAP second = CreateBitmap(8, 8, 1, 32, nullptr);
         button.SetBitmaps(second, RGB(255, 255, 255));

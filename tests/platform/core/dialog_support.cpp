@@ -44,5 +44,6 @@ void SizedDialog::OnGetMinMaxInfo(MINMAXINFO* info) {
 } // namespace coretest
 
 void PrintTo(const CRect& rect, std::ostream* out) {
-    *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
+    *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
+         << ")";
 }

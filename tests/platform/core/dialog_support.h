@@ -17,8 +17,7 @@ struct Control {
 };
 
 // A resizable popup dialog of cx by cy dialog units with these controls.
-void registerDialog(UINT id, const std::vector<Control>& controls, short cx = 200,
-                    short cy = 120);
+void registerDialog(UINT id, const std::vector<Control>& controls, short cx = 200, short cy = 120);
 
 // A control's rectangle in its dialog's client coordinates.
 CRect controlRect(CWnd& dialog, UINT id);

@@ -36,9 +36,7 @@ const std::vector<Case>& cases() {
          }},
         {{kHalf, {1, 0, 1}, {1, 0, 2}, {2, 0, 3}, {4, 0, 4}},
          "proportional right side: stays at the same fraction of the width",
-         [](const CRect& r, const CSize&) {
-             return CRect(r.left, r.top, 2 * r.right, r.bottom);
-         }},
+         [](const CRect& r, const CSize&) { return CRect(r.left, r.top, 2 * r.right, r.bottom); }},
         {{kBeside, {1, kStretch, 3}, {1, 0, 2}, {3, 0, 0}, {4, 0, 0}},
          "follows the right side of the stretched control, keeping its size",
          [](const CRect& r, const CSize& g) {

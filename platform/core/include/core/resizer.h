@@ -39,9 +39,9 @@ public:
     enum EBorder { eLeft = 1, eTop = 2, eRight = 3, eBottom = 4 };
 
     struct CBorder {
-        int eSize;        // ESize
-        UINT nRelatedID;  // 0: the dialog
-        int eBorder;      // EBorder of the related window
+        int eSize;       // ESize
+        UINT nRelatedID; // 0: the dialog
+        int eBorder;     // EBorder of the related window
     };
     struct CBorderInfo {
         UINT nID;
