@@ -1,0 +1,20 @@
+#include "res/module_resources.h"
+
+#include "res/dlg_text_input_res.h"
+#include "res/embedded_resources.h"
+#include "win/resources.h"
+
+#include <cstring>
+
+void registerModuleResources(HINSTANCE module) {
+    registerDlgTextInputResource(module);
+    for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
+        const EmbeddedResource& res = kEmbeddedResources[i];
+        if (std::strcmp(res.kind, "bitmap") == 0)
+            win::registerBitmapResource(module, res.id, res.bytes, res.size);
+    }
+}
+
+void unregisterModuleResources(HINSTANCE module) {
+    win::unregisterModule(module);
+}

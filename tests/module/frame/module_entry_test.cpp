@@ -1,0 +1,144 @@
+// The module's entry points as the loader calls them: attach and detach, the host's
+// messages, and the resource scope around the module's dialogs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "acad/command_line.h"
+#include "acad/command_stack.h"
+#include "acad/dynamic_linker.h"
+#include "frame/modeless_macro_dlgs.h"
+#include "frame/module_entry.h"
+#include "frame/module_globals.h"
+#include "frame/resource_scope.h"
+#include "res/dlg_text_input_res.h"
+#include "win/resources.h"
+
+namespace {
+
+bool inChain(HINSTANCE module) {
+    std::vector<HINSTANCE> chain = win::resourceChain();
+    return std::find(chain.begin(), chain.end(), module) != chain.end();
+}
+
+class ModuleEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        instance = win::createModuleHandle("qndss.so");
+        ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr));
+        acrxDynamicLinker->clearCalls();
+        acedRegCmds->clearRemovedGroups();
+        acad::clearCommandLine();
+        acad::clearPosted();
+    }
+    void TearDown() override {
+        DllMain(instance, DLL_PROCESS_DETACH, nullptr);
+        win::freeModuleHandle(instance);
+        AfxSetResourceHandle(win::applicationInstance());
+    }
+    void* appId() const { return instance; }
+
+    HINSTANCE instance = nullptr;
+};
+
+TEST_F(ModuleEntryTest, AttachJoinsTheResourceChainWithTheModulesResourcesAndDetachLeavesIt) {
+    EXPECT_EQ(gModuleInstance, instance);
+    EXPECT_EQ(gResourceOverride.GetDefaultResource(), instance);
+    EXPECT_TRUE(inChain(instance));
+    EXPECT_NE(win::findBitmapResourceIn(instance, IDB_CHECKBOX_ON), nullptr);
+    EXPECT_NE(win::findBitmapResourceIn(instance, IDB_CHECKBOX_OFF), nullptr);
+    EXPECT_NE(win::findDialogTemplateIn(instance, IDD_DLG_TEXT_INPUT), nullptr);
+
+    ASSERT_TRUE(DllMain(instance, DLL_PROCESS_DETACH, nullptr));
+    EXPECT_FALSE(inChain(instance));
+    EXPECT_EQ(win::findBitmapResourceIn(instance, IDB_CHECKBOX_ON), nullptr);
+    EXPECT_EQ(win::findDialogTemplateIn(instance, IDD_DLG_TEXT_INPUT), nullptr);
+    ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr)) << "attached again for TearDown";
+}
+
+TEST_F(ModuleEntryTest, AttachWithAHandleThatIsNoModuleFailsTheLoad) {
+    DllMain(instance, DLL_PROCESS_DETACH, nullptr);
+    auto notAModule = reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(0x1234));
+    EXPECT_FALSE(DllMain(notAModule, DLL_PROCESS_ATTACH, nullptr));
+    EXPECT_FALSE(inChain(notAModule));
+    ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr));
+}
+
+TEST_F(ModuleEntryTest, EveryMessageIsAnsweredWithOk) {
+    // 12 stands for a message of a later host that this module does not know.
+    const AcRx::AppMsgCode messages[] = {AcRx::kNullMsg,     AcRx::kInitAppMsg,
+                                         AcRx::kLoadDwgMsg,  AcRx::kUnloadDwgMsg,
+                                         AcRx::kInvkSubrMsg, AcRx::kCfgMsg,
+                                         AcRx::kEndMsg,      AcRx::kQuitMsg,
+                                         AcRx::kSaveMsg,     static_cast<AcRx::AppMsgCode>(12),
+                                         AcRx::kUnloadAppMsg};
+    for (AcRx::AppMsgCode message : messages)
+        EXPECT_EQ(acrxEntryPoint(message, appId()), AcRx::kRetOK) << "message " << message;
+    EXPECT_EQ(acrxGetApiVersion(), ACAD_API_VERSION);
+}
+
+TEST_F(ModuleEntryTest, TheLoadMessageUnlocksThenDeclaresMdiAwarenessThenLoadsTheCheckBoxes) {
+    // The application's resources are current, as when the host sends the message: the
+    // pictures are found down the chain.
+    ASSERT_EQ(AfxGetResourceHandle(), win::applicationInstance());
+    acrxEntryPoint(AcRx::kInitAppMsg, appId());
+    EXPECT_EQ(acrxDynamicLinker->calls(),
+              (std::vector<AcRxDynamicLinker::Call>{{"unlockApplication", appId()},
+                                                    {"registerAppMDIAware", appId()}}));
+    EXPECT_EQ(acad::commandLine(), "");
+
+    struct Picture {
+        CBitmap& bitmap;
+        COLORREF tick; // a pixel on the stroke of the tick
+    } pictures[] = {{gCheckBoxBitmapOn, RGB(0, 0, 0)}, {gCheckBoxBitmapOff, RGB(255, 255, 255)}};
+    for (const Picture& p : pictures) {
+        win::BitmapPixels* pixels = win::bitmapPixels(p.bitmap);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels->width(), 13);
+        EXPECT_EQ(pixels->height(), 13);
+        EXPECT_EQ(pixels->bitsPixel(), 4) << "16 colours";
+        EXPECT_EQ(pixels->at(5, 7), p.tick);
+        EXPECT_EQ(pixels->at(6, 3), RGB(255, 255, 255)) << "inside the box, off the tick";
+        EXPECT_EQ(pixels->at(0, 0), RGB(128, 128, 128)) << "the sunken frame";
+    }
+
+    size_t live = win::gdiObjectCount();
+    acrxEntryPoint(AcRx::kInitAppMsg, appId());
+    EXPECT_EQ(win::gdiObjectCount(), live) << "a second load message replaces the pictures";
+}
+
+TEST_F(ModuleEntryTest, TheUnloadMessageRemovesTheCommandGroupWithNothingElseOpen) {
+    acrxEntryPoint(AcRx::kUnloadAppMsg, appId());
+    EXPECT_EQ(acedRegCmds->removedGroups(), std::vector<std::string>{"QUENDEL_SS"});
+    EXPECT_EQ(gMacroDlgList.length(), 0);
+    EXPECT_EQ(acad::postedPromptCount(), 0) << "no modeless dialog was there to end";
+    EXPECT_EQ(acad::commandLine(), "");
+}
+
+TEST_F(ModuleEntryTest, NestedResourceScopesRestoreOnlyWhatTheyChanged) {
+    HINSTANCE caller = win::createModuleHandle("caller.so");
+    AfxSetResourceHandle(caller);
+    {
+        ResourceScope outer;
+        EXPECT_TRUE(outer.switched);
+        EXPECT_EQ(AfxGetResourceHandle(), instance);
+        {
+            ResourceScope inner;
+            EXPECT_FALSE(inner.switched);
+            EXPECT_EQ(AfxGetResourceHandle(), instance);
+        }
+        EXPECT_EQ(AfxGetResourceHandle(), instance) << "the inner scope restored nothing";
+    }
+    EXPECT_EQ(AfxGetResourceHandle(), caller);
+    win::freeModuleHandle(caller);
+}
+
+TEST(ModelessMacroDlgsTest, SlotsOfAnEmptyListAreBad) {
+    ASSERT_EQ(gMacroDlgList.length(), 0);
+    for (int slot : {-1, 0, 1})
+        EXPECT_FALSE(EndDlgMacroModeless(slot)) << slot;
+    DestroyAllMacroDlgs();
+    EXPECT_EQ(gMacroDlgList.length(), 0);
+}
+
+} // namespace
