@@ -1,0 +1,207 @@
+#include "standards/custom_functions.h"
+
+#include "core/document_settings.h"
+#include "core/global_strings.h"
+#include "fixture_library_support.h"
+#include "spread/formula/value.h"
+#include "win/global_memory.h"
+#include "win/scripted_user.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One argument as the grid hands it over.
+struct Arg {
+    enum Kind { Number, Long, Text, Error, Range } kind;
+    double number = 0;
+    const char* text = "";
+};
+Arg num(double n) { return {Arg::Number, n}; }
+Arg lng(int n) { return {Arg::Long, double(n)}; }
+Arg txt(const char* t) { return {Arg::Text, 0, t}; }
+Arg err() { return {Arg::Error}; }
+Arg range() { return {Arg::Range}; }
+
+const TsCustomFunction* function(const std::string& name) {
+    for (const TsCustomFunction& f : customFunctionTable()) {
+        if (name == f.name)
+            return &f;
+    }
+    return nullptr;
+}
+
+// The function's answer: "fails", "error", a number or a text in quotes. Argument texts
+// are freed after the call and a text result's handle is taken over, as the grid does.
+std::string call(const std::string& name, const std::vector<Arg>& given) {
+    const TsCustomFunction* f = function(name);
+    if (!f)
+        return "no such function";
+    std::vector<SS_VALUE> args(given.size());
+    for (size_t i = 0; i < given.size(); ++i) {
+        SS_VALUE& v = args[i];
+        std::memset(&v, 0, sizeof v);
+        switch (given[i].kind) {
+        case Arg::Number: v.Type = SS_VALUE_TYPE_DOUBLE; v.Val.Double = given[i].number; break;
+        case Arg::Long: v.Type = SS_VALUE_TYPE_LONG; v.Val.Long = int(given[i].number); break;
+        case Arg::Text: v.Type = SS_VALUE_TYPE_STR; v.Val.hText = setGlobalStr(given[i].text); break;
+        case Arg::Error: v.Status = SS_VALUE_STATUS_ERROR; break;
+        case Arg::Range: v.Type = SS_VALUE_TYPE_RANGE; v.Val.Range = {1, 1, 2, 2}; break;
+        }
+    }
+    SS_VALUE result;
+    std::memset(&result, 0x5A, sizeof result);
+    bool ok = f->callback(&result, args.data(), short(args.size()));
+    for (SS_VALUE& v : args) {
+        if (v.Type == SS_VALUE_TYPE_STR)
+            GlobalFree(v.Val.hText);
+    }
+    if (!ok) {
+        EXPECT_EQ(result.Status, SS_VALUE_STATUS_ERROR) << name;
+        return "fails";
+    }
+    if (result.Status == SS_VALUE_STATUS_ERROR)
+        return "error";
+    if (result.Type == SS_VALUE_TYPE_DOUBLE)
+        return spread::formula::numberText(result.Val.Double);
+    if (result.Type == SS_VALUE_TYPE_STR) {
+        Qnd_String text;
+        getGlobalStr(result.Val.hText, text);
+        GlobalFree(result.Val.hText);
+        return "'" + text.str() + "'";
+    }
+    return "unexpected result type";
+}
+
+TEST(CustomFunctions, AreRegisteredInOrderWithTheirArgumentCounts) {
+    std::string all;
+    for (const TsCustomFunction& f : customFunctionTable())
+        all += std::string(f.name) + " " + std::to_string(f.minArgs) + "-" +
+               std::to_string(f.maxArgs) + "\n";
+    EXPECT_EQ(all, "ROUNDTO 2-2\nGETCELL 2-7\nGETPROFCELL 2-7\nSECTIONSIZE 2-2\nGETSYSNAME 1-1\n"
+                   "STDWIDTHWITHTOLERANCE 6-6\nSTDTHICKNESSWITHTOLERANCE 5-5\n"
+                   "STDSIZEWITHTOLERANCE 5-5\nGETARRAYITEM 2-2\nTONUMBER 1-1\nISNULL 1-1\n"
+                   "ISPOSITIVE 1-1\n");
+}
+
+TEST(CustomFunctions, EdgeCases) {
+    standards_test::FixtureLibrary library;
+    size_t handles = win::globalMemoryCount();
+    struct Case {
+        const char* name;
+        std::vector<Arg> args;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"ROUNDTO", {num(13), num(5)}, "15"},
+        {"ROUNDTO", {lng(12), lng(5)}, "10"},
+        {"ROUNDTO", {txt("13"), num(5)}, "fails"},
+
+        // Table look-ups: a number key is written with up to 6 decimals, further keys
+        // are joined with ";", keys match ignoring case, a row without a second cell
+        // gives an error value.
+        {"GETCELL", {txt("bolts.txt"), txt("M20")}, "'22'"},
+        {"GETCELL", {txt("bolts.txt"), txt("M24")}, "'26'"},
+        {"GETCELL", {txt("\"bolts.txt\""), txt("m20")}, "'22'"},
+        {"GETCELL", {txt("bolts.txt"), num(20)}, "'twenty'"},
+        {"GETCELL", {txt("bolts.txt"), lng(20)}, "'twenty'"},
+        {"GETCELL", {txt("bolts.txt"), num(2.5)}, "'half'"},
+        {"GETCELL", {txt("bolts.txt"), txt("M"), num(20)}, "'joined'"},
+        {"GETCELL", {txt("bolts.txt"), txt("M"), num(20), err(), txt("ignored")}, "'joined'"},
+        {"GETCELL", {txt("bolts.txt"), txt("M30")}, "fails"},
+        {"GETCELL", {txt("bolts.txt"), txt("M36")}, "fails"},
+        {"GETCELL", {txt("bolts.txt"), err()}, "fails"},
+        {"GETCELL", {txt("missing.txt"), txt("M20")}, "fails"},
+        {"GETCELL", {num(1), txt("M20")}, "fails"},
+        {"GETPROFCELL", {txt("profs.txt"), txt("IPE200")}, "'plate 10'"},
+        {"GETPROFCELL", {txt("profs.txt"), txt("xyz")}, "'unknown'"},
+        {"GETCELL", {txt("profs.txt"), txt("IPE 200")}, "'not a section name'"},
+
+        {"SECTIONSIZE", {txt("IPE200"), num(2)}, "200"},
+        {"SECTIONSIZE", {txt("ipe200"), num(3.9)}, "100"},
+        {"SECTIONSIZE", {txt("IPE200"), num(0)}, "fails"},
+        {"SECTIONSIZE", {txt("IPE200"), num(1e300)}, "fails"},
+        {"SECTIONSIZE", {txt("Plate"), num(2)}, "fails"},
+        {"GETSYSNAME", {txt("ipe200")}, "'IPE200'"},
+        {"GETSYSNAME", {txt("Plate")}, "'Plate'"},
+
+        // Sizes 10, 12, 16 (and wide plates far away).
+        {"STDSIZEWITHTOLERANCE", {txt("sizes.txt"), num(5), num(13), num(1), num(3)}, "12"},
+        {"STDSIZEWITHTOLERANCE", {txt("sizes.txt"), num(5), num(14), num(1), num(3)}, "16"},
+        {"STDSIZEWITHTOLERANCE", {txt("sizes.txt"), num(5), num(14), num(2), num(2)}, "12"},
+        {"STDSIZEWITHTOLERANCE", {txt("none.txt"), num(5), num(13), num(1), num(1)}, "13"},
+        {"STDSIZEWITHTOLERANCE", {txt("none.txt"), num(5), num(13), num(1), num(2)}, "15"},
+        {"STDSIZEWITHTOLERANCE", {txt("sizes.txt"), txt("5"), num(13), num(1), num(3)}, "fails"},
+        {"STDTHICKNESSWITHTOLERANCE", {txt("sizes.txt"), num(1), num(11), num(1), num(1)}, "10"},
+        {"STDTHICKNESSWITHTOLERANCE", {txt("sizes.txt"), num(1), num(11.6), num(1), num(1)}, "12"},
+        {"STDWIDTHWITHTOLERANCE", {txt("sizes.txt"), num(10), num(10), num(205), num(5), num(20)}, "200"},
+        {"STDWIDTHWITHTOLERANCE", {txt("sizes.txt"), num(10), num(12), num(205), num(5), num(20)}, "220"},
+        {"STDWIDTHWITHTOLERANCE", {txt("sizes.txt"), num(10), num(12), num(234), num(1), num(1)}, "234"},
+
+        {"GETARRAYITEM", {txt("a;b;c"), num(1)}, "'a'"},
+        {"GETARRAYITEM", {txt("a;b;c"), num(3.9)}, "'c'"},
+        {"GETARRAYITEM", {txt("a;b;c"), num(0)}, "error"},
+        {"GETARRAYITEM", {txt("a;b;c"), num(4)}, "error"},
+        {"GETARRAYITEM", {txt("a;b;c"), num(-1e300)}, "error"},
+        {"GETARRAYITEM", {txt("a;;c"), num(2)}, "error"},
+        {"GETARRAYITEM", {num(1), num(1)}, "fails"},
+
+        {"TONUMBER", {txt("12.5 mm")}, "12.5"},
+        {"TONUMBER", {txt("mm")}, "0"},
+        {"TONUMBER", {num(12)}, "fails"},
+
+        {"ISNULL", {err()}, "1"},
+        {"ISNULL", {txt("")}, "1"},
+        {"ISNULL", {txt("0")}, "0"},
+        {"ISNULL", {num(0)}, "1"},
+        {"ISNULL", {lng(0)}, "1"},
+        {"ISNULL", {num(-2)}, "0"},
+        {"ISNULL", {range()}, "fails"},
+        {"ISPOSITIVE", {err()}, "0"},
+        {"ISPOSITIVE", {txt("")}, "0"},
+        {"ISPOSITIVE", {txt("2 mm")}, "1"},
+        {"ISPOSITIVE", {txt("-2")}, "0"},
+        {"ISPOSITIVE", {txt("abc")}, "0"},
+        {"ISPOSITIVE", {num(0)}, "0"},
+        {"ISPOSITIVE", {num(0.5)}, "1"},
+        {"ISPOSITIVE", {range()}, "fails"},
+    };
+    for (const Case& c : cases) {
+        std::string args;
+        for (const Arg& a : c.args)
+            args += a.kind == Arg::Text ? std::string(" '") + a.text + "'"
+                                        : " " + spread::formula::numberText(a.number);
+        EXPECT_EQ(call(c.name, c.args), c.result) << c.name << args;
+    }
+    EXPECT_EQ(win::globalMemoryCount(), handles);
+}
+
+TEST(CustomFunctions, ToleranceMessageOnlyWithTheStandardsMessageFlag) {
+    standards_test::FixtureLibrary library;
+    const std::vector<Arg> noTolerance = {txt("sizes.txt"), num(5), num(13), num(0), num(0)};
+    for (bool flag : {false, true}) {
+        win::ScriptedUser user;
+        Qnd_DocSettings::current().setStandardsMessages(flag);
+        EXPECT_EQ(call("STDSIZEWITHTOLERANCE", noTolerance), "13");
+        EXPECT_EQ(call("STDWIDTHWITHTOLERANCE",
+                       {txt("sizes.txt"), num(10), num(10), num(205), num(-5), num(2)}),
+                  "210");
+        Qnd_DocSettings::current().setStandardsMessages(false);
+        if (!flag) {
+            EXPECT_TRUE(user.messageBoxes().empty());
+            continue;
+        }
+        ASSERT_EQ(user.messageBoxes().size(), 2u);
+        EXPECT_EQ(user.messageBoxes()[0].text,
+                  "Invalid tolerances provided.\n DownTolerance is :0UpTolerance is :0\n"
+                  "Adding both tolerances should result in a positive value.");
+        EXPECT_EQ(user.messageBoxes()[0].icon, UINT(MB_ICONEXCLAMATION));
+        EXPECT_NE(user.messageBoxes()[1].text.find(":-5UpTolerance is :2\n"), std::string::npos);
+    }
+}
+
+} // namespace
