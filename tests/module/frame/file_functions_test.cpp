@@ -81,11 +81,13 @@ TEST_F(FileFunctionsTest, CopiesOnlyOverAnOlderTarget) {
         if (c.targetThere)
             write("target.txt", "old", c.targetTime);
         EXPECT_EQ(copyFileIfNewer(path("source.txt"), path("target.txt")), c.copied) << c.what;
-        if (c.targetThere || c.copied)
+        if (c.targetThere || c.copied) {
             EXPECT_EQ(read("target.txt"), c.copied ? "new" : "old") << c.what;
-        if (c.copied)
+        }
+        if (c.copied) {
             EXPECT_FALSE(copyFileIfNewer(path("source.txt"), path("target.txt")))
                 << c.what << ": the copy keeps the source's time";
+        }
     }
 }
 
