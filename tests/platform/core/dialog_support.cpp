@@ -1,5 +1,7 @@
 #include "dialog_support.h"
 
+#include "core/dlg_size.h"
+
 namespace coretest {
 
 void registerDialog(UINT id, const std::vector<Control>& controls, short cx, short cy) {
@@ -34,11 +36,24 @@ CRect controlRect(CWnd& dialog, UINT id) {
 
 BEGIN_MESSAGE_MAP(SizedDialog, CDialog)
 ON_WM_GETMINMAXINFO()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+BOOL SizedDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    getDlgSize(this, minWidth, minHeight, true);
+    restored = ChangeDlgSize(this, sizeKey, false);
+    return TRUE;
+}
 
 void SizedDialog::OnGetMinMaxInfo(MINMAXINFO* info) {
     info->ptMinTrackSize.x = minWidth;
     info->ptMinTrackSize.y = minHeight;
+}
+
+void SizedDialog::OnDestroy() {
+    WriteDlgSize(this, sizeKey);
+    CDialog::OnDestroy();
 }
 
 } // namespace coretest

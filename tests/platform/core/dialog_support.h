@@ -22,13 +22,21 @@ void registerDialog(UINT id, const std::vector<Control>& controls, short cx = 20
 // A control's rectangle in its dialog's client coordinates.
 CRect controlRect(CWnd& dialog, UINT id);
 
+// A resizable dialog that remembers its size under a key, as the product's dialogs
+// do: the template's size is its minimum tracking size, the remembered size comes back
+// in OnInitDialog and is written when the window is destroyed.
 class SizedDialog : public CDialog {
 public:
-    explicit SizedDialog(UINT id) : CDialog(id) {}
-    int minWidth = 0, minHeight = 0;
+    SizedDialog(UINT id, const char* sizeKey) : CDialog(id), sizeKey(sizeKey) {}
+    BOOL OnInitDialog() override;
+
+    const char* sizeKey;
+    int minWidth = 50, minHeight = 50;
+    bool restored = false; // what ChangeDlgSize answered
 
 protected:
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* info);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };
 
