@@ -132,4 +132,71 @@ TEST_F(ResizerTest, MoveBeforeInitOrAfterTheDialogIsGoneDoesNothing) {
     EXPECT_FALSE(resizer.Move());
 }
 
+// Two grids sharing the height of a dialog, as the general-variables dialog lays them
+// out: the upper one's bottom is proportional, the lower one starts below it, and the
+// buttons keep their distance to the dialog's bottom. The resizer runs from OnSize while
+// the user drags the frame.
+constexpr UINT kSplit = 9602, kUpper = 1437, kLower = 1445;
+
+class SplitDialog : public CDialog {
+public:
+    SplitDialog() : CDialog(kSplit) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        static const CResizer::CBorderInfo rules[] = {
+            {kUpper, {1, 0, 1}, {1, 0, 2}, {1, 0, 3}, {2, 0, 4}},
+            {kLower, {1, 0, 1}, {1, kUpper, 4}, {1, 0, 3}, {1, 0, 4}},
+            {IDOK, {1, 0, 1}, {1, 0, 4}, {3, 0, 1}, {4, 0, 4}},
+        };
+        resizer.Init(this, nullptr, rules, 3, false);
+        return TRUE;
+    }
+    CResizer resizer;
+
+protected:
+    afx_msg void OnSize(UINT type, int cx, int cy) {
+        CDialog::OnSize(type, cx, cy);
+        resizer.Move();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SplitDialog, CDialog)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+TEST(ResizerDragTest, TwoGridsShareTheHeightWhileTheUserDragsTheFrame) {
+    coretest::registerDialog(kSplit, {{kUpper, "Static", 5, 5, 190, 40},
+                                      {kLower, "Static", 5, 50, 190, 40},
+                                      {IDOK, "Button", 5, 100, 40, 14}});
+    win::ScriptedUser user;
+    CRect upper, lower, ok, upperGrown, lowerGrown, okGrown;
+    LONG gained = 0;
+    user.onModal(kSplit, [&](win::ModalDriver& d) {
+        CWnd& dlg = *d.dialog();
+        CRect window, client;
+        dlg.GetWindowRect(&window);
+        dlg.GetClientRect(&client);
+        upper = controlRect(dlg, kUpper);
+        lower = controlRect(dlg, kLower);
+        ok = controlRect(dlg, IDOK);
+        gained = client.Height(); // doubles the client area's height
+        d.resize(window.Width(), window.Height() + gained);
+        upperGrown = controlRect(dlg, kUpper);
+        lowerGrown = controlRect(dlg, kLower);
+        okGrown = controlRect(dlg, IDOK);
+        okGrown.OffsetRect(0, -gained);
+        d.click(IDOK);
+    });
+    SplitDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(upperGrown, CRect(upper.left, upper.top, upper.right, 2 * upper.bottom));
+    EXPECT_EQ(lowerGrown.top - upperGrown.bottom, lower.top - upper.bottom)
+        << "the lower grid keeps its gap below the upper one";
+    EXPECT_EQ(lowerGrown.bottom, lower.bottom + gained)
+        << "the lower grid's bottom keeps its distance to the dialog's bottom";
+    EXPECT_EQ(okGrown, ok) << "the button moved down by the height gained";
+    EXPECT_TRUE(user.unexpected().empty());
+}
+
 } // namespace
