@@ -46,6 +46,8 @@ public:
     RefStyle refStyle() const { return style_; }
     void setAutoCalc(bool on) { autoCalc_ = on; }
     bool autoCalc() const { return autoCalc_; }
+    // True while this sheet computes: its formulas cannot be changed then.
+    bool busy() const { return busy_; }
     CustomFunctionRegistry& customFunctions() { return custom_; }
     const CustomFunctionRegistry& customFunctions() const { return custom_; }
 

@@ -1,0 +1,287 @@
+#include "spread/grid_model.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "spread/formula/parser.h"
+#include "spread/formula/renderer.h"
+
+namespace spread {
+
+using formula::ParseResult;
+using formula::ParseStatus;
+using formula::RefStyle;
+using formula::Value;
+
+namespace {
+
+// A text without anything but blanks and at most one leading "=" removes a formula.
+bool removesFormula(std::string_view text) {
+    size_t i = text.find_first_not_of(" \t");
+    if (i != std::string_view::npos && text[i] == '=')
+        ++i;
+    return text.find_first_not_of(" \t", i) == std::string_view::npos;
+}
+
+CellResult toResult(const Value& v) {
+    CellResult r;
+    switch (v.type()) {
+    case formula::ValueType::Empty:
+        r.kind = CellResult::Kind::Text;
+        break;
+    case formula::ValueType::Number:
+        r.kind = CellResult::Kind::Number, r.number = v.asNumber();
+        break;
+    case formula::ValueType::Text:
+        r.kind = CellResult::Kind::Text, r.text = v.asText();
+        break;
+    case formula::ValueType::Bool:
+        r.kind = CellResult::Kind::Bool, r.number = v.asNumber();
+        break;
+    case formula::ValueType::Error:
+        r.kind = CellResult::Kind::Error, r.text = formula::errorText(v.asError());
+        break;
+    }
+    return r;
+}
+
+Value fromResult(const CellResult& r) {
+    switch (r.kind) {
+    case CellResult::Kind::None:
+        return Value();
+    case CellResult::Kind::Number:
+        return Value::number(r.number);
+    case CellResult::Kind::Bool:
+        return Value::boolean(r.number != 0);
+    case CellResult::Kind::Error: {
+        formula::ErrorCode e = formula::ErrorCode::NoValue;
+        formula::errorFromText(r.text, e);
+        return Value::error(e);
+    }
+    case CellResult::Kind::Text:
+        break;
+    }
+    return r.text.empty() ? Value() : Value::text(r.text);
+}
+
+// The calculator's style switched for one rendering or parse, then put back.
+class StyleScope {
+public:
+    StyleScope(formula::Calculator& calc, RefStyle style) : calc_(calc), old_(calc.refStyle()) {
+        calc_.setRefStyle(style);
+    }
+    ~StyleScope() { calc_.setRefStyle(old_); }
+
+private:
+    formula::Calculator& calc_;
+    RefStyle old_;
+};
+
+} // namespace
+
+GridModel::GridModel() : calc_(static_cast<formula::EvalContext&>(*this)) {
+    sheet_.setObserver(this);
+}
+
+GridModel::~GridModel() {
+    sheet_.setObserver(nullptr);
+}
+
+void GridModel::setOption(int option, int value) {
+    sheet_.setOption(option, value);
+    if (option == Sheet::AutoCalc)
+        calc_.setAutoCalc(value != 0);
+}
+
+bool GridModel::setRefStyle(int style) {
+    if (style < 0 || style > 2)
+        return false;
+    calc_.setRefStyle(RefStyle(style));
+    return true;
+}
+
+ParseResult GridModel::setFormula(int col, int row, std::string_view text, bool computeNow) {
+    if (calc_.busy())
+        return {ParseStatus::Busy, 0};
+    int c = col == Sheet::kHeader ? 0 : col, r = row == Sheet::kHeader ? 0 : row;
+    if (c < 1 || r < 1 || c > sheet_.maxCols() || r > sheet_.maxRows() || !formula::inGrid(c, r))
+        return {ParseStatus::BadCell, 0};
+    if (removesFormula(text)) {
+        unparsed_.erase({c, r});
+        sheet_.setFormula(c, r, "", nullptr); // tells the calculator through onCellCleared
+        return {};
+    }
+    // Parsed first, so that a refused text leaves the cell as it was.
+    formula::Formula parsed;
+    ParseResult check =
+        formula::parseFormula(text, c, r, calc_.refStyle(), &calc_.customFunctions(), parsed);
+    if (!check.ok())
+        return check;
+    unparsed_.erase({c, r});
+    sheet_.setFormula(c, r, formula::renderFormula(parsed, c, r, RefStyle::A1), nullptr);
+    return calc_.setFormula(c, r, text, computeNow);
+}
+
+std::string GridModel::textIn(RefStyle style, int col, int row) const {
+    StyleScope scope(const_cast<formula::Calculator&>(calc_), style);
+    return calc_.formulaText(col, row);
+}
+
+std::string GridModel::formula(int col, int row) const {
+    int c = col == Sheet::kHeader ? 0 : col, r = row == Sheet::kHeader ? 0 : row;
+    if (calc_.hasFormula(c, r))
+        return calc_.formulaText(c, r);
+    std::string text = sheet_.formula(c, r); // a formula not taken up: as it stands
+    return !text.empty() && text[0] == '=' ? text.substr(1) : text;
+}
+
+bool GridModel::addCustomFunction(std::string_view name, int minArgs, int maxArgs,
+                                  SS_CUSTFUNC callback, long flags) {
+    if (!calc_.customFunctions().add(name, minArgs, maxArgs, callback, flags))
+        return false;
+    if (!unparsed_.empty() && !calc_.busy())
+        takeUpFormulas(std::set<std::pair<int, int>>(unparsed_));
+    return true;
+}
+
+void GridModel::takeUpFormulas(const std::set<std::pair<int, int>>& cells) {
+    // Nothing computes: the sheet shows the results it holds.
+    bool autoCalc = calc_.autoCalc();
+    calc_.setAutoCalc(false);
+    StyleScope scope(calc_, RefStyle::A1);
+    for (auto [c, r] : cells) {
+        if (calc_.setFormula(c, r, sheet_.formula(c, r), false).ok())
+            unparsed_.erase({c, r});
+        else
+            unparsed_.insert({c, r});
+    }
+    calc_.setAutoCalc(autoCalc);
+}
+
+void GridModel::reset() {
+    sheet_.reset();
+    calc_.setAutoCalc(sheet_.autoCalc());
+}
+
+void GridModel::syncTexts() {
+    for (auto [c, r] : calc_.formulaCells()) {
+        std::string text = textIn(RefStyle::A1, c, r);
+        if (sheet_.formula(c, r) != text) {
+            CellResult kept = sheet_.result(c, r);
+            sheet_.setFormula(c, r, text, nullptr);
+            sheet_.setResult(c, r, kept);
+        }
+    }
+}
+
+bool GridModel::save(std::string& bytes) {
+    syncTexts();
+    return sheet_.save(bytes);
+}
+
+bool GridModel::load(const std::string& bytes) {
+    return !calc_.busy() && sheet_.load(bytes);
+}
+
+bool GridModel::saveFile(const std::string& nativePath) {
+    syncTexts();
+    return sheet_.saveFile(nativePath);
+}
+
+bool GridModel::loadFile(const std::string& nativePath) {
+    return !calc_.busy() && sheet_.loadFile(nativePath);
+}
+
+void GridModel::onSheetReplaced() {
+    calc_.clearAll();
+    unparsed_.clear();
+    std::set<std::pair<int, int>> cells;
+    sheet_.forEachCell([&](int c, int r, const Cell& cell) {
+        if (cell.hasFormula())
+            cells.insert({c, r});
+    });
+    takeUpFormulas(cells);
+}
+
+void GridModel::onCellCleared(int col, int row) {
+    unparsed_.erase({col, row});
+    calc_.clearFormula(col, row);
+}
+
+void GridModel::onCopyRange(const Range& from, int toCol, int toRow) {
+    calc_.copyRange(from.col1, from.row1, from.col2, from.row2, toCol, toRow);
+}
+
+void GridModel::onSwapRange(const Range& a, int toCol, int toRow) {
+    // Formulas travel with their cells as the sheet moved them; their relative
+    // references follow, as in a copy. R1C1 texts are the same wherever they stand.
+    const int dc = toCol - a.col1, dr = toRow - a.row1;
+    Range b{toCol, toRow, a.col2 + dc, a.row2 + dr};
+    auto inside = [](const Range& r, int c, int w) {
+        return c >= r.col1 && c <= r.col2 && w >= r.row1 && w <= r.row2;
+    };
+    std::vector<std::pair<int, int>> freed;
+    for (int c = a.col1; c <= a.col2; ++c)
+        for (int r = a.row1; r <= a.row2; ++r)
+            if (!inside(b, c, r))
+                freed.emplace_back(c, r);
+    struct Move {
+        int col, row;
+        std::string text;
+    };
+    std::vector<Move> moves;
+    std::vector<std::pair<int, int>> gone;
+    size_t next = 0;
+    for (int c = b.col1; c <= b.col2; ++c)
+        for (int r = b.row1; r <= b.row2; ++r)
+            if (!inside(a, c, r)) {
+                if (calc_.hasFormula(c, r)) {
+                    moves.push_back({freed[next].first, freed[next].second,
+                                     textIn(RefStyle::R1C1, c, r)});
+                    gone.emplace_back(c, r);
+                }
+                ++next;
+            }
+    for (int c = a.col1; c <= a.col2; ++c)
+        for (int r = a.row1; r <= a.row2; ++r)
+            if (calc_.hasFormula(c, r)) {
+                moves.push_back({c + dc, r + dr, textIn(RefStyle::R1C1, c, r)});
+                gone.emplace_back(c, r);
+            }
+    for (auto [c, r] : gone)
+        calc_.clearFormula(c, r);
+    StyleScope scope(calc_, RefStyle::R1C1);
+    for (const Move& m : moves)
+        calc_.setFormula(m.col, m.row, m.text, false);
+}
+
+Value GridModel::cellValue(int col, int row) {
+    const Cell* cell = sheet_.cell(col, row);
+    if (!cell)
+        return Value();
+    if (cell->hasFormula())
+        return fromResult(cell->extra->result);
+    double n;
+    if (cell->typeOrDefault().kind() == CellKind::Number)
+        return sheet_.getFloat(col, row, n) ? Value::number(n) : Value();
+    std::string text = sheet_.value(col, row);
+    if (text.empty())
+        return Value();
+    return formula::textToNumber(text, n) ? Value::number(n) : Value::text(text);
+}
+
+void GridModel::visitBlock(int c1, int r1, int c2, int r2, const formula::CellVisitor& visit) {
+    std::vector<std::pair<int, int>> cells;
+    sheet_.forEachCellIn(std::max(c1, 1), std::max(r1, 1), c2, r2,
+                         [&](int c, int r, const Cell&) { cells.emplace_back(r, c); });
+    std::sort(cells.begin(), cells.end());
+    for (auto [r, c] : cells)
+        if (!visit(c, r, cellValue(c, r)))
+            return;
+}
+
+void GridModel::setResult(int col, int row, const Value& value) {
+    sheet_.setResult(col, row, toResult(value));
+}
+
+} // namespace spread

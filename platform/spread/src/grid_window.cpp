@@ -1,0 +1,545 @@
+#include "grid_state.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "win/clipboard.h"
+#include "win/message_loop.h"
+
+namespace spread {
+namespace {
+
+// Shared: a window procedure keeps its grid's state alive while it runs, even when a
+// parent destroys the grid from a notification handler.
+std::unordered_map<HWND, std::shared_ptr<GridState>>& grids() {
+    static auto* map = new std::unordered_map<HWND, std::shared_ptr<GridState>>;
+    return *map;
+}
+
+std::shared_ptr<GridState> holdState(HWND hwnd) {
+    auto it = grids().find(hwnd);
+    return it == grids().end() ? nullptr : it->second;
+}
+
+constexpr int kCharWidth = int(Sheet::kPixelsPerWidthUnit);
+
+bool ctrlDown() {
+    return GetKeyState(VK_CONTROL) < 0;
+}
+bool shiftDown() {
+    return GetKeyState(VK_SHIFT) < 0;
+}
+
+LRESULT editorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT gridProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace
+
+GridState* gridState(HWND hwnd) {
+    if (!IsWindow(hwnd))
+        return nullptr;
+    auto it = grids().find(hwnd);
+    return it == grids().end() ? nullptr : it->second.get();
+}
+
+GridModel* gridModel(HWND grid) {
+    GridState* s = gridState(grid);
+    return s ? &s->model : nullptr;
+}
+
+bool gridCellRect(HWND grid, int col, int row, RECT& out) {
+    GridState* s = gridState(grid);
+    return s && s->cellRect(col, row, out);
+}
+
+bool registerGridWindowClass() {
+    static const bool done = [] {
+        WNDCLASS grid;
+        grid.lpfnWndProc = &gridProc;
+        grid.lpszClassName = kGridClassName;
+        WNDCLASS editor;
+        editor.lpfnWndProc = &editorProc;
+        editor.lpszClassName = kEditorClassName;
+        return RegisterClass(&grid) != 0 && RegisterClass(&editor) != 0;
+    }();
+    return done;
+}
+
+namespace {
+const bool registeredAtLoad = registerGridWindowClass();
+}
+
+// ---- geometry
+
+int GridState::colLeft(int col) const {
+    const Sheet& s = model.sheet();
+    int x = 0;
+    for (int c = 0; c < col && c <= s.maxCols(); ++c)
+        x += s.colWidthInPixels(c);
+    return x;
+}
+
+int GridState::rowTop(int row) const {
+    const Sheet& s = model.sheet();
+    int y = 0;
+    for (int r = 0; r < row && r <= s.maxRows(); ++r)
+        y += s.rowHeightInPixels(r);
+    return y;
+}
+
+int GridState::cellsWidth() const {
+    return colLeft(model.sheet().maxCols() + 1);
+}
+int GridState::cellsHeight() const {
+    return rowTop(model.sheet().maxRows() + 1);
+}
+
+bool GridState::vScrollShown() const {
+    RECT r;
+    ::GetClientRect(hwnd, &r);
+    return cellsHeight() > r.bottom;
+}
+bool GridState::hScrollShown() const {
+    RECT r;
+    ::GetClientRect(hwnd, &r);
+    return cellsWidth() > r.right;
+}
+
+bool GridState::cellAt(int x, int y, int& col, int& row) const {
+    const Sheet& s = model.sheet();
+    if (x < 0 || y < 0)
+        return false;
+    col = -1, row = -1;
+    for (int c = 0, left = 0; c <= s.maxCols(); ++c) {
+        left += s.colWidthInPixels(c);
+        if (x < left) {
+            col = c;
+            break;
+        }
+    }
+    for (int r = 0, top = 0; r <= s.maxRows(); ++r) {
+        top += s.rowHeightInPixels(r);
+        if (y < top) {
+            row = r;
+            break;
+        }
+    }
+    if (col < 0 || row < 0)
+        return false;
+    Span span;
+    if (s.getSpan(col, row, span))
+        col = span.col, row = span.row;
+    return true;
+}
+
+bool GridState::cellRect(int col, int row, RECT& out) const {
+    const Sheet& s = model.sheet();
+    col = col == Sheet::kHeader ? 0 : col, row = row == Sheet::kHeader ? 0 : row;
+    if (col < 0 || row < 0 || col > s.maxCols() || row > s.maxRows())
+        return false;
+    int cols = 1, rows = 1;
+    Span span;
+    if (s.getSpan(col, row, span) && span.col == col && span.row == row)
+        cols = span.cols, rows = span.rows;
+    out.left = colLeft(col);
+    out.top = rowTop(row);
+    out.right = colLeft(col + cols);
+    out.bottom = rowTop(row + rows);
+    return true;
+}
+
+// ---- notifications
+
+bool GridState::notify(UINT message, SSNOTIFY record) {
+    HWND parent = GetParent(hwnd);
+    if (!parent)
+        return alive();
+    sending.emplace_back(record.Col, record.Row);
+    SendMessage(parent, message, MAKEWPARAM(GetDlgCtrlID(hwnd), 0), (LPARAM)&record);
+    sending.pop_back();
+    return alive();
+}
+
+bool GridState::command(UINT code) {
+    sending.emplace_back(activeCol, activeRow);
+    SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), (LPARAM)hwnd);
+    sending.pop_back();
+    return alive();
+}
+
+// ---- user edits
+
+bool GridState::editable(int col, int row) const {
+    const Sheet& s = model.sheet();
+    if (set.operationMode == 3 || col < 1 || row < 1 || col > s.maxCols() || row > s.maxRows() ||
+        s.locked(col, row))
+        return false;
+    switch (s.cellType(col, row)->kind()) {
+    case CellKind::Edit:
+    case CellKind::Number:
+        return true;
+    case CellKind::ComboBox:
+        return static_cast<const ComboBoxCellType&>(*s.cellType(col, row)).editable();
+    default:
+        return false;
+    }
+}
+
+void GridState::userSetData(int col, int row, const std::string& text) {
+    model.sheet().setData(col, row, text);
+    model.setOption(Sheet::Modified, 1);
+    notify(SSM_DATACHANGE, {col, row});
+}
+
+bool GridState::startEdit(bool keepText) {
+    if (editing)
+        return true;
+    if (!editable(activeCol, activeRow))
+        return false;
+    editing = true;
+    editText = keepText ? model.sheet().data(activeCol, activeRow) : std::string();
+    selStart = selEnd = int(editText.size());
+    RECT r;
+    cellRect(activeCol, activeRow, r);
+    editor = CreateWindowEx(0, kEditorClassName, editText.c_str(), WS_CHILD | WS_VISIBLE, r.left,
+                            r.top, r.right - r.left, r.bottom - r.top, hwnd, nullptr, nullptr,
+                            nullptr);
+    if (editor)
+        SetFocus(editor);
+    return notify(SSM_EDITMODEON, {activeCol, activeRow});
+}
+
+void GridState::editTextChanged() {
+    if (editor)
+        SetWindowText(editor, editText.c_str());
+    notify(SSM_EDITCHANGE, {activeCol, activeRow});
+}
+
+void GridState::endEdit(bool commit, bool refocus) {
+    if (!editing)
+        return;
+    editing = false;
+    HWND ed = editor;
+    editor = nullptr;
+    bool hadFocus = refocus && ed && GetFocus() == ed;
+    if (ed) {
+        if (hadFocus)
+            SetFocus(hwnd);
+        DestroyWindow(ed);
+    }
+    int col = activeCol, row = activeRow;
+    if (commit && editText != model.sheet().data(col, row))
+        userSetData(col, row, editText);
+    if (alive())
+        notify(SSM_EDITMODEOFF, {col, row});
+}
+
+bool GridState::userMoveTo(int col, int row) {
+    const Sheet& s = model.sheet();
+    col = std::clamp(col, 1, std::max(s.maxCols(), 1));
+    row = std::clamp(row, 1, std::max(s.maxRows(), 1));
+    if (col == activeCol && row == activeRow)
+        return true;
+    endEdit(true);
+    if (!alive())
+        return false;
+    SSNOTIFY leave{activeCol, activeRow, col, row};
+    activeCol = col, activeRow = row;
+    hasBlock = false;
+    return notify(SSM_LEAVECELL, leave);
+}
+
+void GridState::userToggle(int col, int row, UINT viaCode) {
+    const Sheet& s = model.sheet();
+    CellKind kind = s.cellType(col, row)->kind();
+    bool readOnly = set.operationMode == 3 || s.locked(col, row);
+    if (kind == CellKind::CheckBox && !readOnly) {
+        model.sheet().setData(col, row, s.value(col, row) == "1" ? "0" : "1");
+        model.setOption(Sheet::Modified, 1);
+        if (notify(SSM_BUTTONCLICKED, {col, row}) && command(viaCode))
+            notify(SSM_DATACHANGE, {col, row});
+    } else if (kind == CellKind::Button && !readOnly) {
+        if (notify(SSM_BUTTONCLICKED, {col, row}))
+            command(viaCode);
+    }
+}
+
+void GridState::userChoose(int col, int row, int index) {
+    endEdit(true);
+    if (!alive())
+        return;
+    model.sheet().setValue(col, row, std::to_string(index));
+    model.setOption(Sheet::Modified, 1);
+    if (notify(SSM_COMBOSELCHANGE, {col, row}))
+        notify(SSM_DATACHANGE, {col, row});
+}
+
+// ---- clipboard: tab between cells, CR LF after each row
+
+bool GridState::copyToClipboard() {
+    int c1 = activeCol, r1 = activeRow, c2 = activeCol, r2 = activeRow;
+    const Sheet& s = model.sheet();
+    if (hasBlock) {
+        c1 = blockCol1 < 0 ? 1 : blockCol1, r1 = blockRow1 < 0 ? 1 : blockRow1;
+        c2 = blockCol2 < 0 ? s.maxCols() : blockCol2, r2 = blockRow2 < 0 ? s.maxRows() : blockRow2;
+    }
+    std::string text;
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c) {
+            if (c > c1)
+                text += '\t';
+            text += s.data(c, r);
+        }
+        text += "\r\n";
+    }
+    return win::setClipboardText(text);
+}
+
+bool GridState::pasteFromClipboard() {
+    if (!IsClipboardFormatAvailable(CF_TEXT))
+        return false;
+    std::string text = win::clipboardText();
+    int col0 = hasBlock && blockCol1 > 0 ? blockCol1 : activeCol;
+    int row0 = hasBlock && blockRow1 > 0 ? blockRow1 : activeRow;
+    const Sheet& s = model.sheet();
+    int row = row0;
+    size_t pos = 0;
+    while (pos < text.size() && alive()) {
+        size_t eol = text.find('\n', pos);
+        std::string line = text.substr(pos, eol == std::string::npos ? std::string::npos : eol - pos);
+        pos = eol == std::string::npos ? text.size() : eol + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        int col = col0;
+        size_t f = 0;
+        while (row <= s.maxRows() && alive()) {
+            size_t tab = line.find('\t', f);
+            std::string field = line.substr(f, tab == std::string::npos ? std::string::npos : tab - f);
+            if (col <= s.maxCols() && !s.locked(col, row) && set.operationMode != 3 &&
+                s.cellType(col, row)->kind() != CellKind::Picture && field != s.data(col, row))
+                userSetData(col, row, field);
+            if (tab == std::string::npos)
+                break;
+            f = tab + 1, ++col;
+        }
+        ++row;
+    }
+    return true;
+}
+
+namespace {
+
+bool matchesAction(const GridState& s, WORD action, UINT vk) {
+    auto it = s.set.actionKeys.find(action);
+    return it != s.set.actionKeys.end() && it->second.key != 0 && it->second.key == vk &&
+           it->second.shift == shiftDown() && it->second.control == ctrlDown();
+}
+
+void keyDown(GridState& s, UINT vk) {
+    if (!s.notify(SSM_KEYDOWN, {s.activeCol, s.activeRow, 0, 0, int(vk)}))
+        return;
+    if (s.editing) {
+        switch (vk) {
+        case VK_RETURN:
+            s.endEdit(true);
+            if (s.alive() && s.set.enterAction == 5)
+                s.userMoveTo(s.activeCol, s.activeRow + 1);
+            return;
+        case VK_ESCAPE:
+            s.endEdit(false);
+            return;
+        case VK_BACK:
+            if (s.selStart != s.selEnd || s.selStart > 0) {
+                int lo = std::min(s.selStart, s.selEnd), hi = std::max(s.selStart, s.selEnd);
+                if (lo == hi)
+                    --lo;
+                s.editText.erase(size_t(lo), size_t(hi - lo));
+                s.selStart = s.selEnd = lo;
+                s.editTextChanged();
+            }
+            return;
+        case VK_UP:
+        case VK_DOWN:
+            s.endEdit(true);
+            if (s.alive())
+                s.userMoveTo(s.activeCol, s.activeRow + (vk == VK_UP ? -1 : 1));
+            return;
+        default:
+            return;
+        }
+    }
+    if (ctrlDown() && vk == 'C') {
+        s.copyToClipboard();
+        return;
+    }
+    if (ctrlDown() && vk == 'V') {
+        s.pasteFromClipboard();
+        return;
+    }
+    if (matchesAction(s, 0, vk)) {
+        if (s.editable(s.activeCol, s.activeRow) && !s.model.sheet().data(s.activeCol, s.activeRow).empty())
+            s.userSetData(s.activeCol, s.activeRow, "");
+        return;
+    }
+    if (matchesAction(s, 1, vk)) {
+        s.startEdit(true);
+        return;
+    }
+    if (matchesAction(s, 2, vk)) {
+        s.userToggle(s.activeCol, s.activeRow, SSN_BUTTONCLICKEDKEY);
+        return;
+    }
+    switch (vk) {
+    case VK_LEFT:
+        s.userMoveTo(s.activeCol - 1, s.activeRow);
+        break;
+    case VK_RIGHT:
+        s.userMoveTo(s.activeCol + 1, s.activeRow);
+        break;
+    case VK_UP:
+        s.userMoveTo(s.activeCol, s.activeRow - 1);
+        break;
+    case VK_DOWN:
+        s.userMoveTo(s.activeCol, s.activeRow + 1);
+        break;
+    case VK_RETURN:
+        if (s.set.enterAction == 5)
+            s.userMoveTo(s.activeCol, s.activeRow + 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void typed(GridState& s, char ch) {
+    if ((unsigned char)ch < 0x20)
+        return;
+    if (!s.editing && !s.startEdit(false))
+        return;
+    if (!s.alive() || !s.editing)
+        return;
+    const CellType& type = *s.model.sheet().cellType(s.activeCol, s.activeRow);
+    int lo = std::min(s.selStart, s.selEnd), hi = std::max(s.selStart, s.selEnd);
+    lo = std::min(lo, int(s.editText.size())), hi = std::min(hi, int(s.editText.size()));
+    if (type.kind() == CellKind::Edit) {
+        const auto& edit = static_cast<const EditCellType&>(type);
+        if (edit.maxLength() > 0 && int(s.editText.size()) - (hi - lo) >= edit.maxLength())
+            return;
+    }
+    s.editText.replace(size_t(lo), size_t(hi - lo), 1, ch);
+    s.selStart = s.selEnd = lo + 1;
+    s.editTextChanged();
+}
+
+void mouseDown(GridState& s, LPARAM lParam, bool right) {
+    HWND focus = GetFocus();
+    if (focus != s.hwnd && (!s.editor || focus != s.editor))
+        SetFocus(s.hwnd);
+    if (!s.alive())
+        return;
+    int col, row;
+    if (!s.cellAt((short)LOWORD(lParam), (short)HIWORD(lParam), col, row))
+        return;
+    if (right) {
+        s.notify(SSM_RBUTTON, {col, row});
+        return;
+    }
+    if (col == 0 || row == 0) {
+        s.endEdit(true);
+        if (s.alive())
+            s.notify(SSM_CLICK, {col, row});
+        return;
+    }
+    if (!s.userMoveTo(col, row))
+        return;
+    if (s.set.operationMode == 3) {
+        s.hasBlock = true;
+        s.blockCol1 = 1, s.blockRow1 = row, s.blockCol2 = s.model.sheet().maxCols(), s.blockRow2 = row;
+    }
+    if (s.notify(SSM_CLICK, {col, row}))
+        s.userToggle(col, row, SSN_BUTTONCLICKED);
+}
+
+void doubleClick(GridState& s, LPARAM lParam) {
+    int col, row;
+    if (!s.cellAt((short)LOWORD(lParam), (short)HIWORD(lParam), col, row))
+        return;
+    if (s.notify(SSM_DBLCLK, {col, row}) && col == s.activeCol && row == s.activeRow)
+        s.startEdit(true);
+}
+
+bool inGrid(const GridState& s, HWND h) {
+    return h && (h == s.hwnd || (s.editor && h == s.editor));
+}
+
+LRESULT gridProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        grids()[hwnd] = std::make_shared<GridState>(hwnd);
+        return TRUE;
+    }
+    std::shared_ptr<GridState> held = holdState(hwnd);
+    if (!held)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    GridState& s = *held;
+    switch (message) {
+    case WM_NCDESTROY:
+        grids().erase(hwnd);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | (s.editing ? DLGC_WANTALLKEYS : 0);
+    case WM_SETFOCUS:
+        if (!inGrid(s, (HWND)wParam))
+            s.notify(SSM_SETFOCUS, {s.activeCol, s.activeRow});
+        return 0;
+    case WM_KILLFOCUS:
+        if (!inGrid(s, (HWND)wParam)) {
+            s.endEdit(true, false); // leaving the grid ends an edit as Enter would
+            if (s.alive())
+                s.notify(SSM_KILLFOCUS, {s.activeCol, s.activeRow});
+        }
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        mouseDown(s, lParam, message == WM_RBUTTONDOWN);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        doubleClick(s, lParam);
+        return 0;
+    case WM_KEYDOWN:
+        keyDown(s, (UINT)wParam);
+        return 0;
+    case WM_CHAR:
+        typed(s, (char)wParam);
+        return 0;
+    case WM_COMMAND:
+        // The grid's own notifications go on to the parent once the grid's object
+        // (when one serves it) has seen them.
+        if ((HWND)lParam == hwnd && GetParent(hwnd))
+            return SendMessage(GetParent(hwnd), WM_COMMAND, wParam, lParam);
+        return 0;
+    case SSM_DATACHANGE:
+        return 0;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT editorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        // The grid sees its editor's keys and focus changes as its own.
+        if (HWND grid = GetParent(hwnd))
+            return SendMessage(grid, message, wParam, lParam);
+        return 0;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+} // namespace
+} // namespace spread
