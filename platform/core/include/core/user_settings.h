@@ -17,7 +17,8 @@
 namespace qnd {
 
 // The native folder of the settings file. An empty text goes back to the environment
-// or the default.
+// or the default. Test programs set a fresh folder, so that sizes kept by earlier runs
+// never change a layout under test.
 void setUserSettingsFolder(const std::string& nativeFolder);
 std::string userSettingsFolder();
 std::string userSettingsFile();
