@@ -1,0 +1,323 @@
+#include "spread/ss.h"
+#include "ss_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "spread/formula/text_handle.h"
+#include "spread/formula/value.h"
+#include "win/afxwin.h"
+#include "win/global_memory.h"
+#include "win/resources.h"
+#include "win/scripted_user.h"
+
+namespace {
+
+using sstest::TestGrid;
+using spread::formula::textFromHandle;
+using spread::formula::textToHandle;
+
+TEST(SsFormulaTest, SetWithDependenciesComputesAtOnceEvenWithAutoCalcOff) {
+    TestGrid g;
+    SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+    SSSetData(g.grid, 1, 1, "2");
+    EXPECT_TRUE(SSSetFormula(g.grid, 2, 1, "=A1*3", TRUE));
+    EXPECT_EQ(g.value(2, 1), "6");
+    EXPECT_TRUE(SSSetFormula(g.grid, 3, 1, "A1+1", FALSE));
+    EXPECT_EQ(g.value(3, 1), ""); // not computed yet
+    SSSetData(g.grid, 1, 1, "5");
+    EXPECT_EQ(g.value(2, 1), "6"); // nothing recomputes with option 7 off
+    EXPECT_TRUE(SSReCalcCell(g.grid, 3, 1));
+    EXPECT_EQ(g.value(3, 1), "6");
+    EXPECT_EQ(g.value(2, 1), "6");
+    EXPECT_TRUE(SSReCalc(g.grid));
+    EXPECT_EQ(g.value(2, 1), "15");
+    double v = 0;
+    EXPECT_TRUE(SSGetFloat(g.grid, 2, 1, &v));
+    EXPECT_EQ(v, 15);
+}
+
+TEST(SsFormulaTest, RefusedFormulaLeavesTheCellAsItWas) {
+    TestGrid g;
+    SSSetData(g.grid, 1, 1, "old text");
+    SSSetFormula(g.grid, 1, 2, "1+1", TRUE);
+    const char* refused[] = {"A1+", "NOSUCH(1)", "SUM(1", "1 2", "ROUND(1)", "Z99999999"};
+    for (const char* f : refused) {
+        SCOPED_TRACE(f);
+        EXPECT_FALSE(SSSetFormula(g.grid, 1, 1, f, TRUE));
+        EXPECT_EQ(g.data(1, 1), "old text");
+        EXPECT_EQ(g.formula(1, 1), "");
+        EXPECT_FALSE(SSSetFormula(g.grid, 1, 2, f, TRUE));
+        EXPECT_EQ(g.formula(1, 2), "1+1");
+        EXPECT_EQ(g.value(1, 2), "2");
+    }
+    EXPECT_FALSE(SSSetFormula(g.grid, 0, 1, "1+1", TRUE)); // a header cell holds none
+    EXPECT_FALSE(SSSetFormula(g.grid, 9, 1, "1+1", TRUE)); // outside the grid
+    // An empty text removes the formula.
+    EXPECT_TRUE(SSSetFormula(g.grid, 1, 2, "", TRUE));
+    EXPECT_EQ(g.formula(1, 2), "");
+}
+
+TEST(SsFormulaTest, WithAutoCalcOnAChangeRecomputesItsDependents) {
+    TestGrid g;
+    SSSetBool(g.grid, SSB_AUTOCALC, TRUE);
+    SSSetFormula(g.grid, 3, 1, "B1+1", FALSE);
+    SSSetFormula(g.grid, 2, 1, "A1*2", FALSE);
+    SSSetData(g.grid, 1, 1, "4");
+    EXPECT_EQ(g.value(3, 1), "9");
+    SSSetValue(g.grid, 1, 1, "10");
+    EXPECT_EQ(g.value(3, 1), "21");
+    SSSetData(g.grid, 1, 1, "x");
+    EXPECT_EQ(g.value(3, 1), "#VALUE!");
+    // A circle gives an error, not a hang.
+    SSSetFormula(g.grid, 1, 1, "C1", FALSE);
+    EXPECT_EQ(g.value(1, 1), "#REF!");
+}
+
+TEST(SsFormulaTest, FormulasReadBackInTheCurrentReferenceStyle) {
+    TestGrid g;
+    ASSERT_TRUE(SSSetFormula(g.grid, 3, 3, "=$A$1+b2", FALSE));
+    EXPECT_EQ(g.formula(3, 3), "$A$1+B2");
+    EXPECT_TRUE(SSSetRefStyle(g.grid, 2));
+    EXPECT_EQ(g.formula(3, 3), "R1C1+R[-1]C[-1]");
+    EXPECT_TRUE(SSSetFormula(g.grid, 4, 4, "R[-1]C*2", FALSE));
+    EXPECT_TRUE(SSSetRefStyle(g.grid, 0));
+    EXPECT_EQ(g.formula(4, 4), "D3*2");
+    EXPECT_FALSE(SSSetRefStyle(g.grid, 3));
+}
+
+TEST(SsFormulaTest, RowsColumnsCopiesAndSwapsCarryTheirFormulas) {
+    TestGrid g(6, 6);
+    SSSetBool(g.grid, SSB_AUTOCALC, TRUE);
+    SSSetData(g.grid, 1, 2, "3");
+    SSSetFormula(g.grid, 2, 1, "A2*2", TRUE);
+    EXPECT_TRUE(SSInsRow(g.grid, 1));
+    EXPECT_EQ(g.formula(2, 2), "A3*2");
+    EXPECT_EQ(g.value(2, 2), "6");
+    EXPECT_TRUE(SSInsCol(g.grid, 1));
+    EXPECT_EQ(g.formula(3, 2), "B3*2");
+
+    EXPECT_TRUE(SSCopyRange(g.grid, 3, 2, 3, 2, 3, 4));
+    EXPECT_EQ(g.formula(3, 4), "B5*2");
+
+    SSSetData(g.grid, 2, 3, "1");
+    SSSetData(g.grid, 2, 2, "7");
+    EXPECT_TRUE(SSSwapRange(g.grid, 1, 2, 6, 2, 1, 3)); // rows 2 and 3 trade places
+    EXPECT_EQ(g.formula(3, 3), "B4*2");
+    EXPECT_EQ(g.data(2, 3), "7");
+
+    EXPECT_TRUE(SSDelRow(g.grid, 4));
+    EXPECT_EQ(g.formula(3, 3), "#REF!*2");
+    EXPECT_EQ(g.value(3, 3), "#REF!");
+    EXPECT_TRUE(SSDelCol(g.grid, 3));
+    EXPECT_EQ(g.formula(3, 3), "");
+    EXPECT_FALSE(SSDelRow(g.grid, 7));
+}
+
+// ---- custom functions
+
+std::vector<std::string> gArgs;
+HWND gWriteGrid = nullptr;
+
+std::string describe(const SS_VALUE& v) {
+    switch (v.Type) {
+    case SS_VALUE_TYPE_LONG: return "long " + std::to_string(v.Val.Long);
+    case SS_VALUE_TYPE_DOUBLE: return "double " + spread::formula::numberText(v.Val.Double);
+    case SS_VALUE_TYPE_STR: return "text '" + textFromHandle(v.Val.hText) + "'";
+    case SS_VALUE_TYPE_CELL:
+        return "cell " + std::to_string(v.Val.Cell.Col) + "," + std::to_string(v.Val.Cell.Row);
+    default: return "type " + std::to_string(v.Type);
+    }
+}
+
+// Records its arguments, answers the text "done" in a new handle.
+bool recordArgs(SS_VALUE* result, SS_VALUE* args, short n) {
+    gArgs.clear();
+    for (short i = 0; i < n; ++i)
+        gArgs.push_back((args[i].Status == SS_VALUE_STATUS_ERROR ? "error " : "") + describe(args[i]));
+    result->Status = SS_VALUE_STATUS_OK;
+    result->Type = SS_VALUE_TYPE_STR;
+    result->Val.hText = textToHandle("done");
+    return true;
+}
+
+TEST(SsFormulaTest, FlagsDecideHowACellArgumentArrives) {
+    struct Case {
+        long flags;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {0, {"double 5", "text 'Beam'", "text ''", "error long 0", "double 1.5"}},
+        {SS_CUSTFUNC_WANTCELLREF, {"cell 1,1", "cell 1,2", "cell 1,3", "cell 1,4", "double 1.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        TestGrid g;
+        SSSetData(g.grid, 1, 1, "5");
+        SSSetData(g.grid, 1, 2, "Beam");
+        SSSetFormula(g.grid, 1, 4, "1/0", TRUE);
+        size_t blocks = win::globalMemoryCount();
+        ASSERT_TRUE(SSAddCustomFunctionExt(g.grid, "LOOKAT", 1, 5, recordArgs, c.flags));
+        ASSERT_TRUE(SSSetFormula(g.grid, 2, 1, "lookat(A1,A2,A3,A4,1.5)", TRUE));
+        EXPECT_EQ(gArgs, c.seen);
+        EXPECT_EQ(g.value(2, 1), "done");
+        // Argument texts freed by the grid, the result's handle taken and freed.
+        EXPECT_EQ(win::globalMemoryCount(), blocks);
+        EXPECT_FALSE(SSSetFormula(g.grid, 2, 2, "LOOKAT()", TRUE)); // too few
+    }
+}
+
+// Writes into the grid it computes for, then answers 1.
+bool writeBack(SS_VALUE* result, SS_VALUE*, short) {
+    SSSetData(gWriteGrid, 3, 3, "written");
+    result->Status = SS_VALUE_STATUS_OK;
+    result->Type = SS_VALUE_TYPE_LONG;
+    result->Val.Long = 1;
+    return true;
+}
+
+TEST(SsFormulaTest, CallbackMayWriteIntoItsGrid) {
+    TestGrid g;
+    SSSetBool(g.grid, SSB_AUTOCALC, TRUE);
+    gWriteGrid = g.grid;
+    SSAddCustomFunctionExt(g.grid, "WRITEBACK", 0, 0, writeBack, 0);
+    SSSetFormula(g.grid, 4, 3, "C3&\"!\"", FALSE);
+    EXPECT_TRUE(SSSetFormula(g.grid, 1, 1, "WRITEBACK()", TRUE));
+    EXPECT_EQ(g.value(1, 1), "1");
+    EXPECT_EQ(g.data(3, 3), "written");
+    EXPECT_EQ(g.value(4, 3), "written!"); // the write was taken up after the computation
+}
+
+// ---- a callback that opens a modal dialog which loads and computes another grid
+
+constexpr UINT kLookupDialog = 9301;
+constexpr int kLookupGrid = 1004;
+std::string gTableFile;
+
+bool lookupInDialog(SS_VALUE* result, SS_VALUE*, short) {
+    CDialog dlg(kLookupDialog);
+    dlg.DoModal();
+    result->Status = SS_VALUE_STATUS_OK;
+    result->Type = SS_VALUE_TYPE_STR;
+    result->Val.hText = textToHandle(gArgs.empty() ? "" : gArgs[0]);
+    return true;
+}
+
+TEST(SsFormulaTest, CallbackMayRunAModalDialogThatComputesAnotherGrid) {
+    sstest::TempDir dir;
+    gTableFile = dir.file("table.ss");
+    {
+        TestGrid table;
+        SSSetData(table.grid, 1, 1, "21");
+        SSSetFormula(table.grid, 2, 1, "A1*2", FALSE);
+        ASSERT_TRUE(SSSaveToFile(table.grid, gTableFile.c_str(), FALSE));
+    }
+    win::DialogTemplate t;
+    t.id = kLookupDialog;
+    t.cx = 200, t.cy = 100;
+    t.style = WS_POPUP | WS_CAPTION;
+    t.items.push_back({kLookupGrid, "fpSpread70", "", 5, 5, 150, 60, WS_CHILD | WS_VISIBLE, 0});
+    t.items.push_back({IDOK, "Button", "OK", 160, 5, 30, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0});
+    win::registerDialogTemplate(nullptr, t);
+
+    win::ScriptedUser user;
+    user.onModal(kLookupDialog, [](win::ModalDriver& d) {
+        HWND inner = d.item(kLookupGrid);
+        ASSERT_TRUE(SSLoadFromFile(inner, gTableFile.c_str()));
+        ASSERT_TRUE(SSReCalc(inner));
+        char buf[32] = {};
+        SSGetValue(inner, 2, 1, buf);
+        gArgs = {buf};
+        d.click(IDOK);
+    });
+    TestGrid g;
+    SSAddCustomFunctionExt(g.grid, "LOOKUP", 1, 1, lookupInDialog, 0);
+    EXPECT_TRUE(SSSetFormula(g.grid, 1, 1, "LOOKUP(1)&\" kN\"", TRUE));
+    EXPECT_EQ(g.value(1, 1), "42 kN");
+    EXPECT_TRUE(user.unexpected().empty());
+    EXPECT_EQ(user.modalDialogs(), std::vector<UINT>{kLookupDialog});
+}
+
+// ---- files
+
+int gTimesTen = 0;
+bool timesTen(SS_VALUE* result, SS_VALUE* args, short) {
+    ++gTimesTen;
+    result->Status = SS_VALUE_STATUS_OK;
+    result->Type = SS_VALUE_TYPE_DOUBLE;
+    result->Val.Double = args[0].Val.Double * 10;
+    return true;
+}
+
+TEST(SsFormulaTest, LoadKeepsCustomFunctionsAndDoesNotRecompute) {
+    sstest::TempDir dir;
+    std::string file = dir.file("sheet.ss");
+    {
+        TestGrid g;
+        SSAddCustomFunctionExt(g.grid, "TIMESTEN", 1, 1, timesTen, 0);
+        SSSetData(g.grid, 1, 1, "2");
+        SSSetFormula(g.grid, 2, 1, "TIMESTEN(A1)", TRUE);
+        SSSetFormula(g.grid, 2, 2, "A1+1", TRUE);
+        SSInsRow(g.grid, 1); // the saved texts follow the moved references
+        ASSERT_TRUE(SSSaveToFile(g.grid, file.c_str(), FALSE));
+    }
+    for (bool registerFirst : {true, false}) {
+        SCOPED_TRACE(registerFirst);
+        TestGrid g;
+        SSSetBool(g.grid, SSB_AUTOCALC, TRUE);
+        if (registerFirst)
+            SSAddCustomFunctionExt(g.grid, "TIMESTEN", 1, 1, timesTen, 0);
+        gTimesTen = 0;
+        ASSERT_TRUE(SSLoadFromFile(g.grid, file.c_str()));
+        EXPECT_EQ(gTimesTen, 0);
+        EXPECT_EQ(g.value(2, 2), "20"); // the saved result
+        EXPECT_EQ(g.formula(2, 2), "TIMESTEN(A2)");
+        EXPECT_EQ(g.formula(2, 3), "A2+1");
+        if (!registerFirst)
+            SSAddCustomFunctionExt(g.grid, "TIMESTEN", 1, 1, timesTen, 0);
+        SSSetData(g.grid, 1, 2, "3");
+        EXPECT_EQ(g.value(2, 2), "30");
+        EXPECT_EQ(g.value(2, 3), "4");
+        EXPECT_TRUE(SSGetBool(g.grid, SSB_AUTOCALC)); // options are not in the file
+    }
+}
+
+TEST(SsFormulaTest, FileThatCannotBeReadWholeLeavesTheGridUnchanged) {
+    sstest::TempDir dir;
+    std::string good = dir.file("good.ss");
+    std::string saved;
+    {
+        TestGrid g;
+        SSSetData(g.grid, 1, 1, "kept");
+        ASSERT_TRUE(SSSaveToFile(g.grid, good.c_str(), FALSE));
+        std::ifstream in(good, std::ios::binary);
+        saved.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::pair<const char*, std::string> files[] = {
+        {"garbage.ss", "\x01\x02 not a sheet\n"},
+        {"empty.ss", ""},
+        {"cut.ss", saved.substr(0, saved.size() - 4)},
+        {"future.ss", "QNDSHEET 99\n" + saved.substr(saved.find('\n') + 1)},
+    };
+    TestGrid g(3, 3);
+    SSSetData(g.grid, 2, 2, "mine");
+    SSSetFormula(g.grid, 3, 3, "B2&\"!\"", TRUE);
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        std::string path = dir.file(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        EXPECT_FALSE(SSLoadFromFile(g.grid, path.c_str()));
+        EXPECT_EQ(g.data(2, 2), "mine");
+        EXPECT_EQ(g.formula(3, 3), "B2&\"!\"");
+        EXPECT_EQ(SSGetMaxCols(g.grid), 3);
+    }
+    EXPECT_FALSE(SSLoadFromFile(g.grid, dir.file("missing.ss").c_str()));
+    EXPECT_FALSE(SSLoadFromFile(g.grid, "bad|name.ss"));
+    EXPECT_TRUE(SSLoadFromFile(g.grid, good.c_str()));
+    EXPECT_EQ(g.data(1, 1), "kept");
+}
+
+} // namespace
