@@ -1,6 +1,7 @@
 #include "standards/custom_functions.h"
 
 #include "core/rounding.h"
+#include "grid/tspread.h"
 #include "core/section_tables.h"
 #include "core/text_functions.h"
 #include "standards/data_files.h"
@@ -244,4 +245,14 @@ const TsCustomFunction kFunctions[] = {
 
 std::span<const TsCustomFunction> customFunctionTable() {
     return kFunctions;
+}
+
+bool registerFunctions(TSpread& grid) {
+    bool all = true;
+    for (const TsCustomFunction& f : customFunctionTable()) {
+        all = grid.AddCustomFunctionExt(f.name, static_cast<short>(f.minArgs),
+                                        static_cast<short>(f.maxArgs), f.callback, 0) &&
+              all;
+    }
+    return all;
 }

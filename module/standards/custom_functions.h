@@ -34,3 +34,9 @@ struct TsCustomFunction {
 
 // The twelve functions in the order they are registered.
 std::span<const TsCustomFunction> customFunctionTable();
+
+class TSpread;
+
+// Adds the twelve functions to the grid (flags 0: a cell argument arrives as its value);
+// false when the grid refused one.
+bool registerFunctions(TSpread& grid);

@@ -9,6 +9,7 @@
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
 #include "standards/ts_export.h"
+#include "standards/var_cells.h"
 
 class QND_EXPORT TsDlgStandardsData {
 public:
@@ -32,4 +33,7 @@ public:
     MacroData* macroData = nullptr;
     Qnd_StringArray genVarNames;
     Qnd_StringArray genVarValues;
+    // A child call's arguments on entry and results on return; after a macro call the
+    // sheet's variable cells with their final values.
+    TsVarCells varCells;
 };

@@ -3,6 +3,7 @@
 #include "core/document_settings.h"
 #include "core/global_strings.h"
 #include "fixture_library_support.h"
+#include "standards_sheet_support.h"
 #include "spread/formula/value.h"
 #include "win/global_memory.h"
 #include "win/scripted_user.h"
@@ -201,6 +202,37 @@ TEST(CustomFunctions, ToleranceMessageOnlyWithTheStandardsMessageFlag) {
                   "Adding both tolerances should result in a positive value.");
         EXPECT_EQ(user.messageBoxes()[0].icon, UINT(MB_ICONEXCLAMATION));
         EXPECT_NE(user.messageBoxes()[1].text.find(":-5UpTolerance is :2\n"), std::string::npos);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(CustomFunctions, AreComputedByTheSheetOnceRegistered) {
+    standards_test::FixtureLibrary library;
+    standards_test::SheetWindow window;
+    window.fill({{"", "13"}});
+    TsStandardsSS& sheet = window.sheet;
+    EXPECT_FALSE(sheet.SetFormula(1, 1, "GETCELL(\"bolts.txt\",\"M\",20)", TRUE));
+    ASSERT_TRUE(registerFunctions(sheet));
+    struct Case {
+        const char* formula;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"GETCELL(\"bolts.txt\",\"M\",20)", "joined"},
+        {"getcell(\"bolts.txt\",\"M\",B1+7)", "joined"},
+        {"STDSIZEWITHTOLERANCE(\"sizes.txt\",5,B1,1,3)", "12"},
+        {"ROUNDTO(B1,5)*2", "30"},
+        {"ISNULL(1/0)", "1"},
+        {"ISNULL(GETARRAYITEM(\"a;b\",3))", "1"},
+        {"GETARRAYITEM(\"a;b\",3)", ""},
+        {"GETCELL(\"bolts.txt\",\"M30\")", "#VALUE!"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(sheet.SetFormula(1, 1, c.formula, TRUE)) << c.formula;
+        EXPECT_EQ(window.value(1, 1), c.value) << c.formula;
     }
 }
 

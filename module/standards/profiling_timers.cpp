@@ -1,0 +1,27 @@
+#include "standards/profiling_timers.h"
+
+Qnd_Timer gLoadFile("gLoadFile");
+Qnd_Timer gInitMapping("gInitMapping");
+Qnd_Timer gInitSSForInput("gInitSSForInput");
+Qnd_Timer gInitFromMacro("gInitFromMacro");
+Qnd_Timer gSSSGetFromMacro("gSSSGetFromMacro");
+Qnd_Timer gSetMacroValuelsToSS("gSetMacroValuelsToSS");
+Qnd_Timer gSSSreplaceGenVars("gSSSreplaceGenVars");
+Qnd_Timer gCalcMain("gCalcMain");
+Qnd_Timer gSetToMacro("gSetToMacro");
+Qnd_Timer gGetFromVars("gGetFromVars");
+Qnd_Timer gCalcChild("gCalcChild");
+Qnd_Timer gSetToVars("gSetToVars");
+Qnd_Timer gRegisterFuntions("gRegisterFuntions");
+Qnd_Timer gFindDuplicates("gFindDuplicates");
+Qnd_Timer gCalcCells("gCalcCells");
+Qnd_Timer gCalcCellSplitSymbol("gCalcCellSplitSymbol");
+Qnd_Timer gCalcCellFindVarCell("gCalcCellFindVarCell");
+Qnd_Timer gCalcCellFindFunctions("gCalcCellFindFunctions");
+Qnd_Timer gCalcCellCalcNativeFunctions("gCalcCellCalcNativeFunctions");
+Qnd_Timer gCalcCellCalcFunctionsPrepare("gCalcCellCalcFunctionsPrepare");
+Qnd_Timer gCalcCellCalcFunctions("gCalcCellCalcFunctions");
+Qnd_Timer gCalcCellGetVarNames("gCalcCellGetVarNames");
+Qnd_Timer gCalcCellGetVarCoordName("gCalcCellGetVarCoordName");
+Qnd_Timer gCalcCellGetVarCoords("gCalcCellGetVarCoords");
+Qnd_Timer gCalcCellReplaceVariables("gCalcCellReplaceVariables");

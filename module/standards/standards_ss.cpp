@@ -1,0 +1,153 @@
+#include "standards/standards_ss.h"
+
+#include "core/file_system.h"
+#include "core/whole_words.h"
+#include "standards/dlg_standards_data.h"
+#include "standards/mapping_file.h"
+#include "standards/profiling_timers.h"
+#include "standards/sheet_cells.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kSectionMarkers[kSheetSectionCount] = {"Input", "Output", "Local", "Calc"};
+
+// Grid options of a sheet loaded for computing.
+constexpr short kOptionStandardsSheet = 13;
+constexpr short kOptionRedraw = 8;
+constexpr short kOptionComputing = 12;
+constexpr short kOptionAutoCalc = 7;
+
+} // namespace
+
+TsStandardsSS::TsStandardsSS() = default;
+TsStandardsSS::~TsStandardsSS() = default;
+
+Acad::ErrorStatus TsStandardsSS::loadFile(const Qnd_String& name) {
+    Qnd_String path = qnd::fileExists(name) ? name : getStandardsFolder() + name + ".tss";
+    SetBool(kOptionStandardsSheet, TRUE);
+    SetBool(kOptionRedraw, FALSE);
+    SetBool(kOptionComputing, TRUE);
+    SetBool(kOptionAutoCalc, FALSE);
+    if (!LoadFromFile(path.c_str()))
+        return Acad::eInvalidInput;
+    file = path;
+    return Acad::eOk;
+}
+
+void TsStandardsSS::findSectionMarkers(int starts[kSheetSectionCount],
+                                       int ends[kSheetSectionCount]) {
+    for (int s = 0; s < kSheetSectionCount; ++s) {
+        int column = 0;
+        int row = 0;
+        starts[s] = findSheetWhole(*this, kSectionMarkers[s], column, row) ? row + 1 : -1;
+    }
+    const int rows = GetMaxRows();
+    for (int s = 0; s < kSheetSectionCount; ++s) {
+        int next = -1;
+        for (int o = 0; o < kSheetSectionCount; ++o) {
+            if (o != s && starts[o] > starts[s] && (next < 0 || starts[o] < next))
+                next = starts[o];
+        }
+        ends[s] = next < 0 ? rows : next - 1;
+    }
+}
+
+Acad::ErrorStatus TsStandardsSS::collectVarCells(int start, int end, TsCellType type) {
+    if (start < 0)
+        return Acad::eInvalidInput;
+    end = std::min(end, static_cast<int>(GetMaxRows()));
+    const int columns = GetMaxCols();
+    for (int row = start; row <= end; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            TsVarCell cell;
+            if (cell.initialize(*this, column, row, type) == Acad::eOk)
+                mVarCells.append(cell);
+        }
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus TsStandardsSS::initVarCells() {
+    mVarCells.resetVarCells();
+    int starts[kSheetSectionCount];
+    int ends[kSheetSectionCount];
+    findSectionMarkers(starts, ends);
+    if (collectVarCells(starts[kSectionInput], ends[kSectionInput], kTsInputCell) != Acad::eOk ||
+        collectVarCells(starts[kSectionOutput], ends[kSectionOutput], kTsOutputCell) != Acad::eOk)
+        return Acad::eInvalidInput;
+    collectVarCells(starts[kSectionLocal], ends[kSectionLocal], kTsLocalCell);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus TsStandardsSS::replaceGenVars() {
+    const int columns = GetMaxCols();
+    const int rows = GetMaxRows();
+    Qnd_String text;
+    for (int column = 1; column <= columns; ++column) {
+        for (int row = 1; row <= rows; ++row) {
+            if (getSheetCellValue(*this, column, row, text) &&
+                replaceWholeWords(text, genVarNames, genVarValues, true))
+                SetData(column, row, text.c_str());
+        }
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus TsStandardsSS::initSSForInput(TsDlgStandardsData& data) {
+    if (!data.dbMacro || !data.transaction)
+        return Acad::eInvalidInput;
+
+    gInitSSForInput.start();
+    genVarNames = data.genVarNames;
+    genVarValues = data.genVarValues;
+    if (initVarCells() != Acad::eOk)
+        return Acad::eInvalidInput;
+    gInitSSForInput.end();
+
+    gSSSGetFromMacro.start();
+    if (mVarCells.getFromMacro(data) != Acad::eOk)
+        return Acad::eInvalidInput;
+    gSSSGetFromMacro.end();
+
+    gSetMacroValuelsToSS.start();
+    if (mVarCells.setValuesToSS(*this) != Acad::eOk)
+        return Acad::eInvalidInput;
+    gSetMacroValuelsToSS.end();
+
+    gSSSreplaceGenVars.start();
+    replaceGenVars();
+    gSSSreplaceGenVars.end();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus TsStandardsSS::getFromVars(TsDlgStandardsData& data) {
+    gGetFromVars.start();
+    genVarNames = data.genVarNames;
+    genVarValues = data.genVarValues;
+    initVarCells();
+    const TsVarCells& arguments = data.varCells;
+    int locals = 0;
+    for (int i = 0; i < mVarCells.length(); ++i) {
+        TsVarCell& cell = mVarCells[i];
+        if (cell.isLocal()) {
+            ++locals;
+            if (cell.setNewValue(*this, Qnd_String()) != Acad::eOk)
+                return Acad::eInvalidInput;
+        }
+        const int position = i - locals;
+        if (position >= arguments.length())
+            return Acad::eInvalidInput;
+        if (cell.isLocal())
+            continue;
+        const TsVarCell& argument = arguments[position];
+        if (cell.isOutput() && argument.isInput())
+            return Acad::eInvalidInput;
+        if (cell.setNewValue(*this, argument.value) != Acad::eOk)
+            return Acad::eInvalidInput;
+    }
+    replaceGenVars();
+    gGetFromVars.end();
+    return Acad::eOk;
+}

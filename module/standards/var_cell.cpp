@@ -1,0 +1,96 @@
+#include "standards/var_cell.h"
+
+#include "core/string_tools.h"
+#include "grid/tspread.h"
+#include "standards/sheet_cells.h"
+#include "standards/ss_mapping.h"
+
+bool readDeclaration(const Qnd_String& text, TsValueType& type, Qnd_String& name) {
+    Qnd_String declaration = text;
+    stripSymbols(declaration, " ", true, false);
+    static const struct {
+        const char* keyword;
+        TsValueType type;
+    } kKeywords[] = {{"Int", kTsInt}, {"Double", kTsDouble}, {"String", kTsString}};
+    for (const auto& k : kKeywords) {
+        if (!declaration.startsWith(k.keyword, false))
+            continue;
+        type = k.type;
+        name.setEmpty();
+        int blank = declaration.findFirstFrom(" ", 0, true);
+        if (blank >= 0) {
+            declaration.getSubStringAt(blank + 1, declaration.length() - blank - 1, name);
+            stripSymbols(name, " ", true, true);
+        }
+        return true;
+    }
+    return false;
+}
+
+TsVarCell::TsVarCell() = default;
+TsVarCell::TsVarCell(const TsVarCell& other) = default;
+TsVarCell& TsVarCell::operator=(const TsVarCell& other) = default;
+TsVarCell::~TsVarCell() = default;
+
+Acad::ErrorStatus TsVarCell::initialize(TSpread& sheet, const int& column_, const int& row_,
+                                        const TsCellType& type) {
+    Qnd_String text;
+    TsValueType declared = kTsString;
+    Qnd_String declaredName;
+    if (!getSheetCellValue(sheet, column_, row_, text) ||
+        !readDeclaration(text, declared, declaredName))
+        return Acad::eInvalidInput;
+    valueType = declared;
+    name = declaredName;
+    column = column_;
+    row = row_;
+    cellType = type;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus TsVarCell::setValueFromOther(TSpread& sheet, const TsVarCell& other) {
+    return setNewValue(sheet, other.value);
+}
+
+Acad::ErrorStatus TsVarCell::setValueFromMacro(TsSSMapping& mapping, TsDlgStandardsData& data) {
+    return mapping.getMacroVarValue(name, static_cast<TsValueType>(valueType), value, data) ==
+                   Acad::eOk
+               ? Acad::eOk
+               : Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus TsVarCell::setValueToMacro(TsSSMapping& mapping, TsDlgStandardsData& data) {
+    return mapping.setMacroVarValue(name, static_cast<TsValueType>(valueType), value, data) ==
+                   Acad::eOk
+               ? Acad::eOk
+               : Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus TsVarCell::setNewValue(const Qnd_String& text) {
+    value = text;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus TsVarCell::setNewValue(TSpread& sheet, const Qnd_String& text) {
+    value = text;
+    return setValueToSS(sheet);
+}
+
+Acad::ErrorStatus TsVarCell::setValueToSS(TSpread& sheet) {
+    switch (valueType) {
+    case kTsInt:
+        setSheetNumberCell(sheet, column, row, 0);
+        break;
+    case kTsDouble:
+        setSheetNumberCell(sheet, column, row, 7);
+        break;
+    default:
+        setSheetEditCell(sheet, column, row, 0, 9999);
+        break;
+    }
+    return sheet.SetValue(column, row, value.c_str()) ? Acad::eOk : Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus TsVarCell::getCurrentValue(TSpread& sheet, Qnd_String& text) {
+    return getSheetCellValue(sheet, column, row, text) ? Acad::eOk : Acad::eInvalidInput;
+}
