@@ -220,13 +220,11 @@ void GridState::endEdit(bool commit, bool refocus) {
         return;
     editing = false;
     HWND ed = editor;
+    if (refocus && ed && GetFocus() == ed)
+        SetFocus(hwnd); // still known as the editor: no focus notification
     editor = nullptr;
-    bool hadFocus = refocus && ed && GetFocus() == ed;
-    if (ed) {
-        if (hadFocus)
-            SetFocus(hwnd);
+    if (ed)
         DestroyWindow(ed);
-    }
     int col = activeCol, row = activeRow;
     if (commit && editText != model.sheet().data(col, row))
         userSetData(col, row, editText);
@@ -412,7 +410,8 @@ void keyDown(GridState& s, UINT vk) {
 }
 
 void typed(GridState& s, char ch) {
-    if ((unsigned char)ch < 0x20)
+    // Control characters, and letters typed with Ctrl held (the clipboard keys), type nothing.
+    if ((unsigned char)ch < 0x20 || ctrlDown())
         return;
     if (!s.editing && !s.startEdit(false))
         return;

@@ -41,6 +41,8 @@ LRESULT parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         else
             std::snprintf(entry, sizeof entry, "%s %d,%d", name, c, r);
         log().push_back(entry);
+        if (onNotification())
+            onNotification()(message);
         return 0;
     }
     if (message == WM_COMMAND) {
@@ -68,6 +70,11 @@ std::vector<std::string>& log() {
     return entries;
 }
 
+std::function<void(UINT)>& onNotification() {
+    static std::function<void(UINT)> hook;
+    return hook;
+}
+
 TestGrid::TestGrid(int cols, int rows) {
     registerParent();
     parent = CreateWindowEx(0, "SsTestParent", "grid test", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480,
@@ -77,9 +84,11 @@ TestGrid::TestGrid(int cols, int rows) {
     SSSetMaxCols(grid, cols);
     SSSetMaxRows(grid, rows);
     log().clear();
+    onNotification() = nullptr;
 }
 
 TestGrid::~TestGrid() {
+    onNotification() = nullptr;
     DestroyWindow(parent);
 }
 

@@ -3,6 +3,7 @@
 // window that logs every grid notification it receives (with the cell that
 // SSGetCellSendingMsg gives while it handles it), and a grid inside it.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace sstest {
 // One notification as the parent saw it: "click 2,3", "leave 1,1>2,3", "data 2,3",
 // "cmd 59", ... The cell is the one SSGetCellSendingMsg gave during the handler.
 std::vector<std::string>& log();
+// Run after each notification is logged (a test may act there); cleared by TestGrid.
+std::function<void(UINT message)>& onNotification();
 
 // A parent window (class "SsTestParent") with one grid of control id kGridId, sized
 // 600 x 400 pixels; both destroyed with the object.
