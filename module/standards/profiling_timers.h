@@ -4,7 +4,7 @@
 // running timer after an evaluation names the step that failed. Nothing in the module
 // reads them; they are exported for whoever profiles an evaluation.
 #include "core/qnd_timer.h"
-#include "standards/ts_export.h"
+#include "frame/export.h"
 
 extern QND_EXPORT Qnd_Timer gLoadFile;            // loading the standards file
 extern QND_EXPORT Qnd_Timer gInitMapping;         // setting up the mapping

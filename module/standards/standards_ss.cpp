@@ -1,6 +1,6 @@
 #include "standards/standards_ss.h"
 
-#include "core/file_system.h"
+#include "frame/file_functions.h"
 #include "core/whole_words.h"
 #include "standards/dlg_standards_data.h"
 #include "standards/mapping_file.h"
@@ -25,7 +25,7 @@ TsStandardsSS::TsStandardsSS() = default;
 TsStandardsSS::~TsStandardsSS() = default;
 
 Acad::ErrorStatus TsStandardsSS::loadFile(const Qnd_String& name) {
-    Qnd_String path = qnd::fileExists(name) ? name : getStandardsFolder() + name + ".tss";
+    Qnd_String path = fileExists(name.c_str()) ? name : getStandardsFolder() + name + ".tss";
     SetBool(kOptionStandardsSheet, TRUE);
     SetBool(kOptionRedraw, FALSE);
     SetBool(kOptionComputing, TRUE);

@@ -7,7 +7,7 @@
 // declaration without blank has an empty name.
 #include "acad/error_status.h"
 #include "core/qnd_string.h"
-#include "standards/ts_export.h"
+#include "frame/export.h"
 #include "standards/value_type.h"
 
 class TSpread;

@@ -5,7 +5,7 @@
 #include "core/qnd_array.h"
 #include "core/qnd_string.h"
 #include "standards/ss_mapping.h"
-#include "standards/ts_export.h"
+#include "frame/export.h"
 #include "standards/var_cell.h"
 
 class TSpread;
