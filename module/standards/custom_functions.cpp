@@ -1,9 +1,9 @@
 #include "standards/custom_functions.h"
 
 #include "core/rounding.h"
-#include "grid/tspread.h"
 #include "core/section_tables.h"
 #include "core/text_functions.h"
+#include "grid/tspread.h"
 #include "standards/data_files.h"
 #include "standards/standard_sizes.h"
 #include "standards/value_records.h"

@@ -6,21 +6,21 @@
 #include "core/qnd_timer.h"
 #include "frame/export.h"
 
-extern QND_EXPORT Qnd_Timer gLoadFile;            // loading the standards file
-extern QND_EXPORT Qnd_Timer gInitMapping;         // setting up the mapping
-extern QND_EXPORT Qnd_Timer gInitSSForInput;      // general variables and variable cells
-extern QND_EXPORT Qnd_Timer gInitFromMacro;       // reading the values from the macro
-extern QND_EXPORT Qnd_Timer gSSSGetFromMacro;     // the whole reading from the macro
-extern QND_EXPORT Qnd_Timer gSetMacroValuelsToSS; // values into the declaration cells
-extern QND_EXPORT Qnd_Timer gSSSreplaceGenVars;   // replacing the general variables
-extern QND_EXPORT Qnd_Timer gCalcMain;            // equations and outputs (macro call)
-extern QND_EXPORT Qnd_Timer gSetToMacro;          // outputs into the macro
-extern QND_EXPORT Qnd_Timer gGetFromVars;         // preparing a child call
-extern QND_EXPORT Qnd_Timer gCalcChild;           // equations (child call)
-extern QND_EXPORT Qnd_Timer gSetToVars;           // outputs back into the arguments
-extern QND_EXPORT Qnd_Timer gRegisterFuntions;    // registering the custom functions
-extern QND_EXPORT Qnd_Timer gFindDuplicates;      // the duplicate-name check
-extern QND_EXPORT Qnd_Timer gCalcCells;           // computing the "Calc" section
+extern QND_EXPORT Qnd_Timer gLoadFile;                     // loading the standards file
+extern QND_EXPORT Qnd_Timer gInitMapping;                  // setting up the mapping
+extern QND_EXPORT Qnd_Timer gInitSSForInput;               // general variables and variable cells
+extern QND_EXPORT Qnd_Timer gInitFromMacro;                // reading the values from the macro
+extern QND_EXPORT Qnd_Timer gSSSGetFromMacro;              // the whole reading from the macro
+extern QND_EXPORT Qnd_Timer gSetMacroValuelsToSS;          // values into the declaration cells
+extern QND_EXPORT Qnd_Timer gSSSreplaceGenVars;            // replacing the general variables
+extern QND_EXPORT Qnd_Timer gCalcMain;                     // equations and outputs (macro call)
+extern QND_EXPORT Qnd_Timer gSetToMacro;                   // outputs into the macro
+extern QND_EXPORT Qnd_Timer gGetFromVars;                  // preparing a child call
+extern QND_EXPORT Qnd_Timer gCalcChild;                    // equations (child call)
+extern QND_EXPORT Qnd_Timer gSetToVars;                    // outputs back into the arguments
+extern QND_EXPORT Qnd_Timer gRegisterFuntions;             // registering the custom functions
+extern QND_EXPORT Qnd_Timer gFindDuplicates;               // the duplicate-name check
+extern QND_EXPORT Qnd_Timer gCalcCells;                    // computing the "Calc" section
 extern QND_EXPORT Qnd_Timer gCalcCellSplitSymbol;          // dividing an equation at "="
 extern QND_EXPORT Qnd_Timer gCalcCellFindVarCell;          // the variable left of "="
 extern QND_EXPORT Qnd_Timer gCalcCellFindFunctions;        // looking for "CallChild"

@@ -1,7 +1,7 @@
 #include "standards/standards_ss.h"
 
-#include "frame/file_functions.h"
 #include "core/whole_words.h"
+#include "frame/file_functions.h"
 #include "standards/dlg_standards_data.h"
 #include "standards/mapping_file.h"
 #include "standards/profiling_timers.h"

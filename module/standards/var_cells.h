@@ -4,8 +4,8 @@
 #include "acad/error_status.h"
 #include "core/qnd_array.h"
 #include "core/qnd_string.h"
-#include "standards/ss_mapping.h"
 #include "frame/export.h"
+#include "standards/ss_mapping.h"
 #include "standards/var_cell.h"
 
 class TSpread;

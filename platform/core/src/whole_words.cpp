@@ -7,15 +7,14 @@
 namespace {
 
 bool isWordByte(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // Numbers go into a formula as they are; anything else a number test might let through
 // ("nan(x)", "inf") would be read by the formula as names and calls.
 bool isPlainNumber(const Qnd_String& value) {
-    return value.isNumber() && value.str().find_first_not_of("0123456789+-.eE \t") ==
-                                   std::string::npos;
+    return value.isNumber() &&
+           value.str().find_first_not_of("0123456789+-.eE \t") == std::string::npos;
 }
 
 std::string formulaValue(const Qnd_String& value, bool quote) {
