@@ -3,8 +3,8 @@
 #include "core/document_settings.h"
 #include "core/global_strings.h"
 #include "fixture_library_support.h"
-#include "standards_sheet_support.h"
 #include "spread/formula/value.h"
+#include "standards_sheet_support.h"
 #include "win/global_memory.h"
 #include "win/scripted_user.h"
 
@@ -22,11 +22,21 @@ struct Arg {
     double number = 0;
     const char* text = "";
 };
-Arg num(double n) { return {Arg::Number, n}; }
-Arg lng(int n) { return {Arg::Long, double(n)}; }
-Arg txt(const char* t) { return {Arg::Text, 0, t}; }
-Arg err() { return {Arg::Error}; }
-Arg range() { return {Arg::Range}; }
+Arg num(double n) {
+    return {Arg::Number, n};
+}
+Arg lng(int n) {
+    return {Arg::Long, double(n)};
+}
+Arg txt(const char* t) {
+    return {Arg::Text, 0, t};
+}
+Arg err() {
+    return {Arg::Error};
+}
+Arg range() {
+    return {Arg::Range};
+}
 
 const TsCustomFunction* function(const std::string& name) {
     for (const TsCustomFunction& f : customFunctionTable()) {
@@ -47,11 +57,25 @@ std::string call(const std::string& name, const std::vector<Arg>& given) {
         SS_VALUE& v = args[i];
         std::memset(&v, 0, sizeof v);
         switch (given[i].kind) {
-        case Arg::Number: v.Type = SS_VALUE_TYPE_DOUBLE; v.Val.Double = given[i].number; break;
-        case Arg::Long: v.Type = SS_VALUE_TYPE_LONG; v.Val.Long = int(given[i].number); break;
-        case Arg::Text: v.Type = SS_VALUE_TYPE_STR; v.Val.hText = setGlobalStr(given[i].text); break;
-        case Arg::Error: v.Status = SS_VALUE_STATUS_ERROR; break;
-        case Arg::Range: v.Type = SS_VALUE_TYPE_RANGE; v.Val.Range = {1, 1, 2, 2}; break;
+        case Arg::Number:
+            v.Type = SS_VALUE_TYPE_DOUBLE;
+            v.Val.Double = given[i].number;
+            break;
+        case Arg::Long:
+            v.Type = SS_VALUE_TYPE_LONG;
+            v.Val.Long = int(given[i].number);
+            break;
+        case Arg::Text:
+            v.Type = SS_VALUE_TYPE_STR;
+            v.Val.hText = setGlobalStr(given[i].text);
+            break;
+        case Arg::Error:
+            v.Status = SS_VALUE_STATUS_ERROR;
+            break;
+        case Arg::Range:
+            v.Type = SS_VALUE_TYPE_RANGE;
+            v.Val.Range = {1, 1, 2, 2};
+            break;
         }
     }
     SS_VALUE result;
@@ -139,9 +163,15 @@ TEST(CustomFunctions, EdgeCases) {
         {"STDSIZEWITHTOLERANCE", {txt("sizes.txt"), txt("5"), num(13), num(1), num(3)}, "fails"},
         {"STDTHICKNESSWITHTOLERANCE", {txt("sizes.txt"), num(1), num(11), num(1), num(1)}, "10"},
         {"STDTHICKNESSWITHTOLERANCE", {txt("sizes.txt"), num(1), num(11.6), num(1), num(1)}, "12"},
-        {"STDWIDTHWITHTOLERANCE", {txt("sizes.txt"), num(10), num(10), num(205), num(5), num(20)}, "200"},
-        {"STDWIDTHWITHTOLERANCE", {txt("sizes.txt"), num(10), num(12), num(205), num(5), num(20)}, "220"},
-        {"STDWIDTHWITHTOLERANCE", {txt("sizes.txt"), num(10), num(12), num(234), num(1), num(1)}, "234"},
+        {"STDWIDTHWITHTOLERANCE",
+         {txt("sizes.txt"), num(10), num(10), num(205), num(5), num(20)},
+         "200"},
+        {"STDWIDTHWITHTOLERANCE",
+         {txt("sizes.txt"), num(10), num(12), num(205), num(5), num(20)},
+         "220"},
+        {"STDWIDTHWITHTOLERANCE",
+         {txt("sizes.txt"), num(10), num(12), num(234), num(1), num(1)},
+         "234"},
 
         {"GETARRAYITEM", {txt("a;b;c"), num(1)}, "'a'"},
         {"GETARRAYITEM", {txt("a;b;c"), num(3.9)}, "'c'"},

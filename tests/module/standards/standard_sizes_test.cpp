@@ -48,8 +48,7 @@ TEST(StandardSizes, NearestWithinTolerances) {
         {15, 1, 1, true, 16},   // above nearer
         {15, 0, 0.5, false, 0}, // nothing close enough
         {12, 0, 0, true, 12},   // a size equal to the value lies below at distance 0
-        {30, 100, 100, true, 16},
-        {5, 1, 4, false, 0},    // only sizes above, beyond up
+        {30, 100, 100, true, 16}, {5, 1, 4, false, 0}, // only sizes above, beyond up
     };
     for (const Case& c : cases) {
         double size = -1;
@@ -68,13 +67,12 @@ TEST(StandardSizes, StepSizesWithinTolerances) {
         double value, step, up, down, result;
     };
     const Case cases[] = {
-        {13, 5, 1, 1, 13}, // 15 and 10 both outside: the value itself
-        {13, 5, 2, 1, 15}, // 15 within up
-        {13, 5, 1, 3, 10}, // 10 within down
-        {12, 5, 3, 2, 10}, // 10 nearer than 15
-        {12.5, 5, 3, 3, 10}, // tie: below
-        {13, 5, -1, 3, 10},
-        {20, 5, 1, 1, 20}, // on a multiple
+        {13, 5, 1, 1, 13},                      // 15 and 10 both outside: the value itself
+        {13, 5, 2, 1, 15},                      // 15 within up
+        {13, 5, 1, 3, 10},                      // 10 within down
+        {12, 5, 3, 2, 10},                      // 10 nearer than 15
+        {12.5, 5, 3, 3, 10},                    // tie: below
+        {13, 5, -1, 3, 10},  {20, 5, 1, 1, 20}, // on a multiple
     };
     for (const Case& c : cases)
         EXPECT_EQ(stepSizeWithTolerance(c.value, c.step, c.up, c.down), c.result)

@@ -22,18 +22,27 @@ TEST(TsStandardsSS, SectionsFollowTheirMarkers) {
     };
     const Case cases[] = {
         {"all four sections",
-         {{"Input"}, {"Double W", "Int n"}, {"Output", "String Mat"}, {"Double H"},
-          {"Local"}, {"Double tmp"}, {"Calc"}, {"Double notAVariable"}},
-         true, "W:0@1,2 n:0@2,2 Mat:0@2,3 H:1@1,4 tmp:2@1,6"},
+         {{"Input"},
+          {"Double W", "Int n"},
+          {"Output", "String Mat"},
+          {"Double H"},
+          {"Local"},
+          {"Double tmp"},
+          {"Calc"},
+          {"Double notAVariable"}},
+         true,
+         "W:0@1,2 n:0@2,2 Mat:0@2,3 H:1@1,4 tmp:2@1,6"},
         {"markers in any case and any order",
-         {{"", "output"}, {"Double H"}, {"INPUT"}, {"", "Double W"}, {"calc"}}, true,
+         {{"", "output"}, {"Double H"}, {"INPUT"}, {"", "Double W"}, {"calc"}},
+         true,
          "W:0@2,4 H:1@1,2"},
         {"no Local", {{"Input"}, {"Double W"}, {"Output"}, {"Double H"}}, true, "W:0@1,2 H:1@1,4"},
         {"no Output", {{"Input"}, {"Double W"}, {"Local"}, {"Double H"}}, false, ""},
         {"no Input", {{"Output"}, {"Double H"}}, false, ""},
         {"texts that declare nothing",
          {{"Input"}, {"W", "Number x", "  Double  W2 ", "Integer i"}, {"Output"}, {"stringy s"}},
-         true, "W2:0@3,2 i:0@4,2 s:1@1,4"},
+         true,
+         "W2:0@3,2 i:0@4,2 s:1@1,4"},
     };
     for (const Case& c : cases) {
         SheetWindow window;
@@ -118,8 +127,8 @@ TEST(TsStandardsSS, FilesAreFoundUnderTheirNameOrInTheStandardsFolder) {
 }
 
 // A child sheet with the inputs A and B, the output R and the local L.
-const SheetRows kChild = {{"Input"}, {"Double A", "String B"}, {"Output"},
-                          {"Double R"}, {"Local"}, {"Double L"}};
+const SheetRows kChild = {
+    {"Input"}, {"Double A", "String B"}, {"Output"}, {"Double R"}, {"Local"}, {"Double L"}};
 
 TsVarCell argument(const char* value, TsCellType type) {
     TsVarCell cell;
@@ -174,7 +183,11 @@ TEST(TsStandardsSS, ChildCallsTakeTheirArgumentsByPosition) {
 TEST(TsStandardsSS, AMacroCallFillsTheDeclarationsAndTheGeneralVariables) {
     standards_test::EndPlate plate;
     SheetWindow window;
-    window.fill({{"Input"}, {"Double gen.Gap", "Int T"}, {"Output"}, {"Double H"}, {"Calc"},
+    window.fill({{"Input"},
+                 {"Double gen.Gap", "Int T"},
+                 {"Output"},
+                 {"Double H"},
+                 {"Calc"},
                  {"X = gen_Edge * 2"}});
     TsDlgStandardsData data = plate.record("Plates");
     data.genVarNames.append("gen_Edge");
@@ -185,8 +198,8 @@ TEST(TsStandardsSS, AMacroCallFillsTheDeclarationsAndTheGeneralVariables) {
     EXPECT_EQ(window.value(1, 4), "200");
     EXPECT_EQ(window.data(1, 6), "X = 30 * 2");
     EXPECT_EQ(window.sheet.varCells().length(), 3);
-    for (const Qnd_Timer* timer : {&gInitSSForInput, &gSSSGetFromMacro, &gSetMacroValuelsToSS,
-                                   &gSSSreplaceGenVars})
+    for (const Qnd_Timer* timer :
+         {&gInitSSForInput, &gSSSGetFromMacro, &gSetMacroValuelsToSS, &gSSSreplaceGenVars})
         EXPECT_FALSE(timer->isRunning()) << timer->name().str();
 
     data.transaction = nullptr;

@@ -107,11 +107,12 @@ TEST(TsVarCells, FindsNamesAndComparesInputs) {
     };
     const Case cases[] = {
         {"same inputs, other output",
-         list({{"mat", kTsOutputCell, kTsString, "S235"}, {"w", kTsInputCell, kTsDouble, "100"},
+         list({{"mat", kTsOutputCell, kTsString, "S235"},
+               {"w", kTsInputCell, kTsDouble, "100"},
                {"H", kTsOutputCell, kTsDouble, "2"}}),
          true},
-        {"other value", list({{"W", kTsInputCell, kTsDouble, "101"}, {"Mat", 0, kTsString, "S235"}}),
-         false},
+        {"other value",
+         list({{"W", kTsInputCell, kTsDouble, "101"}, {"Mat", 0, kTsString, "S235"}}), false},
         {"other type", list({{"W", kTsInputCell, kTsInt, "100"}, {"Mat", 0, kTsString, "S235"}}),
          false},
         {"an input missing", list({{"W", kTsInputCell, kTsDouble, "100"}}), false},

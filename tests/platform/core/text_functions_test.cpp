@@ -25,8 +25,7 @@ TEST(TextFunctions, RemovesBlockCommentsAcrossLines) {
     Qnd_StringArray lines = texts({"10 /* a */ x 20", "/* from here", "12", "on */ 16",
                                    "20 // old /* not a comment", "25 /* never closed", "30"});
     removeComments(lines);
-    EXPECT_EQ(joined(lines),
-              "[10  x 20][][][ 16][20 // old /* not a comment][25 ][]");
+    EXPECT_EQ(joined(lines), "[10  x 20][][][ 16][20 // old /* not a comment][25 ][]");
 }
 
 TEST(TextFunctions, RemovesLineCommentsWithTheBlanksBeforeThem) {
@@ -81,8 +80,8 @@ TEST(TextFunctions, SplitsAtEverySymbolAndIntoItems) {
         const char* items;
     };
     const Case cases[] = {
-        {"a;b;c", "[a][b][c]"}, {"a;b;", "[a][b]"}, {"a;;b", "[a][][b]"},
-        {"", ""},               {";", "[]"},         {" a ; b", "[ a ][ b]"},
+        {"a;b;c", "[a][b][c]"},  {"a;b;", "[a][b]"}, {"a;;b", "[a][][b]"}, {"", ""}, {";", "[]"},
+        {" a ; b", "[ a ][ b]"},
     };
     for (const Case& c : cases) {
         Qnd_StringArray items = texts({"stale"});
