@@ -1,5 +1,11 @@
 #include "core/section_tables.h"
 
+#include "acad/command_line.h"
+#include "core/macro_langs.h"
+#include "core/name_parts.h"
+#include "core/object_export_file.h"
+#include "core/record_file.h"
+
 namespace {
 
 Qnd_StringArray texts(std::initializer_list<const char*> items) {
@@ -31,9 +37,7 @@ Qnd_SectionTableManager::Qnd_SectionTableManager() {
 }
 
 bool Qnd_SectionTableManager::hasTable(const Qnd_String& name, int& position) const {
-    Qnd_String withExtension = name;
-    if (!withExtension.endsWith(".pr", false))
-        withExtension += ".pr";
+    const Qnd_String withExtension = sectionTableKey(name);
     for (int i = 0; i < mTables.length(); ++i) {
         if (mTables[i].key.equal(withExtension, false)) {
             position = i;
@@ -70,15 +74,65 @@ Acad::ErrorStatus Qnd_SectionTableManager::addSectionTable(const Qnd_String& key
     return Acad::eOk;
 }
 
+Acad::ErrorStatus Qnd_SectionTableManager::loadTables(const Qnd_String& folder) {
+    Qnd_StringArray paths;
+    if (!ObjectExportFindFiles(folder, "*.pr", paths))
+        return Acad::eInvalidInput;
+    for (const Qnd_String& path : paths) {
+        Qnd_String name;
+        Qnd_Array<Qnd_StringArray> records;
+        AcArray<Qnd_StringArray> rows;
+        const bool read = readFile(path, name, records) && records.length() >= 2;
+        for (int r = 2; r < records.length(); ++r)
+            rows.append(withoutFlagField(records[r]));
+        // A table that is refused leaves the one held before in its place.
+        int held = 0;
+        const bool replacing = read && hasTable(name, held);
+        const Qnd_SectionTable previous = replacing ? mTables[held] : Qnd_SectionTable();
+        if (replacing)
+            mTables.removeAt(held);
+        if (!read || addSectionTable(sectionTableKey(name),
+                                     sectionTableType(records[0].isEmpty() ? Qnd_String()
+                                                                           : records[0][0]),
+                                     withoutFlagField(records[1]), rows) != Acad::eOk) {
+            if (replacing)
+                mTables.insertAt(held, previous);
+            acutPrintf("*Error* Section table %s could not be read.\n", path.c_str());
+        }
+    }
+    return Acad::eOk;
+}
+
+namespace {
+
+bool findRow(const Qnd_SectionTable& table, const Qnd_String& systemName, int& row) {
+    for (int r = 0; r < table.rows.length(); ++r) {
+        const Qnd_StringArray& fields = table.rows[r];
+        if (!fields.isEmpty() && fields[0].equal(systemName, false)) {
+            row = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool Qnd_SectionTableManager::findSection(const Qnd_String& section, int& table, int& row) const {
+    if (section.isEmpty())
+        return false;
+    const Qnd_String tableName = getSubstrBefore(section, "-");
+    if (tableName.length() < section.length() && hasTable(tableName, table)) {
+        Qnd_String systemName;
+        section.getSubStringAt(tableName.length() + 1, section.length() - tableName.length() - 1,
+                               systemName);
+        if (!systemName.isEmpty() && findRow(mTables[table], systemName, row))
+            return true;
+    }
     for (int t = 0; t < mTables.length(); ++t) {
-        for (int r = 0; r < mTables[t].rows.length(); ++r) {
-            const Qnd_StringArray& fields = mTables[t].rows[r];
-            if (!fields.isEmpty() && !section.isEmpty() && fields[0].equal(section, false)) {
-                table = t;
-                row = r;
-                return true;
-            }
+        if (findRow(mTables[t], section, row)) {
+            table = t;
+            return true;
         }
     }
     return false;
@@ -115,9 +169,46 @@ Acad::ErrorStatus Qnd_SectionTableManager::getSectionColumnNames(const Qnd_Strin
     return Acad::eOk;
 }
 
+Acad::ErrorStatus Qnd_SectionTableManager::getUserName(const Qnd_String& section,
+                                                       Qnd_String& userName) const {
+    int t = 0;
+    int r = 0;
+    int column = 0;
+    if (!findSection(section, t, r) ||
+        !mTables[t].columns.find(gMacroLangs.GetCurLanguage(), column, false) ||
+        column >= mTables[t].rows[r].length() || mTables[t].rows[r][column].isEmpty())
+        return Acad::eInvalidInput;
+    userName = mTables[t].rows[r][column];
+    return Acad::eOk;
+}
+
 Qnd_SectionTableManager& sectionTableManager() {
     static Qnd_SectionTableManager manager;
     return manager;
+}
+
+Qnd_SectionTableManager& gSectionTables = sectionTableManager();
+
+Qnd_String sectionTableKey(const Qnd_String& tableName) {
+    return tableName.endsWith(".pr", false) ? tableName : tableName + ".pr";
+}
+
+Qnd_String sectionTableType(const Qnd_String& sectionType) {
+    return sectionType.hasSubString(".", true) ? Qnd_String("Prof\\") + sectionType : sectionType;
+}
+
+Qnd_StringArray withoutFlagField(const Qnd_StringArray& fields) {
+    Qnd_StringArray kept = fields;
+    if (kept.length() > 1)
+        kept.removeAt(1);
+    return kept;
+}
+
+Qnd_String sectionTableName(const Qnd_SectionTable& table) {
+    Qnd_String name = table.key;
+    if (name.endsWith(".pr", false))
+        name.removeAt(name.length() - 3, 3);
+    return name;
 }
 
 Acad::ErrorStatus getSectionValue(const Qnd_String& section, int column, Qnd_String& text) {

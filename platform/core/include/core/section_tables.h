@@ -2,8 +2,11 @@
 // The section tables of the library: one table per section type, each with its column
 // names and one row per section whose first field is the section's system name. The
 // global manager starts with a small built-in table of common sections; the library's
-// "prof\" tables replace or join it once they are handed over (addSectionTable).
-// Section names are matched ignoring case.
+// "prof\" tables replace or join it once they are handed over (addSectionTable,
+// loadTables).
+// A section is named by its table and its system name joined by "-" ("IPE-200" is the
+// row "200" of the table "IPE.pr"); a name that no table answers so is looked up as a
+// bare system name in every table ("IPE200"). Names are matched ignoring case.
 #include "acad/ac_array.h"
 #include "acad/error_status.h"
 #include "core/qnd_string.h"
@@ -33,6 +36,13 @@ public:
                                       const Qnd_StringArray& columns,
                                       const AcArray<Qnd_StringArray>& rows);
 
+    // Reads every ".pr" table of the folder (records as Qnd_ProfValuesTable writes them:
+    // the section type, the column names, then one row per section) and takes each in
+    // place of a table held under the same name. A file that cannot be read, or holds
+    // no column names, is skipped with a line on the command line. eInvalidInput when
+    // the folder cannot be read.
+    Acad::ErrorStatus loadTables(const Qnd_String& folder);
+
     // The system name of a section as its table writes it; eInvalidInput when no table
     // has it.
     Acad::ErrorStatus getSystemName(const Qnd_String& section, Qnd_String& systemName) const;
@@ -41,14 +51,32 @@ public:
                                       Qnd_String& text) const;
     Acad::ErrorStatus getSectionColumnNames(const Qnd_String& section,
                                             Qnd_StringArray& names) const;
+    // The section's display name in the user-interface language (the field of the
+    // column named by gMacroLangs); eInvalidInput when no table has the section, its
+    // table has no column of that language or the name is empty.
+    Acad::ErrorStatus getUserName(const Qnd_String& section, Qnd_String& userName) const;
+
+    // The table and row of a section, named as above; false when no table has it.
+    bool findSection(const Qnd_String& section, int& table, int& row) const;
 
 private:
-    bool findSection(const Qnd_String& section, int& table, int& row) const;
 
     AcArray<Qnd_SectionTable> mTables;
 };
 
 Qnd_SectionTableManager& sectionTableManager();
+// The product's section tables: the manager above.
+extern Qnd_SectionTableManager& gSectionTables;
+
+// How a ".pr" table goes into the section tables: under its name with ".pr" (added
+// unless it is there already); a section type naming a template drawing (it holds a
+// ".") with "Prof\" in front; the columns and every row without the active flag at
+// position 1 (kept when it is the only field).
+Qnd_String sectionTableKey(const Qnd_String& tableName);
+Qnd_String sectionTableType(const Qnd_String& sectionType);
+Qnd_StringArray withoutFlagField(const Qnd_StringArray& fields);
+// The table's name without ".pr": the name that its sections' names start with.
+Qnd_String sectionTableName(const Qnd_SectionTable& table);
 
 // The global manager's answers.
 Acad::ErrorStatus getSectionValue(const Qnd_String& section, int column, Qnd_String& text);

@@ -1,0 +1,104 @@
+// The text form of a record file:
+//
+//   - One record per line; lines end with CRLF when written and may end with CRLF or
+//     LF when read (core/object_export_file.h). Bytes are Windows-1252 and stand as
+//     they are, except for the escapes below.
+//   - Every field of a record is followed by a tab, the last one too. So the record
+//     ("IPE", "", "") is written "IPE<TAB><TAB><TAB>", a record of one empty field is
+//     a single tab, and an empty record an empty line: trailing empty fields, a record
+//     of one empty field and an empty record all come back as they were written.
+//   - Inside a field a backslash, a tab, a line feed and a carriage return are written
+//     as "\\", "\t", "\n" and "\r". A backslash before any other byte, or at the end of
+//     a line, stands for itself, so a path typed by hand with single backslashes
+//     ("Prof\Plate.dwg") reads as typed unless a folder name starts with t, n or r.
+//   - A line whose last field is not closed by a tab (a file edited by hand) still
+//     ends that field at the end of the line.
+#include "core/record_file.h"
+
+#include "core/native_path.h"
+#include "core/object_export_file.h"
+#include "core/path_names.h"
+
+namespace {
+
+Qnd_String escaped(const Qnd_String& field) {
+    Qnd_String text;
+    for (int i = 0; i < field.length(); ++i) {
+        switch (char c = field[i]) {
+        case '\\': text += "\\\\"; break;
+        case '\t': text += "\\t"; break;
+        case '\n': text += "\\n"; break;
+        case '\r': text += "\\r"; break;
+        default: text += c;
+        }
+    }
+    return text;
+}
+
+// The byte that an escape "\c" stands for; 0 when c opens no escape.
+char unescaped(char c) {
+    switch (c) {
+    case '\\': return '\\';
+    case 't': return '\t';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    default: return 0;
+    }
+}
+
+Qnd_StringArray fieldsOf(const Qnd_String& line) {
+    Qnd_StringArray fields;
+    Qnd_String field;
+    bool open = false;
+    for (int i = 0; i < line.length(); ++i) {
+        const char c = line[i];
+        if (c == '\t') {
+            fields.append(field);
+            field.setEmpty();
+            open = false;
+            continue;
+        }
+        open = true;
+        const char next = i + 1 < line.length() ? unescaped(line[i + 1]) : 0;
+        if (c == '\\' && next) {
+            field += next;
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (open)
+        fields.append(field);
+    return fields;
+}
+
+} // namespace
+
+bool readFile(const Qnd_String& path, Qnd_String& name, Qnd_Array<Qnd_StringArray>& records) {
+    Qnd_StringArray lines;
+    if (!ObjectExportReadFile(path, lines))
+        return false;
+    Qnd_Array<Qnd_StringArray> read;
+    for (const Qnd_String& line : lines)
+        read.append(fieldsOf(line));
+    records = read;
+    // The name as the file is called on disk, whatever case the path was given in.
+    std::string native;
+    qnd::nativePath(path, native);
+    getFileName(qnd::modulePath(native, false), name);
+    removeExtension(name);
+    return true;
+}
+
+bool writeFile(const Qnd_String& path, const Qnd_Array<Qnd_StringArray>& records) {
+    Qnd_StringArray lines;
+    for (int r = 0; r < records.length(); ++r) {
+        Qnd_String line;
+        for (const Qnd_String& field : records[r]) {
+            line += escaped(field);
+            line += '\t';
+        }
+        lines.append(line);
+    }
+    return ObjectExportWriteFile(path, lines);
+}
