@@ -19,7 +19,6 @@
 class CControlRect;
 class CControlTracker;
 class CDC;
-class CPaintDC;
 class CPoint;
 class CWnd;
 
@@ -87,7 +86,7 @@ public:
     int OnEraseBkgnd(CDC* dc);
     void OnLButtonDown(UINT flags, CPoint point);
     int OnSetCursor(UINT hitTest, UINT message);
-    void OnPaint(CPaintDC* dc);
+    void OnPaint(CDC* dc); // the paint context of the host
     void redrawAllControls();
     void removeAllDrawnCtrls();
     bool isADynControl(int id) const;

@@ -133,7 +133,7 @@ int Qnd_DlgDesignerData::OnSetCursor(UINT hitTest, UINT) {
     return designerMode && tracker && tracker->setCursor(hitTest) ? 1 : 0;
 }
 
-void Qnd_DlgDesignerData::OnPaint(CPaintDC* dc) {
+void Qnd_DlgDesignerData::OnPaint(CDC* dc) {
     if (designerMode && tracker)
         tracker->paint(dc);
 }

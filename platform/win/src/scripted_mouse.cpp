@@ -1,13 +1,29 @@
 #include "win/scripted_mouse.h"
 
+#include <strings.h>
+
 #include "win/cursor.h"
 #include "win/message_loop.h"
 #include "win/messages.h"
+#include "win/scripted_user.h"
 #include "win/timer.h"
 #include "win/window.h"
 
 namespace win {
 namespace {
+
+// Statics (unless SS_NOTIFY) and group boxes let the mouse through to what lies
+// under them, as their hit test answers HTTRANSPARENT.
+bool transparent(HWND h) {
+    char cls[16] = {};
+    GetClassName(h, cls, sizeof cls);
+    const DWORD style = (DWORD)GetWindowLong(h, GWL_STYLE);
+    if (strcasecmp(cls, "Static") == 0)
+        return !(style & SS_NOTIFY);
+    if (strcasecmp(cls, "Button") == 0)
+        return (style & BS_TYPEMASK) == BS_GROUPBOX;
+    return false;
+}
 
 // The deepest visible child under the screen point; the walk stops at a disabled
 // child, whose parent takes the press.
@@ -17,7 +33,7 @@ HWND targetAt(HWND window, POINT screen) {
         HWND hit = nullptr;
         for (HWND c = GetWindow(target, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
             RECT r;
-            if (!IsWindowVisible(c) || !GetWindowRect(c, &r))
+            if (!IsWindowVisible(c) || transparent(c) || !GetWindowRect(c, &r))
                 continue;
             if (screen.x >= r.left && screen.x < r.right && screen.y >= r.top &&
                 screen.y < r.bottom) {
@@ -50,8 +66,11 @@ LPARAM at(HWND target, POINT screen) {
 
 void mouseStroke(HWND window, POINT from, const std::vector<POINT>& path, StrokeEnd end,
                  UINT keys) {
-    if (!IsWindow(window))
+    if (!IsWindow(window) || !IsWindowVisible(window)) {
+        if (ScriptedUser* user = ScriptedUser::current())
+            user->recordUnexpected("mouse stroke: the window is gone or hidden");
         return;
+    }
     POINT start = from;
     ClientToScreen(window, &start);
     HWND target = targetAt(window, start);

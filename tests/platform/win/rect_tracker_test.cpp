@@ -14,7 +14,7 @@ using wintest::item;
 using wintest::registerDialog;
 
 constexpr UINT kSurface = 9811;
-constexpr int kDisabled = 60;
+constexpr int kDisabled = 60, kLabel = 61, kNotifying = 62, kGroup = 63, kPush = 64;
 
 // A surface whose button press tracks its tracker, as a design surface does.
 class TrackingDialog : public CDialog {
@@ -43,8 +43,13 @@ END_MESSAGE_MAP()
 struct Surface {
     Surface() {
         registerDialog(kSurface,
-                       {item("Static", kDisabled, SS_LEFT | WS_DISABLED, 100, 60, 20, 10, "off")});
+                       {item("Edit", kDisabled, WS_DISABLED, 100, 60, 20, 10, "off"),
+                        item("Static", kLabel, SS_LEFT, 100, 75, 20, 10, "label"),
+                        item("Static", kNotifying, SS_LEFT | SS_NOTIFY, 130, 75, 20, 10, "tell"),
+                        item("Button", kGroup, BS_GROUPBOX, 130, 60, 20, 10, "group"),
+                        item("Button", kPush, BS_PUSHBUTTON, 160, 60, 20, 10, "push")});
         EXPECT_TRUE(dlg.Create(kSurface));
+        dlg.ShowWindow(SW_SHOW);
         dlg.tracker.m_rect = CRect(20, 20, 60, 50);
         dlg.tracker.m_nStyle = CRectTracker::solidLine | CRectTracker::resizeOutside;
         dlg.tracker.m_nHandleSize = 5;
@@ -134,25 +139,41 @@ TEST(RectTracker, ScriptedStrokesMoveSizeCancelAndDrawBands) {
     }
 }
 
-TEST(RectTracker, ADisabledChildPassesThePressToItsDialog) {
-    win::ScriptedUser user;
-    Surface s;
-    CRect child;
-    ::GetWindowRect(::GetDlgItem(s.dlg, kDisabled), &child);
-    s.dlg.ScreenToClient(&child);
-    const POINT inside{child.left + 2, child.top + 2};
-    win::mouseStroke(s.dlg, inside, {}, win::StrokeEnd::release, MK_CONTROL);
-    EXPECT_EQ(s.dlg.presses, 1);
-    EXPECT_EQ(s.dlg.pressedAt, CPoint(inside));
-    EXPECT_EQ(s.dlg.pressFlags, (UINT)(MK_LBUTTON | MK_CONTROL));
+TEST(RectTracker, PressesReachTheDialogThroughDisabledAndTransparentChildren) {
+    struct Case {
+        int child;
+        bool dialogPressed;
+    };
+    const Case cases[] = {
+        {kDisabled, true}, {kLabel, true}, {kGroup, true}, {kNotifying, false}, {kPush, false},
+    };
+    for (const Case& c : cases) {
+        win::ScriptedUser user;
+        Surface s;
+        CRect child;
+        ::GetWindowRect(::GetDlgItem(s.dlg, c.child), &child);
+        s.dlg.ScreenToClient(&child);
+        const POINT inside{child.left + 2, child.top + 2};
+        win::mouseStroke(s.dlg, inside, {}, win::StrokeEnd::release, MK_CONTROL);
+        EXPECT_EQ(s.dlg.presses, c.dialogPressed ? 1 : 0) << c.child;
+        if (c.dialogPressed) {
+            EXPECT_EQ(s.dlg.pressedAt, CPoint(inside)) << c.child;
+            EXPECT_EQ(s.dlg.pressFlags, (UINT)(MK_LBUTTON | MK_CONTROL)) << c.child;
+        }
+    }
 }
 
 TEST(RectTracker, TrackingWithoutInputIsCancelledAndReported) {
     win::ScriptedUser user;
     Surface s;
+    // Nobody can press on a hidden window either.
+    s.dlg.ShowWindow(SW_HIDE);
+    win::mouseClick(s.dlg, {30, 30});
+    EXPECT_EQ(s.dlg.presses, 0);
+    ASSERT_EQ(user.unexpected().size(), 1u);
     EXPECT_FALSE(s.dlg.tracker.Track(&s.dlg, CPoint(30, 30)));
     EXPECT_EQ(s.dlg.tracker.m_rect, CRect(20, 20, 60, 50));
-    ASSERT_EQ(user.unexpected().size(), 1u);
+    EXPECT_EQ(user.unexpected().size(), 2u);
 }
 
 TEST(RectTracker, HandlesAreHitDrawnAndShownByTheCursor) {

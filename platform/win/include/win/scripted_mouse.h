@@ -4,7 +4,8 @@
 //
 // A stroke presses the button at a point of a window's client area. The press goes
 // to the deepest visible child under the point; a disabled child passes it to its
-// parent, as the platform does. The moves and the end of the stroke (the button
+// parent, and statics (without SS_NOTIFY) and group boxes let it through to what lies
+// under them, as the platform does. The moves and the end of the stroke (the button
 // released at the last point, or Escape) are queued before the press, so a nested
 // tracking loop that the press starts finds them; whatever nobody took is pumped
 // afterwards. Shift and Control, when given in keys (MK_SHIFT, MK_CONTROL), are held
