@@ -7,7 +7,6 @@
 #include "win/cwnd.h"
 #include "win/dc.h"
 #include "win/message_loop.h"
-#include "win/scripted_user.h"
 
 namespace {
 
@@ -202,12 +201,10 @@ BOOL CRectTracker::trackLoop(CWnd* wnd, CPoint start, int handle, BOOL allowInve
     };
     for (;;) {
         MSG m;
-        if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-            if (win::ScriptedUser* user = win::ScriptedUser::current())
-                user->recordUnexpected("rectangle tracking: the mouse button was never released");
-            m_rect = saved;
+        // No more input: the button was let go where the mouse is (a plain click
+        // of the scripted user ends so, its button-up coming after the press).
+        if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
             break;
-        }
         if (m.message == WM_MOUSEMOVE) {
             follow(pointIn(wnd, m));
         } else if (m.message == WM_LBUTTONUP) {

@@ -76,6 +76,13 @@ TEST(ControlTracker, ClicksSelectTheOldestControlAndKeysToggleOrAdd) {
         win::mouseClick(s.host, c.at, c.keys);
         EXPECT_EQ(s.selected(), c.selection) << c.at.x << "," << c.at.y << " keys " << c.keys;
     }
+    // The scripted user's click on a disabled control reaches the surface too.
+    win::ModalDriver d(user, s.host, designer_test::kHostDialog);
+    d.click(33001);
+    EXPECT_EQ(s.selected(), (std::vector<int>{1}));
+    d.click(33002);
+    EXPECT_EQ(s.selected(), (std::vector<int>{2}));
+
     s.tracker().selectById(33001, true);
     EXPECT_EQ(s.tracker().selectedId(), 33001);
     s.tracker().selectById(33003, false);

@@ -163,7 +163,7 @@ TEST(RectTracker, PressesReachTheDialogThroughDisabledAndTransparentChildren) {
     }
 }
 
-TEST(RectTracker, TrackingWithoutInputIsCancelledAndReported) {
+TEST(RectTracker, APressWithoutFurtherInputIsAClick) {
     win::ScriptedUser user;
     Surface s;
     // Nobody can press on a hidden window either.
@@ -173,7 +173,11 @@ TEST(RectTracker, TrackingWithoutInputIsCancelledAndReported) {
     ASSERT_EQ(user.unexpected().size(), 1u);
     EXPECT_FALSE(s.dlg.tracker.Track(&s.dlg, CPoint(30, 30)));
     EXPECT_EQ(s.dlg.tracker.m_rect, CRect(20, 20, 60, 50));
-    EXPECT_EQ(user.unexpected().size(), 2u);
+    // Moves without a release leave the rectangle where the mouse last was.
+    PostMessage(s.dlg, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(35, 31));
+    EXPECT_TRUE(s.dlg.tracker.Track(&s.dlg, CPoint(30, 30)));
+    EXPECT_EQ(s.dlg.tracker.m_rect, CRect(25, 21, 65, 51));
+    EXPECT_EQ(user.unexpected().size(), 1u); // the press on the hidden window only
 }
 
 TEST(RectTracker, HandlesAreHitDrawnAndShownByTheCursor) {

@@ -7,8 +7,8 @@
 // ends the tracking, Escape (WM_KEYDOWN) or the right button cancels it and
 // restores the rectangle; every other message is dispatched. The scripted mouse
 // (win/scripted_mouse.h) queues such strokes. A queue that runs dry before the button
-// is released cancels the tracking and is recorded as unexpected, as nobody would
-// hold the button for ever.
+// is released ends the tracking where the mouse last was, as a click that does not
+// move (the scripted user's clicks send their button-up after the press returns).
 #include "win/crect.h"
 #include "win/types.h"
 
