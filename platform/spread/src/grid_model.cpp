@@ -81,6 +81,7 @@ private:
 
 GridModel::GridModel() : calc_(static_cast<formula::EvalContext&>(*this)) {
     sheet_.setObserver(this);
+    calc_.setAutoCalc(sheet_.autoCalc()); // a new sheet computes automatically
 }
 
 GridModel::~GridModel() {

@@ -278,7 +278,8 @@ bool GridState::copyToClipboard() {
     int c1 = activeCol, r1 = activeRow, c2 = activeCol, r2 = activeRow;
     const Sheet& s = model.sheet();
     if (hasBlock) {
-        c1 = blockCol1 < 0 ? 1 : blockCol1, r1 = blockRow1 < 0 ? 1 : blockRow1;
+        // A block that starts at a header or takes whole lines starts at the first cell.
+        c1 = std::max(blockCol1, 1), r1 = std::max(blockRow1, 1);
         c2 = blockCol2 < 0 ? s.maxCols() : blockCol2, r2 = blockRow2 < 0 ? s.maxRows() : blockRow2;
     }
     std::string text;
@@ -297,8 +298,8 @@ bool GridState::pasteFromClipboard() {
     if (!IsClipboardFormatAvailable(CF_TEXT))
         return false;
     std::string text = win::clipboardText();
-    int col0 = hasBlock && blockCol1 > 0 ? blockCol1 : activeCol;
-    int row0 = hasBlock && blockRow1 > 0 ? blockRow1 : activeRow;
+    int col0 = hasBlock ? std::max(blockCol1, 1) : activeCol;
+    int row0 = hasBlock ? std::max(blockRow1, 1) : activeRow;
     const Sheet& s = model.sheet();
     int row = row0;
     size_t pos = 0;

@@ -571,16 +571,19 @@ BOOL SSSetSelectBlock(HWND h, LPSSCELLCOORD ul, LPSSCELLCOORD lr) {
     GridState* g = grid(h);
     if (!g || !ul || !lr)
         return FALSE;
-    auto valid = [](int v, int count) { return v == -1 || (v >= 1 && v <= count); };
+    // -1 for a whole row or column; the header index and 0 for the header column or row.
+    auto index = [](int v) { return v == SS_HEADER ? 0 : v; };
+    auto valid = [](int v, int count) { return v == -1 || (v >= 0 && v <= count); };
     const Sheet& s = sheetOf(g);
-    if (!valid(ul->Col, s.maxCols()) || !valid(lr->Col, s.maxCols()) ||
-        !valid(ul->Row, s.maxRows()) || !valid(lr->Row, s.maxRows()))
+    int c1 = index(ul->Col), r1 = index(ul->Row), c2 = index(lr->Col), r2 = index(lr->Row);
+    if (!valid(c1, s.maxCols()) || !valid(c2, s.maxCols()) || !valid(r1, s.maxRows()) ||
+        !valid(r2, s.maxRows()))
         return FALSE;
+    auto lower = [](int a, int b) { return a == -1 || b == -1 ? -1 : std::min(a, b); };
+    auto upper = [](int a, int b) { return a == -1 || b == -1 ? -1 : std::max(a, b); };
     g->hasBlock = true;
-    g->blockCol1 = std::min(ul->Col, lr->Col) == -1 ? -1 : std::min(ul->Col, lr->Col);
-    g->blockRow1 = std::min(ul->Row, lr->Row) == -1 ? -1 : std::min(ul->Row, lr->Row);
-    g->blockCol2 = ul->Col == -1 || lr->Col == -1 ? -1 : std::max(ul->Col, lr->Col);
-    g->blockRow2 = ul->Row == -1 || lr->Row == -1 ? -1 : std::max(ul->Row, lr->Row);
+    g->blockCol1 = lower(c1, c2), g->blockRow1 = lower(r1, r2);
+    g->blockCol2 = upper(c1, c2), g->blockRow2 = upper(r1, r2);
     return TRUE;
 }
 BOOL SSGetSelectBlock(HWND h, LPSSCELLCOORD ul, LPSSCELLCOORD lr) {

@@ -63,7 +63,7 @@ TEST(SsFormulaTest, RefusedFormulaLeavesTheCellAsItWas) {
 
 TEST(SsFormulaTest, WithAutoCalcOnAChangeRecomputesItsDependents) {
     TestGrid g;
-    SSSetBool(g.grid, SSB_AUTOCALC, TRUE);
+    EXPECT_TRUE(SSGetBool(g.grid, SSB_AUTOCALC)); // a new grid computes automatically
     SSSetFormula(g.grid, 3, 1, "B1+1", FALSE);
     SSSetFormula(g.grid, 2, 1, "A1*2", FALSE);
     SSSetData(g.grid, 1, 1, "4");
@@ -282,6 +282,11 @@ TEST(SsFormulaTest, LoadKeepsCustomFunctionsAndDoesNotRecompute) {
         EXPECT_EQ(g.value(2, 2), "30");
         EXPECT_EQ(g.value(2, 3), "4");
         EXPECT_TRUE(SSGetBool(g.grid, SSB_AUTOCALC)); // options are not in the file
+        // A reset empties the grid but keeps its functions.
+        EXPECT_TRUE(SSReset(g.grid));
+        EXPECT_EQ(g.formula(2, 2), "");
+        EXPECT_TRUE(SSSetFormula(g.grid, 1, 1, "TIMESTEN(4)", TRUE));
+        EXPECT_EQ(g.value(1, 1), "40");
     }
 }
 

@@ -55,6 +55,13 @@ TEST(SsWindowTest, TypingIntoACellRaisesTheNotificationsInOrder) {
 }
 
 TEST(SsWindowTest, EditModeOwnsAnEditorWithATextSelection) {
+    size_t windows = win::liveWindowCount();
+    {
+        TestGrid g;
+        SSSetEditMode(g.grid, TRUE);
+        EXPECT_EQ(win::liveWindowCount(), windows + 3); // parent, grid, editor
+    }
+    EXPECT_EQ(win::liveWindowCount(), windows);
     TestGrid g;
     SSSetData(g.grid, 2, 2, "Beam");
     SSSetActiveCell(g.grid, 2, 2);
@@ -217,6 +224,12 @@ TEST(SsWindowTest, ClipboardCopyAndPasteRoundTrip) {
     // Ctrl+C copies the active cell.
     d.key('C', false, true);
     EXPECT_EQ(win::clipboardText(), "x\r\n");
+
+    // A row selected from its header cell copies its cells.
+    SSCELLCOORD rowStart{SS_HEADER, 4}, rowEnd{6, 4};
+    EXPECT_TRUE(SSSetSelectBlock(g.grid, &rowStart, &rowEnd));
+    EXPECT_TRUE(SSClipboardCopy(g.grid));
+    EXPECT_EQ(win::clipboardText(), "\t\t\ta\tb\xB0\t\r\n");
 }
 
 TEST(SsWindowTest, GridDestroyedByItsParentInANotificationIsSafe) {
