@@ -363,6 +363,11 @@ void keyDown(GridState& s, UINT vk) {
             if (s.alive())
                 s.userMoveTo(s.activeCol, s.activeRow + (vk == VK_UP ? -1 : 1));
             return;
+        case VK_TAB:
+            s.endEdit(true);
+            if (s.alive())
+                s.userMoveTo(s.activeCol + (shiftDown() ? -1 : 1), s.activeRow);
+            return;
         default:
             return;
         }

@@ -549,13 +549,18 @@ BOOL SSSetActiveCell(HWND h, SS_COORD col, SS_COORD row) {
     const Sheet* s = g ? &sheetOf(g) : nullptr;
     if (!g || col < 1 || row < 1 || col > s->maxCols() || row > s->maxRows())
         return FALSE;
+    // Edit mode follows the cell that code makes active: the edit is taken, and the
+    // new cell is edited when it can be.
+    bool editing = g->editing;
     if (col != g->activeCol || row != g->activeRow)
         g->endEdit(true);
     if (!g->alive())
         return FALSE;
     g->activeCol = col, g->activeRow = row;
     g->hasBlock = false;
-    return TRUE;
+    if (editing && !g->editing)
+        g->startEdit(true);
+    return g->alive();
 }
 BOOL SSGetActiveCell(HWND h, SS_COORD* col, SS_COORD* row) {
     GridState* g = grid(h);

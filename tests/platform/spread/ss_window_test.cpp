@@ -87,6 +87,21 @@ TEST(SsWindowTest, EditModeOwnsAnEditorWithATextSelection) {
     d.key(VK_ESCAPE);
     EXPECT_FALSE(SSGetEditMode(g.grid));
     EXPECT_EQ(g.data(2, 2), "Clam");
+
+    // Edit mode follows the cell code makes active, so a found text can be selected.
+    SSSetData(g.grid, 3, 4, "Plate 10");
+    SSSetEditMode(g.grid, TRUE);
+    EXPECT_TRUE(SSSetActiveCell(g.grid, 3, 4));
+    EXPECT_TRUE(SSGetEditMode(g.grid));
+    EXPECT_TRUE(SSSetSel(g.grid, 6, 8));
+    d.typeChars("12");
+    // Tab takes the edit and moves on.
+    d.key(VK_TAB);
+    EXPECT_FALSE(SSGetEditMode(g.grid));
+    EXPECT_EQ(g.data(3, 4), "Plate 12");
+    SS_COORD c = 0, r = 0;
+    SSGetActiveCell(g.grid, &c, &r);
+    EXPECT_EQ(c * 10 + r, 44);
 }
 
 TEST(SsWindowTest, LockedAndReadOnlyCellsRefuseTyping) {

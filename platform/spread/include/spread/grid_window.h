@@ -20,8 +20,10 @@
 // Notifications. User actions are reported to the parent window as the messages
 // below; wParam's low word is the grid's control id, lParam points to an SSNOTIFY
 // whose first two fields are the cell concerned. Actions made by code (SSSetData,
-// SSSetActiveCell, ...) send nothing. While the parent handles one, SSGetCellSendingMsg
-// gives that cell. In order, for each user action:
+// SSSetActiveCell, ...) send nothing, except that an edit the user typed is taken with
+// the notifications of an edit's end however it ends, and SSSetEditMode reports the
+// edit it starts. While the parent handles one, SSGetCellSendingMsg gives that cell.
+// In order, for each user action:
 //
 //   a click on a cell      SSM_LEAVECELL (when the active cell moves; Col/Row the old
 //                          cell, NewCol/NewRow the new one), then SSM_CLICK; on a
@@ -35,8 +37,14 @@
 //   a key                  SSM_KEYDOWN (Key: the virtual key) before the grid acts on it
 //   typing into a cell     the first character starts edit mode (SSM_EDITMODEON);
 //                          each change of the editor's text SSM_EDITCHANGE
-//   ending an edit         with a changed text: the cell takes it, SSM_DATACHANGE;
-//                          then always SSM_EDITMODEOFF
+//   ending an edit         Enter, Tab, an arrow up or down, a click elsewhere or the
+//                          focus leaving the grid take the text; Escape drops it. With a
+//                          changed text the cell takes it, SSM_DATACHANGE; then always
+//                          SSM_EDITMODEOFF; then the move, if any (enter action 5: one
+//                          row down; Tab: one column on, Shift+Tab back)
+//   other keys             arrows move the active cell; Delete clears it, F2 edits it,
+//                          space toggles its check box (the action keys, see ss.h);
+//                          Ctrl+C and Ctrl+V copy and paste
 //   space on a check box   as a click, with WM_COMMAND SSN_BUTTONCLICKEDKEY
 //   choosing a combo item  SSM_COMBOSELCHANGE, then SSM_DATACHANGE
 //   a paste                SSM_DATACHANGE for every cell that changed
