@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "acad/command_line.h"
 #include "designer_support.h"
 
 namespace {
@@ -263,6 +264,24 @@ TEST(DlgDesignerData, PixelsAndFractions) {
     EXPECT_EQ(copy.getNrControls(), 0);
     copy = list;
     EXPECT_EQ(copy.getNrControls(), 0);
+}
+
+TEST(DlgDesignerData, PositionsArePrintedOnTheCommandLine) {
+    Qnd_DlgDesignerData data;
+    Qnd_DesignerControl c;
+    c.contents = "Width";
+    c.topLeftX = 0.25;
+    c.bottomRightX = 0.5;
+    c.topLeftY = 0.125;
+    c.bottomRightY = 1;
+    data.append(c);
+    acad::clearCommandLine();
+    data.printPositions();
+    EXPECT_EQ(acad::commandLine(), "**** Control Width ****\n"
+                                   "Left: 0.250000 - Right: 0.500000\n"
+                                   "Top: 0.125000 - Bottom: 1.000000\n"
+                                   "********\n");
+    acad::clearCommandLine();
 }
 
 } // namespace
