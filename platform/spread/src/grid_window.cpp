@@ -1,6 +1,8 @@
 #include "grid_state.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <unordered_map>
 
 #include "win/clipboard.h"
@@ -71,20 +73,31 @@ const bool registeredAtLoad = registerGridWindowClass();
 
 // ---- geometry
 
+namespace {
+
+// Pixels of lines 0 to end - 1: every line at the default size but those the sheet
+// keeps a size for, so that a million rows cost no more than the sizes set.
+int pixelsBefore(const SparseLine<double>& sizes, int end, double defaultUnits, double perUnit) {
+    auto px = [&](double units) { return int(std::lround(units * perUnit)); };
+    long long total = (long long)std::max(end, 0) * px(defaultUnits);
+    for (const auto& e : sizes.entries())
+        if (e.index < end)
+            total += px(e.item) - px(defaultUnits);
+    return int(std::min<long long>(total, INT_MAX));
+}
+
+} // namespace
+
 int GridState::colLeft(int col) const {
     const Sheet& s = model.sheet();
-    int x = 0;
-    for (int c = 0; c < col && c <= s.maxCols(); ++c)
-        x += s.colWidthInPixels(c);
-    return x;
+    return pixelsBefore(s.colWidths(), std::min(col, s.maxCols() + 1), Sheet::kDefaultColWidth,
+                        Sheet::kPixelsPerWidthUnit);
 }
 
 int GridState::rowTop(int row) const {
     const Sheet& s = model.sheet();
-    int y = 0;
-    for (int r = 0; r < row && r <= s.maxRows(); ++r)
-        y += s.rowHeightInPixels(r);
-    return y;
+    return pixelsBefore(s.rowHeights(), std::min(row, s.maxRows() + 1), Sheet::kDefaultRowHeight,
+                        Sheet::kPixelsPerHeightUnit);
 }
 
 int GridState::cellsWidth() const {

@@ -122,6 +122,10 @@ TEST(SsCellsTest, CountsBeyondTheLimitsAreRefused) {
     EXPECT_EQ(SSGetMaxCols(g.grid), 5);
     EXPECT_TRUE(SSSetMaxRows(g.grid, 1000000));
     EXPECT_EQ(SSGetMaxRows(g.grid), 1000000);
+    short sw = 0, sh = -1;
+    EXPECT_TRUE(SSGetScrollBarSize(g.grid, &sw, &sh));
+    EXPECT_GT(sw, 0);
+    EXPECT_EQ(sh, 0);
     EXPECT_FALSE(SSSetData(g.grid, 6, 1, "outside"));
     EXPECT_FALSE(SSAddCellSpan(g.grid, 4, 1, 3, 1)); // past the last column
 }
@@ -190,6 +194,14 @@ TEST(SsCellsTest, TextSizesFollowTheFixedMetrics) {
     EXPECT_TRUE(SSSetRowHeightInPixels(g.grid, 3, 30));
     EXPECT_TRUE(SSGetRowHeightInPixels(g.grid, 3, &px));
     EXPECT_EQ(px, 30);
+    // Cells lie where the sizes before them put them; a span's anchor covers the span.
+    RECT cell;
+    EXPECT_TRUE(spread::gridCellRect(g.grid, 3, 4, cell));
+    EXPECT_EQ((std::vector<LONG>{cell.left, cell.top, cell.right, cell.bottom}),
+              (std::vector<LONG>{224, 78, 296, 94}));
+    SSAddCellSpan(g.grid, 1, 4, 2, 1);
+    EXPECT_TRUE(spread::gridCellRect(g.grid, 1, 4, cell));
+    EXPECT_EQ(cell.right - cell.left, 152);
 
     RECT rc;
     EXPECT_TRUE(SSGetClientRect(g.grid, &rc));

@@ -136,7 +136,8 @@ BOOL SSAddCustomFunctionExt(HWND grid, LPCSTR name, short minArgs, short maxArgs
 // 0 default (A1), 1 A1, 2 R1C1.
 BOOL SSSetRefStyle(HWND grid, short style);
 
-// Cell types: each fills the record and returns it (null on failure).
+// Cell types: each fills the record and returns it (null on failure; a number type
+// also refuses decimals outside 0 to 15 and a minimum above the maximum).
 LPSSCELLTYPE SSSetTypeEdit(HWND grid, LPSSCELLTYPE record, long style, int maxLength,
                            short charSet, short charCase);
 LPSSCELLTYPE SSSetTypeNumber(HWND grid, LPSSCELLTYPE record, long style, short decimals,
@@ -237,6 +238,9 @@ BOOL SSSetBool(HWND grid, short option, BOOL value);
 BOOL SSGetBool(HWND grid, short option);
 // Back to a new grid's content and settings; custom functions stay.
 BOOL SSReset(HWND grid);
-// All or nothing: a file that cannot be read whole leaves the grid as it was.
+// All or nothing: a file that cannot be read whole (malformed, cut short, of another
+// version, above 256 MiB) leaves the grid as it was. Loading computes nothing: the
+// results saved with the sheet are shown until something computes.
 BOOL SSLoadFromFile(HWND grid, LPCSTR fileName);
+// The whole sheet is always saved (the application passes dataOnly false).
 BOOL SSSaveToFile(HWND grid, LPCSTR fileName, BOOL dataOnly);
