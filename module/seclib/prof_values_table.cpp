@@ -1,0 +1,320 @@
+#include "seclib/prof_values_table.h"
+
+#include "core/macro_langs.h"
+#include "core/name_parts.h"
+#include "core/qnd_settings.h"
+#include "core/record_file.h"
+#include "core/section_tables.h"
+#include "core/unused_name.h"
+#include "grid/tspread.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kFlagField = 1;
+constexpr int kFirstLanguageField = 2;
+
+Qnd_String tablePath(const Qnd_String& name) {
+    Qnd_String path = Qnd_ProfValuesTable::getProfFolder() + name;
+    if (!name.endsWith(".pr", false))
+        path += ".pr";
+    return path;
+}
+
+// The shortest text that reads back as the same number: a value written after an edit
+// keeps the precision it came with ("4.15" stays "4.15", "200" stays "200").
+Qnd_String valueText(double value) {
+    for (int decimals = 0; decimals < 16; ++decimals) {
+        Qnd_String text(value, decimals, false);
+        if (std::strtod(text.c_str(), nullptr) == value)
+            return text;
+    }
+    return Qnd_String(value, 17, false);
+}
+
+bool isInactiveFlag(const Qnd_String& flag) {
+    return flag.equal("0", false);
+}
+
+Qnd_String cellValue(TSpread& grid, SS_COORD col, SS_COORD row) {
+    std::vector<char> buffer(static_cast<std::size_t>(grid.GetValueLen(col, row)) + 1, '\0');
+    grid.GetValue(col, row, buffer.data());
+    return Qnd_String(buffer.data());
+}
+
+// Every column and row as wide and as high as its longest text, the headers included.
+void fitToTexts(TSpread& grid) {
+    for (SS_COORD col = 0; col <= grid.GetMaxCols(); ++col) {
+        double width = 0;
+        if (grid.GetMaxTextColWidth(col, &width))
+            grid.SetColWidth(col, width);
+    }
+    for (SS_COORD row = 0; row <= grid.GetMaxRows(); ++row) {
+        double height = 0;
+        if (grid.GetMaxTextRowHeight(row, &height))
+            grid.SetRowHeight(row, height);
+    }
+}
+
+} // namespace
+
+Qnd_ProfValuesTable::Qnd_ProfValuesTable() = default;
+
+Qnd_ProfValuesTable::Qnd_ProfValuesTable(const Qnd_ProfValuesTable& other) {
+    *this = other;
+}
+
+Qnd_ProfValuesTable& Qnd_ProfValuesTable::operator=(const Qnd_ProfValuesTable& other) {
+    tableName = other.tableName;
+    sectionType = other.sectionType;
+    columnNames = other.columnNames;
+    rows = other.rows;
+    return *this;
+}
+
+Qnd_ProfValuesTable::~Qnd_ProfValuesTable() = default;
+
+Qnd_String Qnd_ProfValuesTable::getProfFolder() {
+    return gSettings.libDir() + "prof\\";
+}
+
+bool Qnd_ProfValuesTable::readFromFile(const Qnd_String& name) {
+    if (!readFile(tablePath(name), tableName, rows))
+        return false;
+    if (rows.length() >= 2) {
+        if (!rows[0].isEmpty())
+            sectionType = rows[0][0];
+        columnNames = rows[1];
+        rows.removeAt(0);
+        rows.removeAt(0);
+    }
+    return true;
+}
+
+bool Qnd_ProfValuesTable::writeToFile(const Qnd_String& name) const {
+    Qnd_Array<Qnd_StringArray> records = rows;
+    records.insertAt(0, columnNames);
+    Qnd_StringArray type;
+    type.append(sectionType);
+    records.insertAt(0, type);
+    return writeFile(tablePath(name), records);
+}
+
+int Qnd_ProfValuesTable::getNrLanguages() const {
+    return columnNames.length() > 6 && columnNames[6].equal("Korean", false) ? 5 : 4;
+}
+
+int Qnd_ProfValuesTable::getColumnIdx(const Qnd_String& name) const {
+    int index = -1;
+    return columnNames.find(name, index, false) ? index : -1;
+}
+
+bool Qnd_ProfValuesTable::getColumn(Qnd_StringArray& out, const int& col) const {
+    if (rows.length() == 0 || col < 0 || col >= rows[0].length())
+        return false;
+    out.setLogicalLength(0);
+    for (int r = 0; r < rows.length(); ++r)
+        out.append(col < rows[r].length() ? rows[r][col] : Qnd_String());
+    return true;
+}
+
+bool Qnd_ProfValuesTable::getColumn(Qnd_StringArray& out, const Qnd_String& name) const {
+    const int col = getColumnIdx(name);
+    return col >= 0 && getColumn(out, col);
+}
+
+bool Qnd_ProfValuesTable::getRow(Qnd_StringArray& out, const int& row) const {
+    if (!hasRow(row))
+        return false;
+    out = rows[row];
+    return true;
+}
+
+bool Qnd_ProfValuesTable::deleteRow(const int& row) {
+    if (!hasRow(row))
+        return false;
+    rows.removeAt(row);
+    return true;
+}
+
+bool Qnd_ProfValuesTable::insertRow(const int& row) {
+    const int languageCol = getColumnIdx(gMacroLangs.GetCurLanguage());
+    Qnd_StringArray copy;
+    copy.setLogicalLength(columnNames.length());
+    if (hasRow(row))
+        copy = rows[row];
+    const bool hasLanguage = languageCol >= 0 && languageCol < copy.length();
+
+    Qnd_String prefix = tableName;
+    if (hasLanguage) {
+        const Qnd_String& name = copy[languageCol];
+        const int digits = findFirstNumbers(name);
+        Qnd_String beforeDigits = name;
+        if (digits >= 0)
+            name.getSubStringAt(0, digits, beforeDigits);
+        if (!beforeDigits.isEmpty())
+            prefix = beforeDigits;
+    }
+    const bool hasSysName = copy.length() > 0;
+    const Qnd_String base = hasSysName && !copy[0].isEmpty() ? copy[0] : Qnd_String("1");
+    const Qnd_String sysName = findUnusedSysName(base);
+    if (hasSysName)
+        copy[0] = sysName;
+    if (hasLanguage)
+        copy[languageCol] = prefix + sysName;
+
+    if (!hasRow(row + 1))
+        return false;
+    rows.insertAt(row + 1, copy);
+    return true;
+}
+
+Acad::ErrorStatus Qnd_ProfValuesTable::insertRow(const int& row, const Qnd_String& sysName,
+                                                 const Qnd_String& userName) {
+    // The names given belong to the copy: the source keeps its own.
+    const int copy = row + 1;
+    if (!insertRow(row) || setSysName(copy, sysName) != Acad::eOk ||
+        setUserNames(copy, userName) != Acad::eOk)
+        return Acad::eInvalidInput;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus Qnd_ProfValuesTable::setSysName(const int& row, const Qnd_String& name) {
+    if (!hasRow(row) || rows[row].isEmpty())
+        return Acad::eInvalidInput;
+    rows[row][0] = name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus Qnd_ProfValuesTable::setUserNames(const int& row, const Qnd_String& name) {
+    const int languages = getNrLanguages();
+    if (!hasRow(row) || rows[row].length() < kFirstLanguageField + languages)
+        return Acad::eInvalidInput;
+    for (int k = 0; k < languages; ++k)
+        rows[row][kFirstLanguageField + k] = name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus Qnd_ProfValuesTable::setValues(const int& row, const AcArray<double>& values) {
+    const int firstValue = kFirstLanguageField + getNrLanguages();
+    if (!hasRow(row) || values.length() != rows[row].length() - firstValue)
+        return Acad::eInvalidInput;
+    for (int k = 0; k < values.length(); ++k)
+        rows[row][firstValue + k] = valueText(values[k]);
+    return Acad::eOk;
+}
+
+void Qnd_ProfValuesTable::getFlaggedNames(Qnd_StringArray& out, bool activeOnly) const {
+    out.setLogicalLength(0);
+    Qnd_StringArray sysNames;
+    Qnd_StringArray flags;
+    if (!getColumn(sysNames, 0) || !getColumn(flags, kFlagField))
+        return;
+    for (int r = 0; r < sysNames.length(); ++r) {
+        if (!activeOnly || !isInactiveFlag(flags[r]))
+            out.append(tableName + "-" + sysNames[r]);
+    }
+}
+
+void Qnd_ProfValuesTable::getSysNames(Qnd_StringArray& out) const {
+    getFlaggedNames(out, false);
+}
+
+void Qnd_ProfValuesTable::getFilteredSysNames(Qnd_StringArray& out) const {
+    getFlaggedNames(out, true);
+}
+
+Qnd_String Qnd_ProfValuesTable::findUnusedSysName(const Qnd_String& base) const {
+    Qnd_StringArray sysNames;
+    getColumn(sysNames, 0);
+    return findNonExistingString(sysNames, base);
+}
+
+bool Qnd_ProfValuesTable::findSysName(const Qnd_String& name, int& row) const {
+    Qnd_StringArray sysNames;
+    return getColumn(sysNames, 0) && sysNames.find(name, row, false);
+}
+
+int Qnd_ProfValuesTable::getfilteredIdx(const int& row) const {
+    Qnd_StringArray flags;
+    if (!hasRow(row) || !getColumn(flags, kFlagField))
+        return -1;
+    // Counted by the rule of getFilteredSysNames, so that the position found here is
+    // that section's entry in a list of the active sections.
+    int position = row;
+    for (int r = 0; r < row; ++r) {
+        if (isInactiveFlag(flags[r]))
+            --position;
+    }
+    return position;
+}
+
+void Qnd_ProfValuesTable::removeInactiveEntries() {
+    for (int r = 0; r < rows.length();) {
+        if (rows[r].length() > kFlagField && rows[r][kFlagField].equal("0", true))
+            rows.removeAt(r);
+        else
+            ++r;
+    }
+}
+
+bool Qnd_ProfValuesTable::getFromSS(TSpread& grid) {
+    const SS_COORD rowCount = grid.GetMaxRows();
+    const SS_COORD colCount = grid.GetMaxCols();
+    if (rowCount <= 0 || colCount <= 0)
+        return false;
+    columnNames.setLogicalLength(0);
+    for (SS_COORD col = 1; col <= colCount; ++col)
+        columnNames.append(cellValue(grid, col, 0));
+    tableName = cellValue(grid, SS_HEADER, 1);
+    rows.setLogicalLength(0);
+    for (SS_COORD row = 1; row <= rowCount; ++row) {
+        Qnd_StringArray fields;
+        for (SS_COORD col = 1; col <= colCount; ++col)
+            fields.append(cellValue(grid, col, row));
+        rows.append(fields);
+    }
+    return true;
+}
+
+bool Qnd_ProfValuesTable::setToSS(TSpread& grid) const {
+    grid.SetBool(SSB_REDRAW, FALSE);
+    grid.SetMaxRows(0);
+    grid.SetMaxCols(0);
+    if (rows.length() == 0) {
+        grid.SetBool(SSB_REDRAW, TRUE);
+        return false;
+    }
+    grid.SetMaxRows(rows.length());
+    grid.SetMaxCols(columnNames.length());
+    SSCELLTYPE checkBox;
+    grid.SetTypeCheckBox(&checkBox, 0, "", nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0,
+                         nullptr, 0, nullptr, 0);
+    grid.SetCellTypeRange(kFlagField + 1, 1, kFlagField + 1, rows.length(), &checkBox);
+    for (int col = 0; col < columnNames.length(); ++col)
+        grid.SetData(col + 1, 0, columnNames[col].c_str());
+    for (int row = 0; row < rows.length(); ++row) {
+        grid.SetData(0, row + 1, tableName.c_str());
+        for (int field = 0; field < rows[row].length() && field < columnNames.length(); ++field)
+            grid.SetData(field + 1, row + 1, rows[row][field].c_str());
+    }
+    fitToTexts(grid);
+    grid.SetBool(SSB_CHANGEMADE, FALSE);
+    grid.SetBool(SSB_REDRAW, TRUE);
+    return true;
+}
+
+Acad::ErrorStatus Qnd_ProfValuesTable::setToGlobals(Qnd_SectionTableManager* manager) const {
+    if (!manager)
+        return Acad::eInvalidInput;
+    AcArray<Qnd_StringArray> kept;
+    for (int r = 0; r < rows.length(); ++r)
+        kept.append(withoutFlagField(rows[r]));
+    int held = 0;
+    if (manager->hasTable(tableName, held))
+        manager->removeTable(held);
+    return manager->addSectionTable(sectionTableKey(tableName), sectionTableType(sectionType),
+                                    withoutFlagField(columnNames), kept);
+}
