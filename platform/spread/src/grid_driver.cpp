@@ -86,7 +86,8 @@ void GridDriver::typeChars(const std::string& text) {
 
 void GridDriver::type(int col, int row, const std::string& text, bool commit) {
     click(col, row);
-    GridState* s = gridState(grid_);
+    auto held = holdGridState(grid_);
+    GridState* s = held.get();
     if (!s)
         return;
     if (!s->editable(col, row)) {
@@ -122,7 +123,8 @@ void GridDriver::key(UINT vk, bool shift, bool control) {
 
 void GridDriver::choose(int col, int row, int index) {
     click(col, row);
-    GridState* s = gridState(grid_);
+    auto held = holdGridState(grid_);
+    GridState* s = held.get();
     if (!s)
         return;
     const CellTypePtr& type = s->model.sheet().cellType(col, row);

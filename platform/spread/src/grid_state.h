@@ -107,5 +107,8 @@ public:
 
 // The state of a live grid window; null for anything else.
 GridState* gridState(HWND hwnd);
+// The same, kept alive for as long as the caller holds it: for calls that notify the
+// parent, which may destroy the grid meanwhile.
+std::shared_ptr<GridState> holdGridState(HWND hwnd);
 
 } // namespace spread

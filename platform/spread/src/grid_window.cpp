@@ -44,6 +44,10 @@ GridState* gridState(HWND hwnd) {
     return it == grids().end() ? nullptr : it->second.get();
 }
 
+std::shared_ptr<GridState> holdGridState(HWND hwnd) {
+    return IsWindow(hwnd) ? holdState(hwnd) : nullptr;
+}
+
 GridModel* gridModel(HWND grid) {
     GridState* s = gridState(grid);
     return s ? &s->model : nullptr;

@@ -545,7 +545,8 @@ WORD SSGetCellSpan(HWND h, SS_COORD col, SS_COORD row, SS_COORD* anchorCol, SS_C
 // ---- selection, editing, clipboard
 
 BOOL SSSetActiveCell(HWND h, SS_COORD col, SS_COORD row) {
-    GridState* g = grid(h);
+    auto held = spread::holdGridState(h); // the parent may destroy the grid
+    GridState* g = held.get();
     const Sheet* s = g ? &sheetOf(g) : nullptr;
     if (!g || col < 1 || row < 1 || col > s->maxCols() || row > s->maxRows())
         return FALSE;
@@ -609,7 +610,8 @@ BOOL SSGetCellSendingMsg(HWND h, SS_COORD* col, SS_COORD* row) {
     return TRUE;
 }
 BOOL SSSetEditMode(HWND h, BOOL on) {
-    GridState* g = grid(h);
+    auto held = spread::holdGridState(h); // the parent may destroy the grid
+    GridState* g = held.get();
     if (!g)
         return FALSE;
     if (on)
@@ -656,7 +658,8 @@ BOOL SSClipboardCopy(HWND h) {
     return g && g->copyToClipboard();
 }
 BOOL SSClipboardPaste(HWND h) {
-    GridState* g = grid(h);
+    auto held = spread::holdGridState(h); // the parent may destroy the grid
+    GridState* g = held.get();
     return g && g->pasteFromClipboard();
 }
 
@@ -703,7 +706,8 @@ BOOL SSGetBool(HWND h, short option) {
     return g && g->model.option(option);
 }
 BOOL SSReset(HWND h) {
-    GridState* g = grid(h);
+    auto held = spread::holdGridState(h); // the parent may destroy the grid
+    GridState* g = held.get();
     if (!g)
         return FALSE;
     g->endEdit(false);
@@ -716,7 +720,8 @@ BOOL SSReset(HWND h) {
     return TRUE;
 }
 BOOL SSLoadFromFile(HWND h, LPCSTR fileName) {
-    GridState* g = grid(h);
+    auto held = spread::holdGridState(h); // the parent may destroy the grid
+    GridState* g = held.get();
     std::string native;
     if (!g || !nativeOf(fileName, native))
         return FALSE;

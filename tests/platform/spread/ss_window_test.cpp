@@ -258,6 +258,26 @@ TEST(SsWindowTest, GridDestroyedByItsParentInANotificationIsSafe) {
     EXPECT_FALSE(IsWindow(g.grid));
     EXPECT_EQ(SSGetDataLen(g.grid, 2, 2), 0);
     EXPECT_FALSE(SSSetData(g.grid, 1, 1, "x"));
+
+    // The same from calls made by code that notify: a paste, an edit taken.
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way);
+        TestGrid other;
+        sstest::onNotification() = [&](UINT message) {
+            if (message == SSM_DATACHANGE)
+                DestroyWindow(other.grid);
+        };
+        win::setClipboardText("a\tb\r\nc\td\r\n");
+        if (way == 0) {
+            EXPECT_FALSE(SSClipboardPaste(other.grid) && IsWindow(other.grid));
+        } else {
+            SSSetEditMode(other.grid, TRUE);
+            spread::GridDriver(other.grid).typeChars("z");
+            SSSetActiveCell(other.grid, 2, 2);
+        }
+        EXPECT_FALSE(IsWindow(other.grid));
+        EXPECT_EQ(log().back(), "data 1,1");
+    }
 }
 
 constexpr UINT kGridDialog = 9302;
