@@ -175,9 +175,12 @@ Acad::ErrorStatus Qnd_ProfValuesTable::insertRow(const int& row, const Qnd_Strin
                                                  const Qnd_String& userName) {
     // The names given belong to the copy: the source keeps its own.
     const int copy = row + 1;
-    if (!insertRow(row) || setSysName(copy, sysName) != Acad::eOk ||
-        setUserNames(copy, userName) != Acad::eOk)
+    if (!insertRow(row))
         return Acad::eInvalidInput;
+    if (setSysName(copy, sysName) != Acad::eOk || setUserNames(copy, userName) != Acad::eOk) {
+        rows.removeAt(copy); // a copy too short for the names is not kept
+        return Acad::eInvalidInput;
+    }
     return Acad::eOk;
 }
 

@@ -57,7 +57,8 @@ public:
     // Row -1 inserts a blank row at the top. False, nothing inserted, when row + 1 is
     // no position inside the table: the last row has no copy.
     bool insertRow(const int& row);
-    // insertRow(row), then the copy gets sysName and userName in every language.
+    // insertRow(row), then the copy gets sysName and userName in every language; a copy
+    // too short to take them is removed again.
     Acad::ErrorStatus insertRow(const int& row, const Qnd_String& sysName,
                                 const Qnd_String& userName);
     Acad::ErrorStatus setSysName(const int& row, const Qnd_String& name);

@@ -132,6 +132,11 @@ TEST(ProfValuesTable, NamesGivenWithTheInsertionGoToTheCopy) {
                        twoRows().rows[1]});
     EXPECT_EQ(table.insertRow(2, "x", "x"), Acad::eInvalidInput);
     EXPECT_EQ(table.rows.length(), 3);
+
+    // A source too short for the display names: no copy is left behind.
+    table.rows[0].setLogicalLength(4);
+    EXPECT_EQ(table.insertRow(0, "x", "x"), Acad::eInvalidInput);
+    EXPECT_EQ(table.rows.length(), 3);
 }
 
 // A list of the active sections and the position of a section in it follow one rule:
