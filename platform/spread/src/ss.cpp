@@ -12,12 +12,14 @@ using spread::Sheet;
 namespace {
 
 // Every function starts here: a dead or foreign handle gives null and the call
-// returns 0 without doing anything.
-GridState* grid(HWND hwnd) {
-    return spread::gridState(hwnd);
+// returns 0 without doing anything. The state is held for the call: a computation's
+// custom function or a notified parent may destroy the grid meanwhile.
+using Grid = std::shared_ptr<GridState>;
+Grid grid(HWND hwnd) {
+    return spread::holdGridState(hwnd);
 }
 
-Sheet& sheetOf(GridState* g) {
+Sheet& sheetOf(const Grid& g) {
     return g->model.sheet();
 }
 
@@ -74,7 +76,7 @@ spread::PicturePtr pictureArg(LPCSTR picture, WORD type) {
     return *picture && nativeOf(picture, native) ? spread::Picture::fromFile(native) : nullptr;
 }
 
-LPSSCELLTYPE fill(GridState* g, LPSSCELLTYPE record, long style,
+LPSSCELLTYPE fill(const Grid& g, LPSSCELLTYPE record, long style,
                   std::shared_ptr<const spread::CellType> type) {
     if (!g || !record || !type)
         return nullptr;
@@ -109,35 +111,35 @@ spread::Font fontOf(const LOGFONT& lf) {
 // ---- size and layout
 
 SS_COORD SSGetMaxCols(HWND h) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g ? sheetOf(g).maxCols() : 0;
 }
 SS_COORD SSGetMaxRows(HWND h) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g ? sheetOf(g).maxRows() : 0;
 }
 BOOL SSSetMaxCols(HWND h, SS_COORD count) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setMaxCols(count);
 }
 BOOL SSSetMaxRows(HWND h, SS_COORD count) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setMaxRows(count);
 }
 BOOL SSSetColWidth(HWND h, SS_COORD col, double width) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setColWidth(col, width);
 }
 BOOL SSSetColWidthInPixels(HWND h, SS_COORD col, int pixels) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setColWidthInPixels(col, pixels);
 }
 BOOL SSSetRowHeightInPixels(HWND h, SS_COORD row, int pixels) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setRowHeightInPixels(row, pixels);
 }
 BOOL SSGetColWidthInPixels(HWND h, SS_COORD col, int* pixels) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     col = col == SS_HEADER ? 0 : col;
     if (!g || !pixels || col < 0 || col > sheetOf(g).maxCols())
         return FALSE;
@@ -145,7 +147,7 @@ BOOL SSGetColWidthInPixels(HWND h, SS_COORD col, int* pixels) {
     return TRUE;
 }
 BOOL SSGetRowHeightInPixels(HWND h, SS_COORD row, int* pixels) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     row = row == SS_HEADER ? 0 : row;
     if (!g || !pixels || row < 0 || row > sheetOf(g).maxRows())
         return FALSE;
@@ -153,11 +155,11 @@ BOOL SSGetRowHeightInPixels(HWND h, SS_COORD row, int* pixels) {
     return TRUE;
 }
 BOOL SSSetRowHeight(HWND h, SS_COORD row, double height) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setRowHeight(row, height);
 }
 BOOL SSGetMaxTextCellSize(HWND h, SS_COORD col, SS_COORD row, double* width, double* height) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     RECT unused;
     if (!g || !g->cellRect(col, row, unused))
         return FALSE;
@@ -170,7 +172,7 @@ BOOL SSGetMaxTextCellSize(HWND h, SS_COORD col, SS_COORD row, double* width, dou
     return TRUE;
 }
 BOOL SSGetMaxTextColWidth(HWND h, SS_COORD col, double* width) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     col = col == SS_HEADER ? 0 : col;
     if (!g || !width || col < 0 || col > sheetOf(g).maxCols())
         return FALSE;
@@ -185,7 +187,7 @@ BOOL SSGetMaxTextColWidth(HWND h, SS_COORD col, double* width) {
     return TRUE;
 }
 BOOL SSGetMaxTextRowHeight(HWND h, SS_COORD row, double* height) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     row = row == SS_HEADER ? 0 : row;
     if (!g || !height || row < 0 || row > sheetOf(g).maxRows())
         return FALSE;
@@ -203,7 +205,7 @@ BOOL SSGetClientRect(HWND h, LPRECT rect) {
     return grid(h) && rect && ::GetClientRect(h, rect);
 }
 BOOL SSGetScrollBarSize(HWND h, short* width, short* height) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g)
         return FALSE;
     if (width)
@@ -213,7 +215,7 @@ BOOL SSGetScrollBarSize(HWND h, short* width, short* height) {
     return TRUE;
 }
 BOOL SSSetAutoSizeVisible(HWND h, SS_COORD cols, SS_COORD rows) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g || cols < 0 || rows < 0)
         return FALSE;
     g->set.visibleCols = cols, g->set.visibleRows = rows;
@@ -223,29 +225,29 @@ BOOL SSSetAutoSizeVisible(HWND h, SS_COORD cols, SS_COORD rows) {
 // ---- cells, values, formulas
 
 BOOL SSSetData(HWND h, SS_COORD col, SS_COORD row, LPCSTR text) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setData(col, row, text ? text : "");
 }
 int SSGetData(HWND h, SS_COORD col, SS_COORD row, LPSTR buffer) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g ? copyOut(sheetOf(g).data(col, row), buffer) : 0;
 }
 int SSGetDataLen(HWND h, SS_COORD col, SS_COORD row) {
     return SSGetData(h, col, row, nullptr);
 }
 BOOL SSSetValue(HWND h, SS_COORD col, SS_COORD row, LPCSTR text) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setValue(col, row, text ? text : "");
 }
 int SSGetValue(HWND h, SS_COORD col, SS_COORD row, LPSTR buffer) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g ? copyOut(sheetOf(g).value(col, row), buffer) : 0;
 }
 int SSGetValueLen(HWND h, SS_COORD col, SS_COORD row) {
     return SSGetValue(h, col, row, nullptr);
 }
 BOOL SSGetFloat(HWND h, SS_COORD col, SS_COORD row, double* value) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     double v;
     if (!g || !sheetOf(g).getFloat(col, row, v))
         return FALSE;
@@ -254,11 +256,11 @@ BOOL SSGetFloat(HWND h, SS_COORD col, SS_COORD row, double* value) {
     return TRUE;
 }
 BOOL SSSetCellTag(HWND h, SS_COORD col, SS_COORD row, LPCSTR tag) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setTag(col, row, tag ? tag : "");
 }
 short SSGetCellTag(HWND h, SS_COORD col, SS_COORD row, LPSTR buffer) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g)
         return 0;
     std::string tag = sheetOf(g).tag(col, row);
@@ -267,31 +269,31 @@ short SSGetCellTag(HWND h, SS_COORD col, SS_COORD row, LPSTR buffer) {
     return short(copyOut(tag, buffer));
 }
 BOOL SSSetFormula(HWND h, SS_COORD col, SS_COORD row, LPCSTR formula, BOOL buildDependencies) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && g->model.setFormula(col, row, formula ? formula : "", buildDependencies).ok();
 }
 int SSGetFormula(HWND h, SS_COORD col, SS_COORD row, LPSTR buffer) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g ? copyOut(g->model.formula(col, row), buffer) : 0;
 }
 int SSGetFormulaLen(HWND h, SS_COORD col, SS_COORD row) {
     return SSGetFormula(h, col, row, nullptr);
 }
 BOOL SSReCalc(HWND h) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && g->model.recalcAll();
 }
 BOOL SSReCalcCell(HWND h, SS_COORD col, SS_COORD row) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && g->model.recalcCell(col, row);
 }
 BOOL SSAddCustomFunctionExt(HWND h, LPCSTR name, short minArgs, short maxArgs,
                             SS_CUSTFUNC callback, long flags) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && name && g->model.addCustomFunction(name, minArgs, maxArgs, callback, flags);
 }
 BOOL SSSetRefStyle(HWND h, short style) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && g->model.setRefStyle(style);
 }
 
@@ -322,7 +324,7 @@ LPSSCELLTYPE SSSetTypeCheckBox(HWND h, LPSSCELLTYPE record, long style, LPCSTR t
                                WORD focusUpType, LPCSTR focusDown, WORD focusDownType,
                                LPCSTR disabledUp, WORD disabledUpType, LPCSTR disabledDown,
                                WORD disabledDownType) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g)
         return nullptr;
     std::vector<spread::PictureRef> pictures = {
@@ -339,7 +341,7 @@ LPSSCELLTYPE SSSetTypeCheckBox(HWND h, LPSSCELLTYPE record, long style, LPCSTR t
 LPSSCELLTYPE SSSetTypeButton(HWND h, LPSSCELLTYPE record, long style, LPCSTR text, LPCSTR pict,
                              short pictType, LPCSTR pictDown, short pictDownType, short buttonType,
                              short shadowSize, LPSSBUTTONCOLOR color) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g)
         return nullptr;
     spread::ButtonCellType::Params p;
@@ -354,7 +356,7 @@ LPSSCELLTYPE SSSetTypeButton(HWND h, LPSSCELLTYPE record, long style, LPCSTR tex
     return fill(g, record, style, std::make_shared<spread::ButtonCellType>(uint32_t(style), p));
 }
 LPSSCELLTYPE SSSetTypePicture(HWND h, LPSSCELLTYPE record, long style, LPCSTR fileName) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     std::string native;
     if (!g || !nativeOf(fileName, native))
         return nullptr;
@@ -366,7 +368,7 @@ LPSSCELLTYPE SSSetTypePicture(HWND h, LPSSCELLTYPE record, long style, LPCSTR fi
 }
 LPSSCELLTYPE SSSetTypePictureHandle(HWND h, LPSSCELLTYPE record, long style, HANDLE picture,
                                     HPALETTE, BOOL deleteHandle) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g || !record)
         return nullptr;
     spread::PicturePtr p = spread::Picture::fromBitmap((HBITMAP)picture, deleteHandle != FALSE);
@@ -380,12 +382,12 @@ BOOL SSSetCellType(HWND h, SS_COORD col, SS_COORD row, LPSSCELLTYPE record) {
 }
 BOOL SSSetCellTypeRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
                         LPSSCELLTYPE record) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && record && record->type &&
            sheetOf(g).setCellTypeRange(col1, row1, col2, row2, record->type);
 }
 BOOL SSGetCellType(HWND h, SS_COORD col, SS_COORD row, LPSSCELLTYPE record) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     RECT unused;
     if (!g || !record || !g->cellRect(col, row, unused))
         return FALSE;
@@ -400,7 +402,7 @@ BOOL SSGetCellType(HWND h, SS_COORD col, SS_COORD row, LPSSCELLTYPE record) {
 
 BOOL SSSetFontRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
                     HFONT font, BOOL deleteFont) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     LOGFONT lf;
     if (!g || !font || GetObject(font, sizeof lf, &lf) != int(sizeof lf))
         return FALSE;
@@ -410,11 +412,11 @@ BOOL SSSetFontRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COOR
     return ok;
 }
 BOOL SSSetColor(HWND h, SS_COORD col, SS_COORD row, COLORREF back, COLORREF fore) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setColor(col, row, back, fore);
 }
 BOOL SSGetColor(HWND h, SS_COORD col, SS_COORD row, COLORREF* back, COLORREF* fore) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     uint32_t b, f;
     if (!g || !sheetOf(g).getColor(col, row, b, f))
         return FALSE;
@@ -426,14 +428,14 @@ BOOL SSGetColor(HWND h, SS_COORD col, SS_COORD row, COLORREF* back, COLORREF* fo
 }
 BOOL SSSetColorRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
                      COLORREF back, COLORREF fore) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setColorRange(col1, row1, col2, row2, back, fore);
 }
 
 namespace {
 // The settings that are only stored: one way to set each.
 template <class F> BOOL store(HWND h, F&& f) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g)
         return FALSE;
     f(g->set);
@@ -479,7 +481,7 @@ BOOL SSSetTextTip(HWND h, WORD status, LONG delay, const LOGFONT* font, COLORREF
 }
 BOOL SSGetTextTip(HWND h, WORD* status, LONG* delay, LOGFONT* font, COLORREF* back,
                   COLORREF* fore) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g)
         return FALSE;
     const spread::TextTip& t = g->set.textTip;
@@ -500,7 +502,7 @@ BOOL SSSetBorder(HWND h, SS_COORD col, SS_COORD row, WORD type, WORD style, COLO
 }
 BOOL SSSetBorderRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
                       WORD type, WORD style, COLORREF color) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setBorderRange(col1, row1, col2, row2, type, style, color);
 }
 
@@ -510,24 +512,24 @@ BOOL SSSetLock(HWND h, SS_COORD col, SS_COORD row, BOOL lock) {
     return SSSetLockRange(h, col, row, col, row, lock);
 }
 BOOL SSSetLockRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, BOOL lock) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).setLockRange(col1, row1, col2, row2, lock != FALSE);
 }
 BOOL SSGetLock(HWND h, SS_COORD col, SS_COORD row) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).locked(col, row);
 }
 BOOL SSAddCellSpan(HWND h, SS_COORD col, SS_COORD row, SS_COORD numCols, SS_COORD numRows) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).addSpan(col, row, numCols, numRows);
 }
 BOOL SSRemoveCellSpan(HWND h, SS_COORD col, SS_COORD row) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).removeSpan(col, row);
 }
 WORD SSGetCellSpan(HWND h, SS_COORD col, SS_COORD row, SS_COORD* anchorCol, SS_COORD* anchorRow,
                    SS_COORD* numCols, SS_COORD* numRows) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     spread::Span span;
     if (!g || !sheetOf(g).getSpan(col, row, span))
         return 0;
@@ -545,8 +547,7 @@ WORD SSGetCellSpan(HWND h, SS_COORD col, SS_COORD row, SS_COORD* anchorCol, SS_C
 // ---- selection, editing, clipboard
 
 BOOL SSSetActiveCell(HWND h, SS_COORD col, SS_COORD row) {
-    auto held = spread::holdGridState(h); // the parent may destroy the grid
-    GridState* g = held.get();
+    Grid g = grid(h);
     const Sheet* s = g ? &sheetOf(g) : nullptr;
     if (!g || col < 1 || row < 1 || col > s->maxCols() || row > s->maxRows())
         return FALSE;
@@ -564,7 +565,7 @@ BOOL SSSetActiveCell(HWND h, SS_COORD col, SS_COORD row) {
     return g->alive();
 }
 BOOL SSGetActiveCell(HWND h, SS_COORD* col, SS_COORD* row) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g || sheetOf(g).maxCols() < 1 || sheetOf(g).maxRows() < 1)
         return FALSE;
     if (col)
@@ -574,7 +575,7 @@ BOOL SSGetActiveCell(HWND h, SS_COORD* col, SS_COORD* row) {
     return TRUE;
 }
 BOOL SSSetSelectBlock(HWND h, LPSSCELLCOORD ul, LPSSCELLCOORD lr) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g || !ul || !lr)
         return FALSE;
     // -1 for a whole row or column; the header index and 0 for the header column or row.
@@ -593,14 +594,14 @@ BOOL SSSetSelectBlock(HWND h, LPSSCELLCOORD ul, LPSSCELLCOORD lr) {
     return TRUE;
 }
 BOOL SSGetSelectBlock(HWND h, LPSSCELLCOORD ul, LPSSCELLCOORD lr) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g)
         return FALSE;
-    selection(g, ul, lr);
+    selection(g.get(), ul, lr);
     return g->hasBlock;
 }
 BOOL SSGetCellSendingMsg(HWND h, SS_COORD* col, SS_COORD* row) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g || g->sending.empty())
         return FALSE;
     if (col)
@@ -610,8 +611,7 @@ BOOL SSGetCellSendingMsg(HWND h, SS_COORD* col, SS_COORD* row) {
     return TRUE;
 }
 BOOL SSSetEditMode(HWND h, BOOL on) {
-    auto held = spread::holdGridState(h); // the parent may destroy the grid
-    GridState* g = held.get();
+    Grid g = grid(h);
     if (!g)
         return FALSE;
     if (on)
@@ -620,11 +620,11 @@ BOOL SSSetEditMode(HWND h, BOOL on) {
     return TRUE;
 }
 BOOL SSGetEditMode(HWND h) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && g->editing;
 }
 BOOL SSSetSel(HWND h, int start, int end) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g || !g->editing)
         return FALSE;
     int n = int(g->editText.size());
@@ -633,7 +633,7 @@ BOOL SSSetSel(HWND h, int start, int end) {
     return TRUE;
 }
 BOOL SSGetSel(HWND h, int* start, int* end) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g || !g->editing)
         return FALSE;
     if (start)
@@ -654,60 +654,58 @@ BOOL SSSetActionKey(HWND h, WORD action, BOOL shift, BOOL control, WORD key) {
     });
 }
 BOOL SSClipboardCopy(HWND h) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && g->copyToClipboard();
 }
 BOOL SSClipboardPaste(HWND h) {
-    auto held = spread::holdGridState(h); // the parent may destroy the grid
-    GridState* g = held.get();
+    Grid g = grid(h);
     return g && g->pasteFromClipboard();
 }
 
 // ---- rows and columns
 
 BOOL SSInsRow(HWND h, SS_COORD row) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).insertRows(row, 1);
 }
 BOOL SSInsCol(HWND h, SS_COORD col) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).insertCols(col, 1);
 }
 BOOL SSDelRow(HWND h, SS_COORD row) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).deleteRows(row, 1);
 }
 BOOL SSDelCol(HWND h, SS_COORD col) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).deleteCols(col, 1);
 }
 BOOL SSCopyRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
                  SS_COORD toCol, SS_COORD toRow) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).copyRange(col1, row1, col2, row2, toCol, toRow);
 }
 BOOL SSSwapRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
                  SS_COORD toCol, SS_COORD toRow) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && sheetOf(g).swapRange(col1, row1, col2, row2, toCol, toRow);
 }
 
 // ---- options and the whole grid
 
 BOOL SSSetBool(HWND h, short option, BOOL value) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     if (!g)
         return FALSE;
     g->model.setOption(option, value ? 1 : 0);
     return TRUE;
 }
 BOOL SSGetBool(HWND h, short option) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     return g && g->model.option(option);
 }
 BOOL SSReset(HWND h) {
-    auto held = spread::holdGridState(h); // the parent may destroy the grid
-    GridState* g = held.get();
+    Grid g = grid(h);
     if (!g)
         return FALSE;
     g->endEdit(false);
@@ -720,8 +718,7 @@ BOOL SSReset(HWND h) {
     return TRUE;
 }
 BOOL SSLoadFromFile(HWND h, LPCSTR fileName) {
-    auto held = spread::holdGridState(h); // the parent may destroy the grid
-    GridState* g = held.get();
+    Grid g = grid(h);
     std::string native;
     if (!g || !nativeOf(fileName, native))
         return FALSE;
@@ -729,7 +726,7 @@ BOOL SSLoadFromFile(HWND h, LPCSTR fileName) {
     return g->alive() && g->model.loadFile(native);
 }
 BOOL SSSaveToFile(HWND h, LPCSTR fileName, BOOL) {
-    GridState* g = grid(h);
+    Grid g = grid(h);
     std::string native;
     return g && nativeOf(fileName, native) && g->model.saveFile(native);
 }

@@ -191,6 +191,28 @@ TEST(SsFormulaTest, CallbackMayWriteIntoItsGrid) {
     EXPECT_EQ(g.value(4, 3), "written!"); // the write was taken up after the computation
 }
 
+// Destroys the grid it computes for: the computation must not outlive its grid.
+bool destroyGrid(SS_VALUE* result, SS_VALUE*, short) {
+    DestroyWindow(gWriteGrid);
+    result->Status = SS_VALUE_STATUS_OK;
+    result->Type = SS_VALUE_TYPE_LONG;
+    result->Val.Long = 0;
+    return true;
+}
+
+TEST(SsFormulaTest, CallbackDestroyingItsGridEndsTheCallSafely) {
+    TestGrid g;
+    gWriteGrid = g.grid;
+    SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+    SSAddCustomFunctionExt(g.grid, "CLOSEIT", 0, 0, destroyGrid, 0);
+    SSSetFormula(g.grid, 2, 1, "A1+1", FALSE);
+    SSSetFormula(g.grid, 1, 1, "CLOSEIT()", FALSE);
+    EXPECT_TRUE(IsWindow(g.grid));
+    SSReCalc(g.grid);
+    EXPECT_FALSE(IsWindow(g.grid));
+    EXPECT_FALSE(SSReCalc(g.grid));
+}
+
 // ---- a callback that opens a modal dialog which loads and computes another grid
 
 constexpr UINT kLookupDialog = 9301;
