@@ -568,6 +568,9 @@ BOOL SSGetActiveCell(HWND h, SS_COORD* col, SS_COORD* row) {
     Grid g = grid(h);
     if (!g || sheetOf(g).maxCols() < 1 || sheetOf(g).maxRows() < 1)
         return FALSE;
+    // A grid that shrank keeps its active cell inside.
+    g->activeCol = std::min(g->activeCol, sheetOf(g).maxCols());
+    g->activeRow = std::min(g->activeRow, sheetOf(g).maxRows());
     if (col)
         *col = g->activeCol;
     if (row)

@@ -102,6 +102,11 @@ TEST(SsWindowTest, EditModeOwnsAnEditorWithATextSelection) {
     SS_COORD c = 0, r = 0;
     SSGetActiveCell(g.grid, &c, &r);
     EXPECT_EQ(c * 10 + r, 44);
+    SSSetMaxRows(g.grid, 2);
+    SSGetActiveCell(g.grid, &c, &r);
+    EXPECT_EQ(c * 10 + r, 42);
+    SSSetMaxRows(g.grid, 0);
+    EXPECT_FALSE(SSGetActiveCell(g.grid, &c, &r)); // an empty grid has none
 }
 
 TEST(SsWindowTest, LockedAndReadOnlyCellsRefuseTyping) {
