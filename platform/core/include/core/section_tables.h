@@ -60,7 +60,6 @@ public:
     bool findSection(const Qnd_String& section, int& table, int& row) const;
 
 private:
-
     AcArray<Qnd_SectionTable> mTables;
 };
 
