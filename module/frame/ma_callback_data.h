@@ -30,8 +30,8 @@ public:
     // keep the copy made then.
     void initDataClass(const MacroData& data);
 
-    Qnd_String groupName; // the profile group whose merged properties are edited
-    bool flag = false;    // opened from a profile tab page through the tab-page engine
+    Qnd_String groupName;    // the profile group whose merged properties are edited
+    bool flag = false;       // opened from a profile tab page through the tab-page engine
     HWND ownerWnd = nullptr; // the tab page that opened the dialog
     MacroData* macroData = nullptr;
     Qnd_String moduleName;

@@ -293,8 +293,8 @@ bool Qnd_ProfValuesTable::setToSS(TSpread& grid) const {
     grid.SetMaxRows(rows.length());
     grid.SetMaxCols(columnNames.length());
     SSCELLTYPE checkBox;
-    grid.SetTypeCheckBox(&checkBox, 0, "", nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0,
-                         nullptr, 0, nullptr, 0);
+    grid.SetTypeCheckBox(&checkBox, 0, "", nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr,
+                         0, nullptr, 0);
     grid.SetCellTypeRange(kFlagField + 1, 1, kFlagField + 1, rows.length(), &checkBox);
     for (int col = 0; col < columnNames.length(); ++col)
         grid.SetData(col + 1, 0, columnNames[col].c_str());

@@ -25,11 +25,20 @@ Qnd_String escaped(const Qnd_String& field) {
     Qnd_String text;
     for (int i = 0; i < field.length(); ++i) {
         switch (char c = field[i]) {
-        case '\\': text += "\\\\"; break;
-        case '\t': text += "\\t"; break;
-        case '\n': text += "\\n"; break;
-        case '\r': text += "\\r"; break;
-        default: text += c;
+        case '\\':
+            text += "\\\\";
+            break;
+        case '\t':
+            text += "\\t";
+            break;
+        case '\n':
+            text += "\\n";
+            break;
+        case '\r':
+            text += "\\r";
+            break;
+        default:
+            text += c;
         }
     }
     return text;
@@ -38,11 +47,16 @@ Qnd_String escaped(const Qnd_String& field) {
 // The byte that an escape "\c" stands for; 0 when c opens no escape.
 char unescaped(char c) {
     switch (c) {
-    case '\\': return '\\';
-    case 't': return '\t';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    default: return 0;
+    case '\\':
+        return '\\';
+    case 't':
+        return '\t';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    default:
+        return 0;
     }
 }
 

@@ -91,10 +91,10 @@ Acad::ErrorStatus Qnd_SectionTableManager::loadTables(const Qnd_String& folder) 
         const Qnd_SectionTable previous = replacing ? mTables[held] : Qnd_SectionTable();
         if (replacing)
             mTables.removeAt(held);
-        if (!read || addSectionTable(sectionTableKey(name),
-                                     sectionTableType(records[0].isEmpty() ? Qnd_String()
-                                                                           : records[0][0]),
-                                     withoutFlagField(records[1]), rows) != Acad::eOk) {
+        if (!read ||
+            addSectionTable(sectionTableKey(name),
+                            sectionTableType(records[0].isEmpty() ? Qnd_String() : records[0][0]),
+                            withoutFlagField(records[1]), rows) != Acad::eOk) {
             if (replacing)
                 mTables.insertAt(held, previous);
             acutPrintf("*Error* Section table %s could not be read.\n", path.c_str());

@@ -71,8 +71,8 @@ TEST(ProfValuesTable, AFileOfOneRecordIsARowAndAMissingFileFails) {
     Qnd_ProfValuesTable table = twoRows();
     ASSERT_TRUE(table.readFromFile("One"));
     EXPECT_EQ(table.tableName, Qnd_String("One"));
-    EXPECT_EQ(table.sectionType, Qnd_String("1"));              // kept
-    EXPECT_EQ(table.columnNames.length(), 8);                   // kept
+    EXPECT_EQ(table.sectionType, Qnd_String("1")); // kept
+    EXPECT_EQ(table.columnNames.length(), 8);      // kept
     expectRows(table, {texts({"only", "one"})});
     EXPECT_FALSE(table.readFromFile("None"));
     EXPECT_EQ(table.tableName, Qnd_String("One"));
@@ -103,9 +103,10 @@ TEST(ProfValuesTable, InsertsACopyUnderANewNameAfterItsSource) {
     ASSERT_TRUE(table.insertRow(0));
     Qnd_StringArray source = twoRows().rows[0];
     source[2] = "IPE 200 (A)"; // the source keeps its names
-    expectRows(table, {source,
-                       texts({"200_1", "1", "IPE 200_1", "IPE200", "IPE200", "IPE200", "200", "100"}),
-                       twoRows().rows[1]});
+    expectRows(table,
+               {source,
+                texts({"200_1", "1", "IPE 200_1", "IPE200", "IPE200", "IPE200", "200", "100"}),
+                twoRows().rows[1]});
 
     // A copy of the last row cannot be inserted.
     EXPECT_FALSE(table.insertRow(2));
@@ -127,9 +128,10 @@ TEST(ProfValuesTable, InsertsACopyUnderANewNameAfterItsSource) {
 TEST(ProfValuesTable, NamesGivenWithTheInsertionGoToTheCopy) {
     Qnd_ProfValuesTable table = twoRows();
     ASSERT_EQ(table.insertRow(0, "220", "IPE 220"), Acad::eOk);
-    expectRows(table, {twoRows().rows[0],
-                       texts({"220", "1", "IPE 220", "IPE 220", "IPE 220", "IPE 220", "200", "100"}),
-                       twoRows().rows[1]});
+    expectRows(table,
+               {twoRows().rows[0],
+                texts({"220", "1", "IPE 220", "IPE 220", "IPE 220", "IPE 220", "200", "100"}),
+                twoRows().rows[1]});
     EXPECT_EQ(table.insertRow(2, "x", "x"), Acad::eInvalidInput);
     EXPECT_EQ(table.rows.length(), 3);
 
@@ -245,8 +247,9 @@ TEST(ProfValuesTable, ValuesKeepThePrecisionTheyCameWith) {
     ASSERT_EQ(table.setValues(1, values), Acad::eOk);
     ASSERT_EQ(table.setUserNames(0, "IPE 270"), Acad::eOk);
     ASSERT_EQ(table.setSysName(0, "270"), Acad::eOk);
-    expectRows(table, {texts({"270", "1", "IPE 270", "IPE 270", "IPE 270", "IPE 270", "270", "4.15"}),
-                       texts({"300", "0", "IPE300", "IPE300", "IPE300", "IPE300", "0.125", "-12.5"})});
+    expectRows(table,
+               {texts({"270", "1", "IPE 270", "IPE 270", "IPE 270", "IPE 270", "270", "4.15"}),
+                texts({"300", "0", "IPE300", "IPE300", "IPE300", "IPE300", "0.125", "-12.5"})});
     ASSERT_TRUE(table.deleteRow(0));
     Qnd_StringArray row;
     ASSERT_TRUE(table.getRow(row, 0));
@@ -339,4 +342,3 @@ TEST_F(GridTest, AnEmptyTableEmptiesTheGridAndAnEmptyGridChangesNoTable) {
 }
 
 } // namespace
-

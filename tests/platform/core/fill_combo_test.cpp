@@ -2,7 +2,6 @@
 
 #include "win/afxwin.h"
 
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,8 +11,8 @@ TEST(FillCombo, KeepsTheListOrderAndReplacesTheEntries) {
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0));
     CComboBox combo;
-    ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, CRect(0, 0, 100, 100), &parent,
-                             10));
+    ASSERT_TRUE(
+        combo.Create(WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, CRect(0, 0, 100, 100), &parent, 10));
     combo.AddString("old");
     combo.SetCurSel(0);
     Qnd_StringArray texts;
