@@ -1,5 +1,7 @@
 #include "seclib/prof_values_table.h"
 
+#include "core/native_path.h"
+#include "core/qnd_settings.h"
 #include "core/section_tables.h"
 #include "grid/tspread.h"
 #include "temp_library_support.h"
@@ -286,6 +288,32 @@ TEST(ProfValuesTable, HandsItselfToTheSectionTablesOnce) {
     EXPECT_EQ(manager.table(position).type, Qnd_String("1"));
     EXPECT_EQ(manager.table(position).rows.length(), 2);
     EXPECT_EQ(table.setToGlobals(nullptr), Acad::eInvalidInput);
+}
+
+// The tables shipped with the sample library: every row as long as the columns, a flag
+// of "0" or "1", numbers for every dimension, and accepted by the section tables.
+TEST(ProfValuesTable, TheSampleTablesAreWellFormed) {
+    std::string previous;
+    qnd::nativePath(gSettings.libDir(), previous);
+    gSettings.setLibDir(QND_SAMPLES_DIR "/library");
+    Qnd_SectionTableManager manager;
+    for (const char* name : {"IPE", "HEA", "FL"}) {
+        Qnd_ProfValuesTable table;
+        ASSERT_TRUE(table.readFromFile(name)) << name;
+        EXPECT_TRUE(table.sectionType.isNumber()) << name;
+        const int firstValue = 2 + table.getNrLanguages();
+        ASSERT_GT(table.columnNames.length(), firstValue) << name;
+        ASSERT_GT(table.rows.length(), 0) << name;
+        for (int r = 0; r < table.rows.length(); ++r) {
+            const Qnd_StringArray& row = table.rows[r];
+            ASSERT_EQ(row.length(), table.columnNames.length()) << name << " row " << r;
+            EXPECT_TRUE(row[1] == Qnd_String("0") || row[1] == Qnd_String("1")) << name << r;
+            for (int v = firstValue; v < row.length(); ++v)
+                EXPECT_TRUE(row[v].isNumber()) << name << " row " << r << " field " << v;
+        }
+        EXPECT_EQ(table.setToGlobals(&manager), Acad::eOk) << name;
+    }
+    gSettings.setLibDir(previous);
 }
 
 class GridTest : public ::testing::Test {
