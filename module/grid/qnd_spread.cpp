@@ -1,0 +1,399 @@
+// The grid window's creation, standard look, column fitting, fonts and counts.
+#include "grid/qnd_spread.h"
+
+#include "grid/cell_font.h"
+#include "grid/popup_menu_builder.h"
+#include "grid/spread_notification.h"
+#include "grid/spread_redraw_guard.h"
+#include "win/dc.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(Qnd_Spread, TSpread)
+
+BEGIN_MESSAGE_MAP(Qnd_Spread, TSpread)
+ON_WM_SIZE()
+ON_WM_RBUTTONUP()
+ON_MESSAGE(SPREAD_DATACHANGE, OnOwnDataChange)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr DWORD kGridStyle = 0x50000000; // child, visible
+constexpr int kBold = 700;
+constexpr int kNormal = 400;
+} // namespace
+
+Qnd_Spread::Qnd_Spread() = default;
+
+Qnd_Spread::~Qnd_Spread() {
+    delete mContextMenu;
+    delete mCheckedPicture;
+    delete mUncheckedPicture;
+}
+
+bool Qnd_Spread::createOverCtrl(CWnd* parent, int controlId, bool exactPosition) {
+    if (!parent)
+        return false;
+    CWnd* placeholder = parent->GetDlgItem(controlId);
+    if (!placeholder)
+        return false;
+    mParentHandle = parent->m_hWnd;
+    CRect rect, parentRect;
+    placeholder->GetWindowRect(&rect);
+    parent->GetWindowRect(&parentRect);
+    rect.OffsetRect(-parentRect.left, -parentRect.top);
+    if (!exactPosition) {
+        rect.left -= 5;
+        rect.right -= 5;
+        rect.top -= 20;
+        rect.bottom -= 20;
+    }
+    placeholder->DestroyWindow();
+    bool made = Create(kGridStyle, rect, parent, UINT(controlId)) != FALSE;
+    mCreated = true;
+    mControlId = controlId;
+    SetMaxRows(0);
+    SetMaxCols(0);
+    SetAppearance(1);
+    for (WORD action : {SS_ACTION_CLEAR, SS_ACTION_EDIT, SS_ACTION_TOGGLE})
+        SetActionKey(action, FALSE, FALSE, 0);
+    return made;
+}
+
+bool Qnd_Spread::setDefaultLook(int mode) {
+    if (!mCreated)
+        return false;
+    SpreadRedrawGuard redraw(this);
+    for (short option : {7, 12, 26})
+        SetBool(option, FALSE);
+    for (short option : {3, 4, 11, 18, 21, 22, 32, 34})
+        SetBool(option, TRUE);
+    SetGrayAreaColor(GetSysColor(COLOR_BTNFACE), 0x8000000B);
+    SetCursor(1, reinterpret_cast<HCURSOR>(-1));
+    SetSelColor(0x6A240A, 0xFFFFFF);
+    SetLockColor(0xE6E6E6, 0x8000000B);
+    if (mode == 0 || mode == 1) {
+        SetBool(13, mode == 1);
+        SetBool(10, mode == 0);
+        SetEditEnterAction(mode == 1 ? SS_ENTERACTION_NONE : SS_ENTERACTION_NEXTROW);
+    }
+    return true;
+}
+
+// ---- fitting the columns to the grid's width
+
+void Qnd_Spread::setFitMode(int mode, int value1, int value2) {
+    mFitMode = mode;
+    mFitValue1 = value1;
+    mFitValue2 = value2;
+}
+
+void Qnd_Spread::setFitModeWidths(int mode, const AcArray<int>& columns, const AcArray<int>& widths) {
+    mFitMode = mode;
+    mFitColumns = columns;
+    mFitWidths = widths;
+}
+
+int Qnd_Spread::clientWidth(bool lessScrollBar) {
+    RECT client{};
+    TSpread::GetClientRect(&client);
+    int width = client.right - client.left;
+    short scrollWidth = 0, scrollHeight = 0;
+    if (lessScrollBar && GetScrollBarSize(&scrollWidth, &scrollHeight) && scrollWidth > 0)
+        width -= scrollWidth;
+    return width;
+}
+
+// The columns that share the width: the header column counts as one when option 4
+// says it is in use.
+int Qnd_Spread::sharedColumns() {
+    return getMaxCols() + (GetBool(SSB_HEADERCOLCOUNTED) ? 1 : 0);
+}
+
+void Qnd_Spread::setWidth(int column, int pixels) {
+    SetColWidthInPixels(column, pixels);
+}
+
+void Qnd_Spread::fitEqual(int width) {
+    int n = sharedColumns();
+    if (n < 1)
+        return;
+    setWidth(SS_HEADER, width / n);
+    for (int c = 1; c <= getMaxCols(); ++c)
+        setWidth(c, width / n);
+}
+
+void Qnd_Spread::fitByPercent(int width) {
+    int n = sharedColumns();
+    int k = std::abs(mFitValue1);
+    int count = getMaxCols();
+    if (k < 1 || k > count)
+        return;
+    int share = int(double(width) * mFitValue2 / 100.0 / k);
+    int first = mFitValue1 < 0 ? count - k + 1 : 1;
+    int others = n - k;
+    int rest = others > 0 ? (width - share * k) / others : 0;
+    for (int c = 1; c <= count; ++c)
+        setWidth(c, c >= first && c < first + k ? share : rest);
+    if (GetBool(SSB_HEADERCOLCOUNTED) && others > 0)
+        setWidth(SS_HEADER, rest);
+}
+
+void Qnd_Spread::fitFixed(int width) {
+    int n = sharedColumns();
+    int fixed = mFitValue1;
+    if (n < 2)
+        return setWidth(fixed, mFitValue2);
+    int share = (width - mFitValue2) / (n - 1);
+    for (int c = 1; c <= getMaxCols(); ++c)
+        setWidth(c, c == fixed ? mFitValue2 : share);
+    if (fixed == SS_HEADER)
+        setWidth(SS_HEADER, mFitValue2);
+    else if (GetBool(SSB_HEADERCOLCOUNTED))
+        setWidth(SS_HEADER, share);
+}
+
+void Qnd_Spread::fitToWidths(int width) {
+    int n = sharedColumns();
+    int listed = std::min(mFitColumns.length(), mFitWidths.length());
+    std::vector<bool> given(size_t(std::max(n, 0)), false);
+    int sum = 0;
+    for (int i = 0; i < listed; ++i) {
+        int c = mFitColumns[i];
+        if (c < 0 || c >= n)
+            continue;
+        given[size_t(c)] = true;
+        sum += mFitWidths[i];
+        setWidth(c == 0 ? SS_HEADER : c, mFitWidths[i]);
+    }
+    int left = n - listed;
+    if (left <= 0)
+        return;
+    for (int c = 0; c < n; ++c)
+        if (!given[size_t(c)])
+            setWidth(c == 0 ? SS_HEADER : c, (width - sum) / left);
+}
+
+void Qnd_Spread::fitColumns() {
+    if (!mCreated || mFitMode == 0)
+        return;
+    switch (mFitMode) {
+    case 1:
+        fitEqual(clientWidth(true));
+        break;
+    case 2:
+        fitToText();
+        break;
+    case 3:
+        fitByPercent(clientWidth(false));
+        break;
+    case 4:
+        fitFixed(clientWidth(false));
+        break;
+    case 5:
+        fitToWidths(clientWidth(false));
+        break;
+    default:
+        break;
+    }
+}
+
+void Qnd_Spread::OnSize(UINT type, int cx, int cy) {
+    TSpread::OnSize(type, cx, cy);
+    fitColumns();
+}
+
+// ---- fitting to the texts
+
+double Qnd_Spread::getTextWidth(int column, int row) {
+    double width = 0, height = 0;
+    if (!mCreated || !GetMaxTextCellSize(column, row, &width, &height))
+        return 0;
+    return width;
+}
+
+double Qnd_Spread::getColumnTextWidth(int column) {
+    double widest = 0;
+    for (int r = 1; r <= getMaxRows(); ++r)
+        widest = std::max(widest, getTextWidth(column, r));
+    return widest;
+}
+
+bool Qnd_Spread::fitColumnWidth(int column, bool skipPictures) {
+    if (!mCreated)
+        return false;
+    double widest = getTextWidth(column, SS_HEADER);
+    for (int r = 1; r <= getMaxRows(); ++r)
+        if (!skipPictures || getCellType(column, r) != SS_TYPE_PICTURE)
+            widest = std::max(widest, getTextWidth(column, r));
+    return SetColWidth(column, widest) != FALSE;
+}
+
+bool Qnd_Spread::fitRowHeight(int row) {
+    if (!mCreated)
+        return false;
+    auto heightOf = [this, row](int column) {
+        double width = 0, height = 0;
+        return GetMaxTextCellSize(column, row, &width, &height) ? height : 0.0;
+    };
+    double tallest = heightOf(SS_HEADER);
+    for (int c = 1; c <= getMaxCols(); ++c)
+        tallest = std::max(tallest, heightOf(c));
+    return SetRowHeight(row, tallest) != FALSE;
+}
+
+void Qnd_Spread::fitColumnWidthsToText(bool skipPictures) {
+    for (int c = 1; c <= getMaxCols(); ++c)
+        fitColumnWidth(c, skipPictures);
+}
+
+void Qnd_Spread::fitRowHeightsToText() {
+    for (int r = 1; r <= getMaxRows(); ++r)
+        fitRowHeight(r);
+}
+
+// Fitted headers are static texts (style 140), then every column and row fits its
+// texts.
+void Qnd_Spread::fitToText() {
+    if (getMaxCols() >= 1)
+        setStaticTextCells(1, SS_HEADER, getMaxCols(), SS_HEADER, 140);
+    fitColumnWidthsToText(false);
+    if (getMaxRows() >= 1)
+        setStaticTextCells(SS_HEADER, 1, SS_HEADER, getMaxRows(), 140);
+    fitRowHeightsToText();
+}
+
+void Qnd_Spread::fitAllToText() {
+    if (!mCreated)
+        return;
+    fitToText();
+    fitRowHeight(SS_HEADER);
+    fitColumnWidth(SS_HEADER, false);
+}
+
+int Qnd_Spread::getColumnsWidth() {
+    if (!mCreated)
+        return 0;
+    int sum = 0;
+    for (int c = 0; c <= getMaxCols(); ++c) {
+        int pixels = 0;
+        GetColWidthInPixels(c == 0 ? SS_HEADER : c, &pixels);
+        sum += pixels;
+    }
+    return sum;
+}
+
+void Qnd_Spread::fillWidthWithColumn(int column) {
+    if (!mCreated)
+        return;
+    int own = 0;
+    GetColWidthInPixels(column, &own);
+    int left = clientWidth(true) - (getColumnsWidth() - own);
+    if (left > 0)
+        setWidth(column, left);
+}
+
+// ---- fonts
+
+void Qnd_Spread::setFontHeight(int height) {
+    mFontHeight = height;
+}
+
+bool Qnd_Spread::setFontRange(int c1, int r1, int c2, int r2, const Qnd_String& face, int height,
+                              bool bold, bool refreshTips) {
+    if (!mCreated)
+        return false;
+    CellFont font(face, height, bold ? kBold : kNormal);
+    LOGFONT description{};
+    font.GetLogFont(&description);
+    bool set = SetFontRange(c1, r1, c2, r2, static_cast<HFONT>(font.Detach()), TRUE) != FALSE;
+    if (refreshTips) {
+        WORD status = 0;
+        LONG delay = 0;
+        LOGFONT old{};
+        COLORREF back = 0, fore = 0;
+        GetTextTip(&status, &delay, &old, &back, &fore);
+        SetTextTip(1, 0, &description, back, fore);
+    }
+    return set;
+}
+
+void Qnd_Spread::setHeaderFonts() {
+    setFontRange(1, SS_HEADER, getMaxCols(), SS_HEADER, mFontName, mFontHeight, true, true);
+    setFontRange(SS_HEADER, 1, SS_HEADER, getMaxRows(), mFontName, mFontHeight, true, true);
+}
+
+void Qnd_Spread::applyFonts(bool refreshTips) {
+    if (!mCreated)
+        return;
+    setHeaderFonts();
+    setFontRange(1, 1, getMaxCols(), getMaxRows(), mFontName, mFontHeight, false, refreshTips);
+}
+
+bool Qnd_Spread::formatRow(int row, bool header) {
+    if (!mCreated || !inRows(row))
+        return false;
+    if (header)
+        setFontRange(SS_HEADER, row, SS_HEADER, row, mFontName, mFontHeight, true, false);
+    return setFontRange(1, row, getMaxCols(), row, mFontName, mFontHeight, false, false);
+}
+
+bool Qnd_Spread::formatColumn(int column, bool header) {
+    if (!mCreated || !inColumns(column))
+        return false;
+    if (header)
+        setFontRange(column, SS_HEADER, column, SS_HEADER, mFontName, mFontHeight, true, false);
+    return setFontRange(column, 1, column, getMaxRows(), mFontName, mFontHeight, false, false);
+}
+
+// ---- counts
+
+int Qnd_Spread::getMaxRows() {
+    return mCreated ? GetMaxRows() : -1;
+}
+
+int Qnd_Spread::getMaxCols() {
+    return mCreated ? GetMaxCols() : -1;
+}
+
+bool Qnd_Spread::setMaxRows(int count, bool copyFormat) {
+    if (!mCreated)
+        return false;
+    int old = getMaxRows();
+    SetMaxRows(count);
+    if (count <= old)
+        return true;
+    if (copyFormat && old >= 1)
+        for (int r = old + 1; r <= count; ++r)
+            copyRowFormat(old, r);
+    if (old == 0)
+        setHeaderFonts();
+    else
+        setFontRange(SS_HEADER, old, SS_HEADER, count, mFontName, mFontHeight, true, false);
+    setFontRange(1, std::max(old, 1), getMaxCols(), count, mFontName, mFontHeight, false, false);
+    return true;
+}
+
+bool Qnd_Spread::setMaxCols(int count, bool copyFormat) {
+    if (!mCreated)
+        return false;
+    int old = getMaxCols();
+    SetMaxCols(count);
+    if (count <= old)
+        return true;
+    if (copyFormat && old >= 1)
+        for (int c = old + 1; c <= count; ++c)
+            copyColumnFormat(old, c);
+    if (old == 0)
+        setHeaderFonts();
+    else
+        setFontRange(old, SS_HEADER, count, SS_HEADER, mFontName, mFontHeight, true, false);
+    setFontRange(std::max(old, 1), 1, count, getMaxRows(), mFontName, mFontHeight, false, false);
+    return true;
+}
+
+// A change notification that reaches the grid window itself (not its parent) has
+// nobody to tell.
+LRESULT Qnd_Spread::OnOwnDataChange(WPARAM, LPARAM) {
+    return 0;
+}

@@ -1,0 +1,260 @@
+// The grid window's core: creation over a placeholder, failure before creation, the
+// standard look, column fitting on resize, counts that grow with or without the last
+// row's format, typed accessors and merged runs.
+#include "grid/qnd_spread.h"
+
+#include "grid/spread_redraw_guard.h"
+#include "grid_host_support.h"
+
+#include <gtest/gtest.h>
+
+namespace gridtest {
+namespace {
+
+using QndSpreadTest = GridHostTest;
+
+TEST(QndSpreadUncreatedTest, ReportsFailureAndWritesNothing) {
+    Qnd_Spread grid;
+    Qnd_String text = "left over";
+    Qnd_StringArray texts;
+    texts.append("a");
+    EXPECT_EQ(grid.getMaxRows(), -1);
+    EXPECT_EQ(grid.getMaxCols(), -1);
+    EXPECT_FALSE(grid.getCellText(1, 1, text, kSpreadText));
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_FALSE(grid.setColumnTexts(1, texts));
+    EXPECT_FALSE(grid.setDefaultLook(1));
+    EXPECT_FALSE(grid.setMaxRows(3, false));
+    EXPECT_FALSE(grid.insertRow(1, false, false));
+    EXPECT_EQ(grid.appendRow(false), -1);
+    int code = -5;
+    EXPECT_FALSE(grid.checkTabExit(VK_TAB, code));
+    EXPECT_EQ(code, kSpreadTabNotHere);
+}
+
+TEST_F(QndSpreadTest, TakesThePlaceholdersPlaceAndId) {
+    CRect places[2];
+    for (bool exact : {true, false}) {
+        SCOPED_TRACE(exact ? "exact" : "shifted");
+        dialog = std::make_unique<GridHostDialog>();
+        dialog->exactPosition = exact;
+        ASSERT_TRUE(dialog->Create(kHostTemplateId));
+        CWnd* item = dialog->GetDlgItem(kPlaceholderId);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->m_hWnd, grid().m_hWnd) << "the placeholder is gone, the grid has its id";
+        char name[32] = "";
+        GetClassName(grid().m_hWnd, name, sizeof name);
+        EXPECT_STREQ(name, "fpSpread70");
+        EXPECT_EQ(grid().getMaxRows(), 0);
+        EXPECT_EQ(grid().getMaxCols(), 0);
+
+        CRect edit, own;
+        dialog->GetDlgItem(kEditId)->GetWindowRect(&edit);
+        grid().GetWindowRect(&own);
+        EXPECT_EQ(own.Size(), edit.Size()) << "the template's items are all 200 x 100";
+        places[exact ? 0 : 1] = own;
+        if (exact) {
+            // Placed in the parent's client area where the placeholder lay relative to
+            // the parent's window rectangle.
+            CRect frame;
+            dialog->GetWindowRect(&frame);
+            CPoint origin(0, 0);
+            dialog->ClientToScreen(&origin);
+            EXPECT_EQ(own.top - origin.y, edit.top - frame.top);
+        }
+        dialog->DestroyWindow();
+    }
+    EXPECT_EQ(places[1].left, places[0].left - 5);
+    EXPECT_EQ(places[1].top, places[0].top - 20);
+}
+
+TEST_F(QndSpreadTest, CreationWithoutParentOrPlaceholderFails) {
+    ASSERT_TRUE(dialog->Create(kHostTemplateId));
+    Qnd_Spread other;
+    EXPECT_FALSE(other.createOverCtrl(nullptr, kPlaceholderId, true));
+    EXPECT_FALSE(other.createOverCtrl(dialog.get(), 4711, true));
+    EXPECT_FALSE(other.isCreated());
+    EXPECT_EQ(other.getMaxRows(), -1);
+}
+
+TEST_F(QndSpreadTest, StandardLookModes) {
+    open(2, 2);
+    const struct {
+        int mode;
+        bool option13, option10;
+    } cases[] = {{0, false, true}, {1, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_TRUE(grid().setDefaultLook(c.mode));
+        EXPECT_EQ(grid().GetBool(13) != 0, c.option13);
+        EXPECT_EQ(grid().GetBool(10) != 0, c.option10);
+        EXPECT_TRUE(grid().GetBool(SSB_REDRAW)) << "screen updates are on again";
+        EXPECT_FALSE(grid().GetBool(SSB_AUTOCALC));
+        EXPECT_TRUE(grid().GetBool(SSB_HEADERCOLCOUNTED));
+    }
+    // Enter after an edit: mode 0 moves down, mode 1 stays.
+    for (int mode : {0, 1}) {
+        grid().setDefaultLook(mode);
+        driver().type(1, 1, "x");
+        SS_COORD c = 0, r = 0;
+        grid().GetActiveCell(&c, &r);
+        EXPECT_EQ(r, mode == 0 ? 2 : 1) << "mode " << mode;
+    }
+}
+
+TEST_F(QndSpreadTest, RedrawGuardSwitchesScreenUpdatesOffForItsLife) {
+    open(2, 2);
+    grid().SetBool(SSB_REDRAW, TRUE);
+    {
+        SpreadRedrawGuard guard(&grid());
+        EXPECT_FALSE(grid().GetBool(SSB_REDRAW));
+    }
+    EXPECT_TRUE(grid().GetBool(SSB_REDRAW));
+    SpreadRedrawGuard none(nullptr); // no grid: nothing to switch, nothing to crash on
+}
+
+TEST_F(QndSpreadTest, EqualWidthsAreRefittedOnEveryResize) {
+    open(4, 3);
+    grid().SetBool(SSB_HEADERCOLCOUNTED, TRUE);
+    grid().setFitMode(1);
+    grid().MoveWindow(0, 0, 500, 200);
+    for (int c : {SS_HEADER, 1, 2, 3, 4}) {
+        int pixels = 0;
+        grid().GetColWidthInPixels(c, &pixels);
+        EXPECT_EQ(pixels, 100) << "column " << c;
+    }
+    grid().setFitMode(4, 2, 140); // column 2 fixed, the others share the rest
+    grid().MoveWindow(0, 0, 540, 200);
+    for (auto [c, expected] : {std::pair{SS_HEADER, 100}, {1, 100}, {2, 140}, {3, 100}, {4, 100}}) {
+        int pixels = 0;
+        grid().GetColWidthInPixels(c, &pixels);
+        EXPECT_EQ(pixels, expected) << "column " << c;
+    }
+}
+
+// New rows and columns start empty; with the flag they take the last one's cell
+// types (a check box here), without it they are plain cells.
+TEST_F(QndSpreadTest, GrowingTakesTheLastFormatOnlyWhenAskedAndNeverItsData) {
+    for (bool rows : {true, false}) {
+        for (bool copyFormat : {true, false}) {
+            SCOPED_TRACE(std::string(rows ? "rows" : "columns") + (copyFormat ? " copied" : ""));
+            dialog = std::make_unique<GridHostDialog>();
+            open(4, 4);
+            // (line, i): cell i of the last row (rows) or of the last column.
+            auto at = [rows](int line, int i) { return rows ? std::pair{i, line} : std::pair{line, i}; };
+            auto [boxCol, boxRow] = at(4, 2);
+            ASSERT_TRUE(grid().setCheckBoxCell(boxCol, boxRow, false));
+            grid().setCheck(boxCol, boxRow, true);
+            auto [textCol, textRow] = at(4, 1);
+            grid().SetData(textCol, textRow, "Beam");
+            grid().SetCellTag(textCol, textRow, "tag");
+            auto [headCol, headRow] = at(4, SS_HEADER);
+            grid().SetData(headCol, headRow, "Last");
+            ASSERT_TRUE(rows ? grid().setMaxRows(6, copyFormat) : grid().setMaxCols(6, copyFormat));
+            for (int line : {5, 6}) {
+                auto [bc, br] = at(line, 2);
+                EXPECT_EQ(grid().getCellType(bc, br) == SS_TYPE_CHECKBOX, copyFormat) << line;
+                EXPECT_NE(text(bc, br), "1") << line << ": the box is not ticked";
+                auto [tc, tr] = at(line, 1);
+                EXPECT_EQ(text(tc, tr), "") << line;
+                Qnd_String tag;
+                grid().getCellText(tc, tr, tag, kSpreadTag);
+                EXPECT_EQ(tag.str(), "") << line;
+                auto [hc, hr] = at(line, SS_HEADER);
+                EXPECT_EQ(text(hc, hr), "") << line;
+            }
+            EXPECT_EQ(text(boxCol, boxRow), "1") << "the last one keeps its data";
+            EXPECT_EQ(text(textCol, textRow), "Beam");
+            dialog->DestroyWindow();
+        }
+    }
+}
+
+TEST_F(QndSpreadTest, ColumnsAndCellsReadAndWritten) {
+    open(3, 3);
+    Qnd_StringArray five;
+    for (const char* t : {"a", "b", "c", "d", "e"})
+        five.append(t);
+    EXPECT_TRUE(grid().setColumnTexts(2, five)) << "as far as the rows reach";
+    Qnd_StringArray read;
+    ASSERT_TRUE(grid().getColumnTexts(2, read));
+    ASSERT_EQ(read.length(), 3);
+    EXPECT_EQ(read[2].str(), "c");
+    EXPECT_FALSE(grid().setColumnTexts(4, five));
+
+    Qnd_String out = "x";
+    EXPECT_TRUE(grid().getCellText(1, 1, out, kSpreadText)) << "an empty cell is a cell";
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_FALSE(grid().getCellText(1, 4, out, kSpreadText)) << "past the last row";
+
+    Qnd_StringArray headers;
+    for (const char* t : {"Name", "Size", "Count"})
+        headers.append(t);
+    grid().setColumnHeaders(headers);
+    Qnd_StringArray back;
+    grid().getColumnHeaders(back);
+    EXPECT_TRUE(back == headers) << "the header index reaches the header row";
+
+    AcArray<int> indexes;
+    for (int v : {2, -1, 7})
+        indexes.append(v);
+    grid().setColumnIndexes(1, indexes);
+    AcArray<int> ints;
+    grid().getColumnInts(1, ints);
+    EXPECT_EQ(ints[0], 2);
+    EXPECT_EQ(ints[1], 0) << "outside 0 to the row count";
+    EXPECT_EQ(ints[2], 0);
+
+    grid().setNumberCell(3, 1, 2, false);
+    grid().setCellDouble(3, 1, 12.5);
+    double number = 0;
+    EXPECT_TRUE(grid().getCellDouble(3, 1, number));
+    EXPECT_DOUBLE_EQ(number, 12.5);
+    EXPECT_EQ(grid().getCellType(3, 1), SS_TYPE_NUMBER);
+
+    std::vector<bool> bools{true, false, true};
+    grid().setColumnBools(3, bools);
+    std::vector<bool> boolsBack;
+    grid().getColumnBools(3, boolsBack);
+    EXPECT_EQ(boolsBack, bools);
+
+    Qnd_Array<Qnd_StringArray> rows;
+    ASSERT_TRUE(grid().getRows(rows));
+    ASSERT_EQ(rows.length(), 3);
+    EXPECT_EQ(rows[1][1].str(), "b");
+    EXPECT_TRUE(grid().clearRow(1));
+    EXPECT_EQ(text(2, 1), "");
+    EXPECT_FALSE(grid().clearRow(4));
+}
+
+TEST_F(QndSpreadTest, EqualRunsDownAColumnAreMerged) {
+    const struct {
+        const char* name;
+        std::vector<const char*> values;
+        std::vector<std::pair<int, int>> spans; // first row, rows
+    } cases[] = {
+        {"two runs", {"A", "A", "B", "B", "B"}, {{1, 2}, {3, 3}}},
+        {"empty breaks nothing into a run", {"A", "", "A", "", ""}, {}},
+        {"case is ignored", {"x", "X", "y", "z", "z"}, {{1, 2}, {4, 2}}},
+    };
+    open(2, 5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int r = 1; r <= 5; ++r)
+            grid().SetValue(1, r, c.values[size_t(r - 1)]);
+        ASSERT_TRUE(grid().mergeEqualCells(1));
+        std::vector<std::pair<int, int>> spans;
+        for (int r = 1; r <= 5; ++r) {
+            SS_COORD ac = 0, ar = 0, cols = 0, rows = 0;
+            if (grid().GetCellSpan(1, r, &ac, &ar, &cols, &rows) && ar == r) {
+                EXPECT_EQ(cols, 1);
+                spans.emplace_back(ar, rows);
+            }
+        }
+        EXPECT_EQ(spans, c.spans);
+    }
+    EXPECT_FALSE(grid().mergeEqualCells(3));
+}
+
+} // namespace
+} // namespace gridtest
