@@ -210,7 +210,11 @@ void GridModel::onCellCleared(int col, int row) {
 }
 
 void GridModel::onCopyRange(const Range& from, int toCol, int toRow) {
-    calc_.copyRange(from.col1, from.row1, from.col2, from.row2, toCol, toRow);
+    // A block that takes in the header column or row (a row's format copied whole)
+    // copies its formulas from the first cell on: headers hold none.
+    int c1 = std::max(from.col1, 1), r1 = std::max(from.row1, 1);
+    if (c1 <= from.col2 && r1 <= from.row2)
+        calc_.copyRange(c1, r1, from.col2, from.row2, toCol + c1 - from.col1, toRow + r1 - from.row1);
 }
 
 void GridModel::onSwapRange(const Range& a, int toCol, int toRow) {

@@ -102,6 +102,12 @@ TEST(SsFormulaTest, RowsColumnsCopiesAndSwapsCarryTheirFormulas) {
 
     EXPECT_TRUE(SSCopyRange(g.grid, 3, 2, 3, 2, 3, 4));
     EXPECT_EQ(g.formula(3, 4), "B5*2");
+    // A row copied from its header cell on brings its formula along too.
+    EXPECT_TRUE(SSCopyRange(g.grid, SS_HEADER, 2, 6, 2, SS_HEADER, 5));
+    EXPECT_EQ(g.formula(3, 5), "B6*2");
+    SSSetData(g.grid, 2, 6, "4");
+    EXPECT_EQ(g.value(3, 5), "8");
+    SSSetData(g.grid, 3, 5, "");
 
     SSSetData(g.grid, 2, 3, "1");
     SSSetData(g.grid, 2, 2, "7");
