@@ -23,8 +23,6 @@ std::shared_ptr<GridState> holdState(HWND hwnd) {
     return it == grids().end() ? nullptr : it->second;
 }
 
-constexpr int kCharWidth = int(Sheet::kPixelsPerWidthUnit);
-
 bool ctrlDown() {
     return GetKeyState(VK_CONTROL) < 0;
 }
@@ -37,15 +35,12 @@ LRESULT gridProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace
 
-GridState* gridState(HWND hwnd) {
-    if (!IsWindow(hwnd))
-        return nullptr;
-    auto it = grids().find(hwnd);
-    return it == grids().end() ? nullptr : it->second.get();
-}
-
 std::shared_ptr<GridState> holdGridState(HWND hwnd) {
     return IsWindow(hwnd) ? holdState(hwnd) : nullptr;
+}
+
+GridState* gridState(HWND hwnd) {
+    return holdGridState(hwnd).get(); // the table keeps it alive
 }
 
 GridModel* gridModel(HWND grid) {
