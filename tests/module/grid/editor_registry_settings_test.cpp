@@ -1,0 +1,60 @@
+#include "grid/editor_registry_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const char* const kKey = "HKEY_LOCAL_MACHINE\\Software\\Tessomar\\Spreadsheet Editor v1.0";
+
+TEST(EditorRegistrySettings, ReadsBothValuesAndKeepsDefaultsForMissingOnes) {
+    const struct {
+        const char* what;
+        const char* language;  // null: not set
+        const char* settings;  // null: not set
+        bool settingsAsNumber; // a REG_DWORD instead of a text
+        bool result;
+        const char* readLanguage;
+        const char* readSettings;
+    } cases[] = {
+        {"no key", nullptr, nullptr, false, false, "EN", ""},
+        {"both", "DE", "Bills", false, true, "DE", "Bills"},
+        {"language only", "NL", nullptr, false, false, "NL", ""},
+        {"settings only", nullptr, "Bills", false, false, "EN", "Bills"},
+        {"settings not a text", "FR", nullptr, true, false, "FR", ""},
+    };
+    for (const auto& c : cases) {
+        win::registryClear();
+        if (c.language)
+            win::registrySetValue(kKey, "Language", c.language);
+        if (c.settings)
+            win::registrySetValue(kKey, "Default Settings", c.settings);
+        if (c.settingsAsNumber)
+            win::registrySetValue(kKey, "Default Settings", DWORD{7});
+        EditorRegistrySettings registry;
+        EXPECT_EQ(registry.read(), c.result) << c.what;
+        EXPECT_EQ(registry.language, c.readLanguage) << c.what;
+        EXPECT_EQ(registry.defaultSettings, c.readSettings) << c.what;
+        EXPECT_EQ(win::registryOpenKeyCount(), 0u) << c.what;
+    }
+    win::registryClear();
+}
+
+TEST(EditorRegistrySettings, ValueNamesMayReachIntoASubkey) {
+    win::registryClear();
+    win::registrySetValue(std::string(kKey) + "\\Printing", "Margins", "narrow");
+    win::registrySetValue(kKey, "Long", std::string(300, 'x'));
+    CString out = "kept";
+    EXPECT_TRUE(
+        readRegistryString(HKEY_LOCAL_MACHINE, kEditorRegistryKey, "Printing\\Margins", out));
+    EXPECT_EQ(out, "narrow");
+    out = "kept";
+    EXPECT_FALSE(readRegistryString(HKEY_LOCAL_MACHINE, kEditorRegistryKey, "Long", out))
+        << "longer than the value buffer";
+    EXPECT_FALSE(readRegistryString(HKEY_CURRENT_USER, kEditorRegistryKey, "Language", out));
+    EXPECT_EQ(out, "kept");
+    win::registryClear();
+}
+
+} // namespace
