@@ -6,7 +6,9 @@
 #include "frame/dialog_functions.h"
 #include "frame/module_globals.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,40 +151,33 @@ bool Qnd_Spread::getCellText(int column, int row, Qnd_String& out, int kind) {
     if (!mCreated || column > getMaxCols() || row > getMaxRows())
         return false;
     int length = 0;
+    std::function<int(LPSTR)> read;
     switch (kind) {
     case kSpreadText:
         length = GetDataLen(column, row);
+        read = [&](LPSTR buffer) { return GetData(column, row, buffer); };
         break;
     case kSpreadFormula:
         length = GetFormulaLen(column, row);
+        read = [&](LPSTR buffer) { return GetFormula(column, row, buffer); };
         break;
     case kSpreadTag:
         length = GetCellTag(column, row, nullptr);
+        read = [&](LPSTR buffer) { return int(GetCellTag(column, row, buffer)); };
         break;
     case kSpreadValue:
         length = GetValueLen(column, row);
+        read = [&](LPSTR buffer) { return GetValue(column, row, buffer); };
         break;
     default:
         return true;
     }
-    std::vector<char> buffer(size_t(std::max(length, 0)) + 1, '\0');
-    int read = 0;
-    switch (kind) {
-    case kSpreadText:
-        read = GetData(column, row, buffer.data());
-        break;
-    case kSpreadFormula:
-        read = GetFormula(column, row, buffer.data());
-        break;
-    case kSpreadTag:
-        read = GetCellTag(column, row, buffer.data());
-        break;
-    default:
-        read = GetValue(column, row, buffer.data());
-        break;
-    }
-    if (read > 0)
-        out = Qnd_String(std::string(buffer.data(), size_t(std::min(read, length))));
+    if (length <= 0)
+        return true;
+    std::vector<char> buffer(size_t(length) + 1, '\0');
+    int got = read(buffer.data());
+    if (got > 0)
+        out = Qnd_String(std::string(buffer.data(), size_t(std::min(got, length))));
     return true;
 }
 

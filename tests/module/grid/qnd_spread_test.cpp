@@ -113,22 +113,45 @@ TEST_F(QndSpreadTest, RedrawGuardSwitchesScreenUpdatesOffForItsLife) {
     SpreadRedrawGuard none(nullptr); // no grid: nothing to switch, nothing to crash on
 }
 
-TEST_F(QndSpreadTest, EqualWidthsAreRefittedOnEveryResize) {
+// Four columns with the header column counted (option 4), refitted as the grid is
+// resized to the width given.
+TEST_F(QndSpreadTest, FitModesShareTheWidthOnEveryResize) {
+    const struct {
+        const char* what;
+        int mode, value1, value2;
+        std::vector<int> columns, widths; // mode 5
+        int width;
+        std::vector<int> expected; // header column, then columns 1 to 4
+    } cases[] = {
+        {"equal", 1, 0, 0, {}, {}, 500, {100, 100, 100, 100, 100}},
+        {"the first two take half", 3, 2, 50, {}, {}, 600, {100, 150, 150, 100, 100}},
+        {"the last one takes 30%", 3, -1, 30, {}, {}, 500, {87, 87, 87, 87, 150}},
+        {"column 2 fixed", 4, 2, 140, {}, {}, 540, {100, 100, 140, 100, 100}},
+        {"the header column fixed", 4, SS_HEADER, 40, {}, {}, 440, {40, 100, 100, 100, 100}},
+        {"listed widths", 5, 0, 0, {0, 3}, {20, 180}, 500, {20, 100, 100, 180, 100}},
+    };
     open(4, 3);
     grid().SetBool(SSB_HEADERCOLCOUNTED, TRUE);
-    grid().setFitMode(1);
-    grid().MoveWindow(0, 0, 500, 200);
-    for (int c : {SS_HEADER, 1, 2, 3, 4}) {
-        int pixels = 0;
-        grid().GetColWidthInPixels(c, &pixels);
-        EXPECT_EQ(pixels, 100) << "column " << c;
-    }
-    grid().setFitMode(4, 2, 140); // column 2 fixed, the others share the rest
-    grid().MoveWindow(0, 0, 540, 200);
-    for (auto [c, expected] : {std::pair{SS_HEADER, 100}, {1, 100}, {2, 140}, {3, 100}, {4, 100}}) {
-        int pixels = 0;
-        grid().GetColWidthInPixels(c, &pixels);
-        EXPECT_EQ(pixels, expected) << "column " << c;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.mode == 5) {
+            AcArray<int> columns, widths;
+            for (int v : c.columns)
+                columns.append(v);
+            for (int v : c.widths)
+                widths.append(v);
+            grid().setFitModeWidths(5, columns, widths);
+        } else {
+            grid().setFitMode(c.mode, c.value1, c.value2);
+        }
+        grid().MoveWindow(0, 0, c.width, 200);
+        std::vector<int> seen;
+        for (int col : {SS_HEADER, 1, 2, 3, 4}) {
+            int pixels = 0;
+            grid().GetColWidthInPixels(col, &pixels);
+            seen.push_back(pixels);
+        }
+        EXPECT_EQ(seen, c.expected);
     }
 }
 
