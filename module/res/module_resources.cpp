@@ -1,5 +1,6 @@
 #include "res/module_resources.h"
 
+#include "res/dlg_standards_host_res.h"
 #include "res/dlg_text_input_res.h"
 #include "res/embedded_resources.h"
 #include "win/resources.h"
@@ -8,6 +9,7 @@
 
 void registerModuleResources(HINSTANCE module) {
     registerDlgTextInputResource(module);
+    registerDlgStandardsHostResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

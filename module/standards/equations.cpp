@@ -1,0 +1,216 @@
+#include "standards/equations.h"
+
+#include "core/column_letters.h"
+#include "core/document_settings.h"
+#include "core/string_tools.h"
+#include "core/text_functions.h"
+#include "core/whole_words.h"
+#include "standards/call_child.h"
+#include "standards/custom_functions.h"
+#include "standards/profiling_timers.h"
+#include "standards/sheet_cells.h"
+#include "standards/standards_ss.h"
+#include "win/message_box.h"
+
+namespace {
+
+// The default edit cell of the module's grids.
+constexpr long kEquationEditStyle = 0x110000;
+constexpr int kEquationEditLength = 200;
+constexpr int kEquationDecimals = 7;
+
+// What the grid reads back for a cell whose formula gives an error value; a custom
+// function that fails gives the empty text.
+bool isErrorValue(const Qnd_String& value) {
+    static const char* const kErrors[] = {"#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#N/A", "#NUM!"};
+    if (value.isEmpty())
+        return true;
+    for (const char* error : kErrors) {
+        if (value.equal(error, true))
+            return true;
+    }
+    return false;
+}
+
+Qnd_String containedFunction(const Qnd_String& text) {
+    for (const Qnd_String& name : functionNames()) {
+        if (text.hasSubString(name, false))
+            return name;
+    }
+    return Qnd_String();
+}
+
+// The duplicate names are named to the user, whatever the message setting, since the
+// file itself is wrong; then every later occurrence is dropped.
+void dropDuplicates(TsStandardsSS& sheet) {
+    TsVarCells& cells = sheet.varCells();
+    Qnd_StringArray names;
+    for (int i = 0; i < cells.length(); ++i)
+        names.append(cells[i].name);
+    AcArray<int> duplicates;
+    getDuplicates(names, duplicates, false);
+    if (duplicates.isEmpty())
+        return;
+    Qnd_StringArray named;
+    for (int i = 0; i < duplicates.length(); ++i) {
+        if (!named.contains(names[duplicates[i]], false))
+            named.append(names[duplicates[i]]);
+    }
+    Qnd_String text = "There were duplicate variable names found in the standards file " +
+                      sheet.file + ".\nThe duplicates will be ignored. Please correct this file.\n" +
+                      "Duplicate variable names:\n\n";
+    for (int i = 0; i < named.length(); ++i)
+        text += (i ? "\n" : "") + named[i];
+    MessageBox(sheet.GetSafeHwnd(), text.c_str(), "Variable names must be unique",
+               MB_ICONEXCLAMATION);
+    for (int i = duplicates.length() - 1; i >= 0; --i)
+        cells.removeAt(duplicates[i]);
+}
+
+} // namespace
+
+const Qnd_StringArray& functionNames() {
+    static const Qnd_StringArray names = Qnd_StringArray().append("CallChild");
+    return names;
+}
+
+int functionIndex(const Qnd_String& name) {
+    int index = -1;
+    return functionNames().find(name, index, false) ? index : -1;
+}
+
+Acad::ErrorStatus calcCells(TsStandardsSS& sheet) {
+    gRegisterFuntions.start();
+    registerFunctions(sheet);
+    gRegisterFuntions.end();
+
+    gFindDuplicates.start();
+    dropDuplicates(sheet);
+    gFindDuplicates.end();
+
+    gCalcCells.start();
+    int starts[kSheetSectionCount];
+    int ends[kSheetSectionCount];
+    sheet.findSectionMarkers(starts, ends);
+    if (starts[kSectionCalc] < 0)
+        return Acad::eInvalidInput;
+    const int rows = sheet.GetMaxRows();
+    const int columns = sheet.GetMaxCols();
+    for (int row = starts[kSectionCalc]; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column)
+            calcCell(sheet, column, row);
+    }
+    gCalcCells.end();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus calcCell(TsStandardsSS& sheet, const int& column, const int& row) {
+    Qnd_String text;
+    if (!getSheetCellValue(sheet, column, row, text) || text.isEmpty())
+        return Acad::eInvalidInput;
+
+    gCalcCellSplitSymbol.start();
+    Qnd_String name;
+    Qnd_String expression;
+    bool equation = splitStringAtSymbol(text, "=", name, expression, true);
+    if (!equation)
+        expression = text;
+    gCalcCellSplitSymbol.end();
+
+    gCalcCellFindVarCell.start();
+    int index = -1;
+    if (equation && sheet.varCells().findVarCell(name, index) != Acad::eOk)
+        equation = false;
+    gCalcCellFindVarCell.end();
+
+    gCalcCellFindFunctions.start();
+    Qnd_String function = containedFunction(expression);
+    if (function.isEmpty() && !equation) {
+        showEquationError(sheet.file, row, name, expression);
+        return Acad::eInvalidInput;
+    }
+    gCalcCellFindFunctions.end();
+
+    if (!function.isEmpty()) {
+        gCalcCellCalcNativeFunctions.start();
+        if (callChild(sheet, expression, function) != Acad::eOk) {
+            showEquationError(sheet.file, row, name, expression);
+            return Acad::eInvalidInput;
+        }
+        gCalcCellCalcNativeFunctions.end();
+        return Acad::eOk;
+    }
+
+    gCalcCellCalcFunctionsPrepare.start();
+    TsVarCell& cell = sheet.varCells()[index];
+    if (cell.valueType == kTsString)
+        setSheetEditCell(sheet, column, row, kEquationEditStyle, kEquationEditLength);
+    else
+        setSheetNumberCell(sheet, column, row, kEquationDecimals);
+    replaceVarNames(sheet, expression);
+    gCalcCellCalcFunctionsPrepare.end();
+
+    if (!sheet.SetFormula(column, row, expression.c_str(), TRUE)) {
+        showEquationError(sheet.file, row, name, expression);
+        return Acad::eInvalidInput;
+    }
+
+    Qnd_ScopedTimer timer(gCalcCellCalcFunctions);
+    TsVarCell computed = cell;
+    if (!getSheetCellValue(sheet, column, row, computed.value) || isErrorValue(computed.value)) {
+        showEquationError(sheet.file, row, name, expression);
+        return Acad::eInvalidInput;
+    }
+    return cell.setValueFromOther(sheet, computed) == Acad::eOk ? Acad::eOk : Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus replaceVarNames(TsStandardsSS& sheet, Qnd_String& expression) {
+    gCalcCellGetVarNames.start();
+    const TsVarCells& cells = sheet.varCells();
+    Qnd_StringArray names;
+    for (int i = 0; i < cells.length(); ++i)
+        names.append(cells[i].name);
+    gCalcCellGetVarNames.end();
+
+    gCalcCellGetVarCoords.start();
+    Qnd_StringArray found;
+    Qnd_StringArray addresses;
+    for (const Qnd_String& name : names) {
+        Qnd_String address;
+        if (varCellAddress(sheet, name, address) == Acad::eOk) {
+            found.append(name);
+            addresses.append(address);
+        }
+    }
+    gCalcCellGetVarCoords.end();
+
+    gCalcCellReplaceVariables.start();
+    replaceWholeWords(expression, found, addresses, false);
+    gCalcCellReplaceVariables.end();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus varCellAddress(TsStandardsSS& sheet, const Qnd_String& name,
+                                 Qnd_String& address) {
+    Qnd_ScopedTimer timer(gCalcCellGetVarCoordName);
+    int index = -1;
+    if (sheet.varCells().findVarCell(name, index) != Acad::eOk)
+        return Acad::eInvalidInput;
+    const TsVarCell& cell = sheet.varCells()[index];
+    address = getAlfabet(cell.column) + Qnd_String(cell.row);
+    return Acad::eOk;
+}
+
+void showEquationError(Qnd_String file, int row, Qnd_String name, Qnd_String expression) {
+    if (!Qnd_DocSettings::current().standardsMessages())
+        return;
+    Qnd_String text = "The following equation failed:\n";
+    if (!name.isEmpty())
+        text += name + " = ";
+    text += expression + "\n" + "Spreadsheet : " + file + " (line: " + Qnd_String(row) + ")\n" +
+            "Here's a tip for finding the cause :\n" +
+            "If this equation contains variable names, then the translator does not know the "
+            "value of the variable. Make sure the variable exists either in input, output, "
+            "local declarations or among the gen_ variables.";
+    AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
+}
