@@ -1,0 +1,164 @@
+#include "grid/grid_functions.h"
+
+#include "grid/cell_font.h"
+#include "grid/column_widths.h"
+#include "grid/qnd_spread.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBold = 700;
+constexpr int kNormal = 400;
+constexpr const char* kGridFace = "Tahoma";
+constexpr int kGridFontHeight = 15;
+constexpr int kEditLength = 100;
+
+void setEditCells(TSpread* grid, int c1, int r1, int c2, int r2, long style) {
+    SSCELLTYPE type;
+    if (grid->SetTypeEdit(&type, style, kEditLength, 0, 1))
+        grid->SetCellTypeRange(c1, r1, c2, r2, &type);
+}
+
+// The whole text of one kind, or false when the grid has none to give.
+bool readCell(TSpread* grid, int column, int row, int kind, std::string& out) {
+    out.clear();
+    if (!grid)
+        return false;
+    int length = 0;
+    switch (kind) {
+    case kSpreadText: length = grid->GetDataLen(column, row); break;
+    case kSpreadFormula: length = grid->GetFormulaLen(column, row); break;
+    case kSpreadTag: length = grid->GetCellTag(column, row, nullptr); break;
+    case kSpreadValue: length = grid->GetValueLen(column, row); break;
+    default: return false;
+    }
+    if (length <= 0)
+        return false;
+    std::vector<char> buffer(size_t(length) + 1, '\0');
+    int got = 0;
+    switch (kind) {
+    case kSpreadText: got = grid->GetData(column, row, buffer.data()); break;
+    case kSpreadFormula: got = grid->GetFormula(column, row, buffer.data()); break;
+    case kSpreadTag: got = grid->GetCellTag(column, row, buffer.data()); break;
+    default: got = grid->GetValue(column, row, buffer.data()); break;
+    }
+    if (got <= 0)
+        return false;
+    out.assign(buffer.data());
+    return true;
+}
+
+} // namespace
+
+void setupParameterGrid(TSpread* grid, int columns, int rows, bool editable) {
+    if (!grid)
+        return;
+    grid->Reset();
+    for (short option : {8, 12, 7})
+        grid->SetBool(option, FALSE);
+    grid->SetBool(21, TRUE);
+    grid->SetBool(26, FALSE);
+    grid->SetBool(34, TRUE);
+    grid->SetBool(32, TRUE);
+    grid->SetBool(18, FALSE);
+    grid->SetOperationMode(editable ? SS_OPMODE_NORMAL : SS_OPMODE_READONLY);
+    grid->SetCursor(1, reinterpret_cast<HCURSOR>(-1));
+    grid->SetSelColor(0x6A240A, 0xFFFFFF);
+    grid->SetEditEnterAction(SS_ENTERACTION_NEXTROW);
+    grid->SetBool(11, TRUE);
+    grid->SetBool(10, FALSE);
+    grid->SetBool(3, TRUE);
+    grid->SetBool(SSB_HEADERCOLCOUNTED, FALSE);
+    grid->SetBool(21, TRUE);
+    grid->SetMaxCols(columns);
+    grid->SetMaxRows(rows == 0 ? 1 : rows);
+    int cols = grid->GetMaxCols(), count = grid->GetMaxRows();
+    setEditCells(grid, 1, 1, cols, count, 4);
+    setCellFont(grid, 0, SS_HEADER, cols, SS_HEADER, {kGridFace, kGridFontHeight, true, false});
+    setCellFont(grid, 1, 1, cols, count, {kGridFace, kGridFontHeight, false, true});
+    fitColumnsToWidth(grid, true, -1);
+    grid->SetBool(SSB_REDRAW, TRUE);
+}
+
+void setCellFont(TSpread* grid, int c1, int r1, int c2, int r2, CellFontSpec spec) {
+    if (!grid)
+        return;
+    CellFont font(spec.face, spec.height, spec.bold ? kBold : kNormal);
+    grid->SetFontRange(c1, r1, c2, r2, font, FALSE);
+    if (!spec.textTips)
+        return;
+    WORD status = 0;
+    LONG delay = 0;
+    LOGFONT description{}, old{};
+    COLORREF back = 0, fore = 0;
+    font.GetLogFont(&description);
+    grid->GetTextTip(&status, &delay, &old, &back, &fore);
+    grid->SetTextTip(1, 0, &description, back, fore);
+}
+
+void setEditCellRange(TSpread* grid, int c1, int r1, int c2, int r2) {
+    if (grid)
+        setEditCells(grid, c1, r1, c2, r2, 0x400000);
+}
+
+void setComboCellRange(TSpread* grid, int c1, int r1, int c2, int r2,
+                       const Qnd_StringArray& items, bool editable) {
+    if (!grid)
+        return;
+    std::string joined;
+    for (int i = 0; i < items.length(); ++i) {
+        if (i)
+            joined += '\t';
+        joined += items[i].c_str();
+    }
+    SSCELLTYPE type;
+    if (grid->SetTypeComboBox(&type, editable ? 2 : 0, joined.c_str()))
+        grid->SetCellTypeRange(c1, r1, c2, r2, &type);
+}
+
+bool insertRowBelowActive(TSpread* grid) {
+    SS_COORD column = 0, row = 0;
+    if (!grid || !grid->GetActiveCell(&column, &row))
+        return false;
+    if (!grid->SetMaxRows(grid->GetMaxRows() + 1) || !grid->InsRow(row + 1))
+        return false;
+    setCellFont(grid, 0, row + 1, grid->GetMaxCols(), row + 1,
+                {kGridFace, kGridFontHeight, false, false});
+    grid->SetFocus();
+    grid->SetActiveCell(column, row + 1);
+    return true;
+}
+
+bool deleteActiveRow(TSpread* grid) {
+    SS_COORD column = 0, row = 0;
+    if (!grid || grid->GetMaxRows() < 1 || !grid->GetActiveCell(&column, &row))
+        return false;
+    if (!grid->DelRow(row))
+        return false;
+    grid->SetFocus();
+    int count = grid->GetMaxRows() - 1;
+    grid->SetMaxRows(count);
+    // With the last row gone the row number is no longer in the grid: the new last
+    // row takes its place.
+    if (row > count && count >= 1)
+        row = count;
+    grid->SetActiveCell(column, row);
+    grid->SetSel(0, grid->GetDataLen(column, row));
+    return true;
+}
+
+bool getGridCellText(TSpread* grid, int column, int row, Qnd_String& out, int kind) {
+    std::string text;
+    bool got = readCell(grid, column, row, kind, text);
+    out = text;
+    return got;
+}
+
+bool getCellStr(TSpread* grid, int column, int row, CString& out, int kind) {
+    std::string text;
+    bool got = readCell(grid, column, row, kind, text);
+    out = CString(text);
+    return got;
+}
