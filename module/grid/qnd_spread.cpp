@@ -2,6 +2,7 @@
 #include "grid/qnd_spread.h"
 
 #include "grid/cell_font.h"
+#include "grid/column_widths.h"
 #include "grid/popup_menu_builder.h"
 #include "grid/spread_notification.h"
 #include "grid/spread_redraw_guard.h"
@@ -104,94 +105,24 @@ int Qnd_Spread::clientWidth(bool lessScrollBar) {
     return width;
 }
 
-// The columns that share the width: the header column counts as one when option 4
-// says it is in use.
-int Qnd_Spread::sharedColumns() {
-    return getMaxCols() + (GetBool(SSB_HEADERCOLCOUNTED) ? 1 : 0);
-}
-
-void Qnd_Spread::setWidth(int column, int pixels) {
-    SetColWidthInPixels(column, pixels);
-}
-
-void Qnd_Spread::fitEqual(int width) {
-    int n = sharedColumns();
-    if (n < 1)
-        return;
-    setWidth(SS_HEADER, width / n);
-    for (int c = 1; c <= getMaxCols(); ++c)
-        setWidth(c, width / n);
-}
-
-void Qnd_Spread::fitByPercent(int width) {
-    int n = sharedColumns();
-    int k = std::abs(mFitValue1);
-    int count = getMaxCols();
-    if (k < 1 || k > count)
-        return;
-    int share = int(double(width) * mFitValue2 / 100.0 / k);
-    int first = mFitValue1 < 0 ? count - k + 1 : 1;
-    int others = n - k;
-    int rest = others > 0 ? (width - share * k) / others : 0;
-    for (int c = 1; c <= count; ++c)
-        setWidth(c, c >= first && c < first + k ? share : rest);
-    if (GetBool(SSB_HEADERCOLCOUNTED) && others > 0)
-        setWidth(SS_HEADER, rest);
-}
-
-void Qnd_Spread::fitFixed(int width) {
-    int n = sharedColumns();
-    int fixed = mFitValue1;
-    if (n < 2)
-        return setWidth(fixed, mFitValue2);
-    int share = (width - mFitValue2) / (n - 1);
-    for (int c = 1; c <= getMaxCols(); ++c)
-        setWidth(c, c == fixed ? mFitValue2 : share);
-    if (fixed == SS_HEADER)
-        setWidth(SS_HEADER, mFitValue2);
-    else if (GetBool(SSB_HEADERCOLCOUNTED))
-        setWidth(SS_HEADER, share);
-}
-
-void Qnd_Spread::fitToWidths(int width) {
-    int n = sharedColumns();
-    int listed = std::min(mFitColumns.length(), mFitWidths.length());
-    std::vector<bool> given(size_t(std::max(n, 0)), false);
-    int sum = 0;
-    for (int i = 0; i < listed; ++i) {
-        int c = mFitColumns[i];
-        if (c < 0 || c >= n)
-            continue;
-        given[size_t(c)] = true;
-        sum += mFitWidths[i];
-        setWidth(c == 0 ? SS_HEADER : c, mFitWidths[i]);
-    }
-    int left = n - listed;
-    if (left <= 0)
-        return;
-    for (int c = 0; c < n; ++c)
-        if (!given[size_t(c)])
-            setWidth(c == 0 ? SS_HEADER : c, (width - sum) / left);
-}
-
 void Qnd_Spread::fitColumns() {
     if (!mCreated || mFitMode == 0)
         return;
     switch (mFitMode) {
     case 1:
-        fitEqual(clientWidth(true));
+        fitColumnsToWidth(this, false, 0);
         break;
     case 2:
         fitToText();
         break;
     case 3:
-        fitByPercent(clientWidth(false));
+        fitColumnsByPercent(this, mFitValue1, mFitValue2);
         break;
     case 4:
-        fitFixed(clientWidth(false));
+        fitColumnFixed(this, mFitValue1, mFitValue2);
         break;
     case 5:
-        fitToWidths(clientWidth(false));
+        fitColumnsToWidths(this, mFitColumns, mFitWidths);
         break;
     default:
         break;
@@ -290,7 +221,7 @@ void Qnd_Spread::fillWidthWithColumn(int column) {
     GetColWidthInPixels(column, &own);
     int left = clientWidth(true) - (getColumnsWidth() - own);
     if (left > 0)
-        setWidth(column, left);
+        SetColWidthInPixels(column, left);
 }
 
 // ---- fonts

@@ -263,12 +263,6 @@ private:
     bool inRows(int row) { return row >= 1 && row <= getMaxRows(); }
     bool isFreeCell(int column, int row, int& anchorColumn);
     int clientWidth(bool lessScrollBar);
-    int sharedColumns();
-    void setWidth(int column, int pixels);
-    void fitEqual(int width);
-    void fitByPercent(int width);
-    void fitFixed(int width);
-    void fitToWidths(int width);
 
     bool mCreated = false;
     HWND mParentHandle = nullptr;
