@@ -6,10 +6,10 @@
 #include "core/record_file.h"
 #include "core/section_tables.h"
 #include "core/unused_name.h"
-#include "grid/tspread.h"
+#include "grid/qnd_spread.h"
+#include "grid/spread_redraw_guard.h"
 
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -36,26 +36,6 @@ Qnd_String valueText(double value) {
 
 bool isInactiveFlag(const Qnd_String& flag) {
     return flag.equal("0", false);
-}
-
-Qnd_String cellValue(TSpread& grid, SS_COORD col, SS_COORD row) {
-    std::vector<char> buffer(static_cast<std::size_t>(grid.GetValueLen(col, row)) + 1, '\0');
-    grid.GetValue(col, row, buffer.data());
-    return Qnd_String(buffer.data());
-}
-
-// Every column and row as wide and as high as its longest text, the headers included.
-void fitToTexts(TSpread& grid) {
-    for (SS_COORD col = 0; col <= grid.GetMaxCols(); ++col) {
-        double width = 0;
-        if (grid.GetMaxTextColWidth(col, &width))
-            grid.SetColWidth(col, width);
-    }
-    for (SS_COORD row = 0; row <= grid.GetMaxRows(); ++row) {
-        double height = 0;
-        if (grid.GetMaxTextRowHeight(row, &height))
-            grid.SetRowHeight(row, height);
-    }
 }
 
 } // namespace
@@ -263,49 +243,34 @@ void Qnd_ProfValuesTable::removeInactiveEntries() {
     }
 }
 
-bool Qnd_ProfValuesTable::getFromSS(TSpread& grid) {
-    const SS_COORD rowCount = grid.GetMaxRows();
-    const SS_COORD colCount = grid.GetMaxCols();
-    if (rowCount <= 0 || colCount <= 0)
+bool Qnd_ProfValuesTable::getFromSS(Qnd_Spread& grid) {
+    if (grid.getMaxRows() <= 0 || grid.getMaxCols() <= 0)
         return false;
-    columnNames.setLogicalLength(0);
-    for (SS_COORD col = 1; col <= colCount; ++col)
-        columnNames.append(cellValue(grid, col, 0));
-    tableName = cellValue(grid, SS_HEADER, 1);
-    rows.setLogicalLength(0);
-    for (SS_COORD row = 1; row <= rowCount; ++row) {
-        Qnd_StringArray fields;
-        for (SS_COORD col = 1; col <= colCount; ++col)
-            fields.append(cellValue(grid, col, row));
-        rows.append(fields);
-    }
+    grid.getColumnHeaders(columnNames);
+    grid.getCellText(SS_HEADER, 1, tableName, kSpreadValue);
+    // The flag column comes back as the values of its check boxes, "1" or "0".
+    grid.getRows(rows);
     return true;
 }
 
-bool Qnd_ProfValuesTable::setToSS(TSpread& grid) const {
-    grid.SetBool(SSB_REDRAW, FALSE);
-    grid.SetMaxRows(0);
-    grid.SetMaxCols(0);
-    if (rows.length() == 0) {
-        grid.SetBool(SSB_REDRAW, TRUE);
+bool Qnd_ProfValuesTable::setToSS(Qnd_Spread& grid) const {
+    SpreadRedrawGuard redrawOff(&grid);
+    grid.setMaxRows(0, false);
+    grid.setMaxCols(0, false);
+    if (rows.length() == 0)
         return false;
-    }
-    grid.SetMaxRows(rows.length());
-    grid.SetMaxCols(columnNames.length());
-    SSCELLTYPE checkBox;
-    grid.SetTypeCheckBox(&checkBox, 0, "", nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr,
-                         0, nullptr, 0);
-    grid.SetCellTypeRange(kFlagField + 1, 1, kFlagField + 1, rows.length(), &checkBox);
-    for (int col = 0; col < columnNames.length(); ++col)
-        grid.SetData(col + 1, 0, columnNames[col].c_str());
+    grid.setMaxRows(rows.length(), false);
+    grid.setMaxCols(columnNames.length(), false);
+    grid.setCheckBoxColumn(kFlagField + 1, false, false);
+    grid.setColumnHeaders(columnNames);
+    Qnd_StringArray rowHeaders;
     for (int row = 0; row < rows.length(); ++row) {
-        grid.SetData(0, row + 1, tableName.c_str());
-        for (int field = 0; field < rows[row].length() && field < columnNames.length(); ++field)
-            grid.SetData(field + 1, row + 1, rows[row][field].c_str());
+        rowHeaders.append(tableName);
+        grid.setRowTexts(row + 1, rows[row]);
     }
-    fitToTexts(grid);
-    grid.SetBool(SSB_CHANGEMADE, FALSE);
-    grid.SetBool(SSB_REDRAW, TRUE);
+    grid.setRowHeaders(rowHeaders);
+    grid.fitAllToText();
+    grid.setModified(false);
     return true;
 }
 

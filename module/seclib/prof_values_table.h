@@ -22,7 +22,7 @@
 #include "frame/export.h"
 
 class Qnd_SectionTableManager;
-class TSpread;
+class Qnd_Spread;
 
 class QND_EXPORT Qnd_ProfValuesTable {
 public:
@@ -84,11 +84,11 @@ public:
     // The table from a grid: the column headers, the table name from the header of row
     // 1, the cell values of every row. False (table unchanged) for a grid without rows
     // or columns.
-    bool getFromSS(TSpread& grid);
+    bool getFromSS(Qnd_Spread& grid);
     // Shows the table in a grid: a row per section under the table name, a column per
     // column name, the flag column as check boxes, sizes fitted to the texts, no change
     // marked. False, the grid emptied, for a table without rows.
-    bool setToSS(TSpread& grid) const;
+    bool setToSS(Qnd_Spread& grid) const;
     // Hands the table to the section tables in place of the one held under its name
     // (see core/section_tables.h for the form it takes there); the manager's result,
     // eInvalidInput for a null manager.

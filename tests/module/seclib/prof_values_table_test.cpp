@@ -3,12 +3,16 @@
 #include "core/native_path.h"
 #include "core/qnd_settings.h"
 #include "core/section_tables.h"
-#include "grid/tspread.h"
+#include "frame/module_entry.h"
+#include "grid/qnd_spread.h"
 #include "temp_library_support.h"
+#include "win/module_state.h"
+#include "win/resources.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -316,39 +320,70 @@ TEST(ProfValuesTable, TheSampleTablesAreWellFormed) {
     gSettings.setLibDir(previous);
 }
 
-class GridTest : public ::testing::Test {
+// A dialog with a placeholder and the grid over it, as the value-table pages have it;
+// the module attached as the loader does, for the grid's check-box pictures.
+class ProfValuesTableGridTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(parent.CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 600, 400), nullptr, 0));
-        ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &parent, 100));
-    }
-    void TearDown() override { parent.DestroyWindow(); }
+    static constexpr UINT kTemplateId = 7411;
+    static constexpr int kPlaceholderId = 1000;
 
-    CWnd parent;
-    TSpread grid;
+    void SetUp() override {
+        win::DialogItemTemplate placeholder;
+        placeholder.id = kPlaceholderId;
+        placeholder.className = "Static";
+        placeholder.style = WS_CHILD | WS_VISIBLE;
+        placeholder.cx = 300;
+        placeholder.cy = 200;
+        win::DialogTemplate t;
+        t.id = kTemplateId;
+        t.cx = 320;
+        t.cy = 220;
+        t.style = WS_POPUP | WS_CAPTION;
+        t.items = {placeholder};
+        win::registerDialogTemplate(nullptr, t);
+        instance = win::createModuleHandle("qndss.so");
+        ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr));
+        host = std::make_unique<Host>();
+        ASSERT_TRUE(host->dialog.Create(kTemplateId));
+        ASSERT_TRUE(host->grid.createOverCtrl(&host->dialog, kPlaceholderId, true));
+    }
+    void TearDown() override {
+        host->dialog.DestroyWindow();
+        host.reset();
+        DllMain(instance, DLL_PROCESS_DETACH, nullptr);
+        win::freeModuleHandle(instance);
+        AfxSetResourceHandle(win::applicationInstance());
+    }
+
+    struct Host {
+        CDialog dialog;
+        Qnd_Spread grid;
+    };
+    HINSTANCE instance = nullptr;
+    std::unique_ptr<Host> host;
 };
 
-TEST_F(GridTest, ShowsTheTableAndReadsItBack) {
+TEST_F(ProfValuesTableGridTest, ShowsTheTableAndReadsItBack) {
     const Qnd_ProfValuesTable table = twoRows();
-    grid.SetBool(SSB_CHANGEMADE, TRUE);
-    ASSERT_TRUE(table.setToSS(grid));
-    EXPECT_EQ(grid.GetMaxRows(), 2);
-    EXPECT_EQ(grid.GetMaxCols(), 8);
-    EXPECT_FALSE(grid.GetBool(SSB_CHANGEMADE));
-    EXPECT_TRUE(grid.GetBool(SSB_REDRAW));
+    host->grid.SetBool(SSB_CHANGEMADE, TRUE);
+    ASSERT_TRUE(table.setToSS(host->grid));
+    EXPECT_EQ(host->grid.GetMaxRows(), 2);
+    EXPECT_EQ(host->grid.GetMaxCols(), 8);
+    EXPECT_FALSE(host->grid.GetBool(SSB_CHANGEMADE));
+    EXPECT_TRUE(host->grid.GetBool(SSB_REDRAW));
     SSCELLTYPE type;
-    ASSERT_TRUE(grid.GetCellType(2, 2, &type));
+    ASSERT_TRUE(host->grid.GetCellType(2, 2, &type));
     EXPECT_EQ(type.Type, SS_TYPE_CHECKBOX);
     char text[32];
-    grid.GetData(SS_HEADER, 2, text);
+    host->grid.GetData(SS_HEADER, 2, text);
     EXPECT_STREQ(text, "IPE");
-    grid.GetData(7, 0, text);
+    host->grid.GetData(7, 0, text);
     EXPECT_STREQ(text, "h");
 
-    grid.SetValue(2, 2, "1"); // the user ticks the inactive section
+    host->grid.SetValue(2, 2, "1"); // the user ticks the inactive section
     Qnd_ProfValuesTable back;
     back.sectionType = "1";
-    ASSERT_TRUE(back.getFromSS(grid));
+    ASSERT_TRUE(back.getFromSS(host->grid));
     EXPECT_EQ(back.tableName, Qnd_String("IPE"));
     EXPECT_EQ(back.columnNames, table.columnNames);
     Qnd_StringArray ticked = table.rows[1];
@@ -356,16 +391,16 @@ TEST_F(GridTest, ShowsTheTableAndReadsItBack) {
     expectRows(back, {table.rows[0], ticked});
 }
 
-TEST_F(GridTest, AnEmptyTableEmptiesTheGridAndAnEmptyGridChangesNoTable) {
-    ASSERT_TRUE(twoRows().setToSS(grid));
+TEST_F(ProfValuesTableGridTest, AnEmptyTableEmptiesTheGridAndAnEmptyGridChangesNoTable) {
+    ASSERT_TRUE(twoRows().setToSS(host->grid));
     Qnd_ProfValuesTable empty = ipeTable({});
-    EXPECT_FALSE(empty.setToSS(grid));
-    EXPECT_EQ(grid.GetMaxRows(), 0);
-    EXPECT_EQ(grid.GetMaxCols(), 0);
-    EXPECT_TRUE(grid.GetBool(SSB_REDRAW));
+    EXPECT_FALSE(empty.setToSS(host->grid));
+    EXPECT_EQ(host->grid.GetMaxRows(), 0);
+    EXPECT_EQ(host->grid.GetMaxCols(), 0);
+    EXPECT_TRUE(host->grid.GetBool(SSB_REDRAW));
 
     Qnd_ProfValuesTable table = twoRows();
-    EXPECT_FALSE(table.getFromSS(grid));
+    EXPECT_FALSE(table.getFromSS(host->grid));
     expectRows(table, {twoRows().rows[0], twoRows().rows[1]});
 }
 
