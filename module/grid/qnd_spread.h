@@ -117,8 +117,8 @@ public:
                        bool editable);
     bool setComboCell(int column, int row, const Qnd_StringArray& items, bool editable);
     bool setComboColumn(int column, const Qnd_StringArray& items, bool editable);
-    // The bitmap file as a picture cell spanning the whole row, the row as high as the
-    // picture; out is set to 0.
+    // The bitmap file as a picture cell spanning the row from the column to the last
+    // one, the row as high as the picture; out is set to 0.
     bool setPictureRow(const Qnd_String& file, int column, int row, int& out);
     // A bitmap (or icon) of the module's resources as a picture cell.
     bool setResourcePicture(int column, int row, int resourceId, bool icon);

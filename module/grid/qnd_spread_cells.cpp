@@ -99,7 +99,8 @@ bool Qnd_Spread::setPictureRow(const Qnd_String& file, int column, int row, int&
     int width = 0, height = 0;
     getBitmapFileSize(CString(file.c_str()), width, height);
     SetRowHeightInPixels(row, height);
-    AddCellSpan(column, row, getMaxCols(), 1);
+    // To the last column: a span reaching past the grid would be refused.
+    AddCellSpan(column, row, getMaxCols() - column + 1, 1);
     if (column > 1)
         SetBorder(column - 1, row, 18, 6, kDefaultColor);
     SSCELLTYPE type;

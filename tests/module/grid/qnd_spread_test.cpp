@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace gridtest {
 namespace {
 
@@ -277,6 +279,67 @@ TEST_F(QndSpreadTest, EqualRunsDownAColumnAreMerged) {
         EXPECT_EQ(spans, c.spans);
     }
     EXPECT_FALSE(grid().mergeEqualCells(3));
+}
+
+} // namespace
+} // namespace gridtest
+
+namespace gridtest {
+namespace {
+
+TEST_F(QndSpreadTest, TypedCellsReadBackTheirTypes) {
+    open(6, 3);
+    Qnd_StringArray items;
+    items.append("S235");
+    items.append("S355");
+    const struct {
+        const char* what;
+        std::function<bool(Qnd_Spread&)> make;
+        int col, code;
+    } cases[] = {
+        {"edit", [](Qnd_Spread& g) { return g.setEditCell(1, 2); }, 1, SS_TYPE_EDIT},
+        {"number", [](Qnd_Spread& g) { return g.setNumberCell(2, 2, 1, true); }, 2, SS_TYPE_NUMBER},
+        {"static column", [](Qnd_Spread& g) { return g.setStaticTextColumn(3, 0); }, 3,
+         SS_TYPE_STATICTEXT},
+        {"combo column", [&](Qnd_Spread& g) { return g.setComboColumn(4, items, false); }, 4,
+         SS_TYPE_COMBOBOX},
+        {"button column", [](Qnd_Spread& g) { return g.setButtonColumn(5, "...", false); }, 5,
+         SS_TYPE_BUTTON},
+        {"check box", [](Qnd_Spread& g) { return g.setCheckBoxCell(6, 2, true); }, 6,
+         SS_TYPE_CHECKBOX},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.make(grid())) << c.what;
+        EXPECT_EQ(grid().getCellType(c.col, 2), c.code) << c.what;
+    }
+    EXPECT_EQ(grid().getCellType(3, SS_HEADER), SS_TYPE_STATICTEXT) << "with the header cell";
+    EXPECT_EQ(grid().getCellType(4, 3), SS_TYPE_COMBOBOX) << "every row";
+    EXPECT_FALSE(grid().setComboColumn(7, items, false));
+
+    driver().choose(4, 3, 1);
+    EXPECT_EQ(text(4, 3), "S355");
+    EXPECT_TRUE(grid().isModified());
+}
+
+TEST_F(QndSpreadTest, PicturesFromFilesAndFromTheModulesResources) {
+    open(3, 3);
+    Qnd_String file = QND_SOURCE_DIR "/module/res/bitmap_8134_check_box_ticked.bmp";
+    int out = -1;
+    ASSERT_TRUE(grid().setPictureRow(file, 2, 2, out));
+    EXPECT_EQ(out, 0);
+    EXPECT_EQ(grid().getCellType(2, 2), SS_TYPE_PICTURE);
+    int height = 0;
+    grid().GetRowHeightInPixels(2, &height);
+    EXPECT_EQ(height, 13) << "as high as the picture";
+    SS_COORD ac = 0, ar = 0, cols = 0, rows = 0;
+    ASSERT_TRUE(grid().GetCellSpan(2, 2, &ac, &ar, &cols, &rows));
+    EXPECT_EQ(cols, 2) << "to the last column";
+    EXPECT_EQ(rows, 1);
+    EXPECT_FALSE(grid().setPictureRow(QND_SOURCE_DIR "/module/res/none.bmp", 1, 3, out));
+
+    ASSERT_TRUE(grid().setResourcePicture(1, 1, 8136, false));
+    EXPECT_EQ(grid().getCellType(1, 1), SS_TYPE_PICTURE);
+    EXPECT_FALSE(grid().setResourcePicture(1, 3, 4711, false)) << "no such bitmap";
 }
 
 } // namespace
