@@ -153,7 +153,7 @@ protected:
 
 TEST_F(ActiveRowTest, InsertsAnEmptyRowBelowTheActiveCell) {
     w.grid.SetActiveCell(2, 2);
-    ::SetFocus(w.parent.m_hWnd);
+    ::SetFocus(w.parent.wnd.m_hWnd);
     EXPECT_TRUE(insertRowBelowActive(&w.grid));
     EXPECT_EQ(column1(), (std::vector<std::string>{"r1", "r2", "", "r3"}));
     EXPECT_EQ(active(), std::make_pair(2, 3));
@@ -169,7 +169,7 @@ TEST_F(ActiveRowTest, InsertsAnEmptyRowBelowTheActiveCell) {
 
 TEST_F(ActiveRowTest, DeletesTheActiveRow) {
     w.grid.SetActiveCell(2, 2);
-    ::SetFocus(w.parent.m_hWnd);
+    ::SetFocus(w.parent.wnd.m_hWnd);
     EXPECT_TRUE(deleteActiveRow(&w.grid));
     EXPECT_EQ(column1(), (std::vector<std::string>{"r1", "r3"}));
     EXPECT_EQ(active(), std::make_pair(2, 2));
