@@ -38,7 +38,6 @@ bool Qnd_Spread::createOverCtrl(CWnd* parent, int controlId, bool exactPosition)
     CWnd* placeholder = parent->GetDlgItem(controlId);
     if (!placeholder)
         return false;
-    mParentHandle = parent->m_hWnd;
     CRect rect, parentRect;
     placeholder->GetWindowRect(&rect);
     parent->GetWindowRect(&parentRect);

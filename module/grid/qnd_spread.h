@@ -265,7 +265,6 @@ private:
     int clientWidth(bool lessScrollBar);
 
     bool mCreated = false;
-    HWND mParentHandle = nullptr;
     int mControlId = 0;
     Qnd_String mFontName = "Tahoma";
     int mFontHeight = 15;
