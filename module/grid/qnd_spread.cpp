@@ -88,7 +88,8 @@ void Qnd_Spread::setFitMode(int mode, int value1, int value2) {
     mFitValue2 = value2;
 }
 
-void Qnd_Spread::setFitModeWidths(int mode, const AcArray<int>& columns, const AcArray<int>& widths) {
+void Qnd_Spread::setFitModeWidths(int mode, const AcArray<int>& columns,
+                                  const AcArray<int>& widths) {
     mFitMode = mode;
     mFitColumns = columns;
     mFitWidths = widths;

@@ -113,8 +113,7 @@ public:
     bool setNumberCell(int column, int row, int decimals, bool separator);
     bool setStaticTextCell(int column, int row, long style);
     bool setStaticTextColumn(int column, long style);
-    bool setComboCells(int c1, int r1, int c2, int r2, const Qnd_StringArray& items,
-                       bool editable);
+    bool setComboCells(int c1, int r1, int c2, int r2, const Qnd_StringArray& items, bool editable);
     bool setComboCell(int column, int row, const Qnd_StringArray& items, bool editable);
     bool setComboColumn(int column, const Qnd_StringArray& items, bool editable);
     // The bitmap file as a picture cell spanning the row from the column to the last

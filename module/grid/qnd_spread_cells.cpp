@@ -231,26 +231,25 @@ Qnd_StringArray textsOf(const Values& values, int count, Text text) {
 } // namespace
 
 bool Qnd_Spread::setColumnInts(int column, const AcArray<int>& values) {
-    return setColumnTexts(column, textsOf(values, values.length(), [](int v) { return Qnd_String(v); }));
+    return setColumnTexts(column,
+                          textsOf(values, values.length(), [](int v) { return Qnd_String(v); }));
 }
 
 bool Qnd_Spread::setColumnDoubles(int column, const AcArray<double>& values) {
-    return setColumnTexts(column,
-                          textsOf(values, values.length(),
-                                  [](double v) { return Qnd_String(v, 2, true); }));
+    return setColumnTexts(
+        column, textsOf(values, values.length(), [](double v) { return Qnd_String(v, 2, true); }));
 }
 
 bool Qnd_Spread::setColumnBools(int column, const std::vector<bool>& values) {
-    return setColumnTexts(column,
-                          textsOf(values, int(values.size()),
-                                  [](bool v) { return Qnd_String(v ? "1" : "0"); }));
+    return setColumnTexts(column, textsOf(values, int(values.size()),
+                                          [](bool v) { return Qnd_String(v ? "1" : "0"); }));
 }
 
 bool Qnd_Spread::setColumnIndexes(int column, const AcArray<int>& values) {
     int rows = getMaxRows();
-    return setColumnTexts(column, textsOf(values, values.length(), [rows](int v) {
-                              return Qnd_String(v < 0 || v > rows ? 0 : v);
-                          }),
+    return setColumnTexts(column,
+                          textsOf(values, values.length(),
+                                  [rows](int v) { return Qnd_String(v < 0 || v > rows ? 0 : v); }),
                           true);
 }
 
@@ -276,8 +275,7 @@ bool Qnd_Spread::getColumnTexts(int column, Qnd_StringArray& texts) {
 
 namespace {
 // Appends each value of the column, converted, through add.
-template <class Add>
-bool convertedColumn(Qnd_Spread& grid, int column, Add add) {
+template <class Add> bool convertedColumn(Qnd_Spread& grid, int column, Add add) {
     Qnd_StringArray texts;
     if (!grid.getColumnValues(column, texts))
         return false;

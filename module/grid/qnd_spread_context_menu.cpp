@@ -18,15 +18,24 @@ constexpr UINT kMenuIds[] = {32811, 32812, 32816, 32817, 32818, 32800, 32801, 32
 
 int textOf(int kind) {
     switch (kind) {
-    case kSpreadMenuCopy: return 1154;
-    case kSpreadMenuPaste: return 1155;
-    case kSpreadMenuInsertRow: return 774;
-    case kSpreadMenuDeleteRow: return 775;
-    case kSpreadMenuInsertColumn: return 1156;
-    case kSpreadMenuDeleteColumn: return 1157;
-    case kSpreadMenuCheckAll: return 1400;
-    case kSpreadMenuUncheckAll: return 1401;
-    default: return 0;
+    case kSpreadMenuCopy:
+        return 1154;
+    case kSpreadMenuPaste:
+        return 1155;
+    case kSpreadMenuInsertRow:
+        return 774;
+    case kSpreadMenuDeleteRow:
+        return 775;
+    case kSpreadMenuInsertColumn:
+        return 1156;
+    case kSpreadMenuDeleteColumn:
+        return 1157;
+    case kSpreadMenuCheckAll:
+        return 1400;
+    case kSpreadMenuUncheckAll:
+        return 1401;
+    default:
+        return 0;
     }
 }
 

@@ -45,8 +45,7 @@ bool Qnd_Spread::copyRowFormat(int fromRow, int toRow) {
 }
 
 bool Qnd_Spread::copyColumnFormat(int fromColumn, int toColumn) {
-    if (!mCreated ||
-        !copyFormatOnly(fromColumn, 0, fromColumn, getMaxRows(), toColumn, 0))
+    if (!mCreated || !copyFormatOnly(fromColumn, 0, fromColumn, getMaxRows(), toColumn, 0))
         return false;
     setModified(true);
     return true;
@@ -152,8 +151,8 @@ bool Qnd_Spread::moveSelectedRowDown() {
 bool Qnd_Spread::askHeaderName(Qnd_String& name, bool row) {
     DlgTextInput dlg(this);
     dlg.title = dialString(kTitleText);
-    Qnd_String prompt = Qnd_String(dialString(kPromptText)) + " " +
-                        dialString(row ? kRowText : kColumnText) + ":";
+    Qnd_String prompt =
+        Qnd_String(dialString(kPromptText)) + " " + dialString(row ? kRowText : kColumnText) + ":";
     dlg.prompt = prompt.c_str();
     dlg.value = dialString(kInitialNameText);
     dlg.editable = true;

@@ -111,7 +111,8 @@ bool Qnd_Spread::checkTabExit(UINT key, int& code) {
     getActiveCell(column, row);
     int edgeColumn = 0, edgeRow = 0;
     if (GetKeyState(VK_SHIFT) < 0) {
-        bool first = getFirstFreeCell(edgeColumn, edgeRow) && edgeColumn == column && edgeRow == row;
+        bool first =
+            getFirstFreeCell(edgeColumn, edgeRow) && edgeColumn == column && edgeRow == row;
         code = first ? kSpreadTabBackward : kSpreadTabStay;
     } else {
         bool last = getLastFreeCell(edgeColumn, edgeRow) && edgeColumn == column && edgeRow == row;

@@ -73,8 +73,8 @@ bool Qnd_Spread::findInRow(const Qnd_String& text, bool part, int row, int start
     return false;
 }
 
-bool Qnd_Spread::find(const Qnd_String& text, bool part, int startColumn, int startRow,
-                      int& column, int& row) {
+bool Qnd_Spread::find(const Qnd_String& text, bool part, int startColumn, int startRow, int& column,
+                      int& row) {
     for (int r = startRow; r <= getMaxRows(); ++r) {
         if (findInRow(text, part, r, r == startRow ? startColumn : 1, column)) {
             row = r;
@@ -94,8 +94,7 @@ bool Qnd_Spread::findWhole(const Qnd_String& text, int startColumn, int startRow
     return find(text, false, startColumn, startRow, column, row);
 }
 
-bool Qnd_Spread::findInCell(const Qnd_String& text, int column, int row, int start,
-                            int& position) {
+bool Qnd_Spread::findInCell(const Qnd_String& text, int column, int row, int start, int& position) {
     Qnd_String value;
     if (!getCellText(column, row, value, kSpreadValue))
         return false;

@@ -7,18 +7,18 @@
 #include "spread/grid_window.h"
 #include "win/types.h"
 
-constexpr UINT SPREAD_SETFOCUS = SSM_SETFOCUS;       // 0x502: the focus enters the grid
-constexpr UINT SPREAD_KILLFOCUS = SSM_KILLFOCUS;     // 0x503: the focus leaves it
-constexpr UINT SPREAD_EDITMODEOFF = SSM_EDITMODEOFF; // 0x508: an edit ended
-constexpr UINT SPREAD_LEAVECELL = SSM_LEAVECELL;     // 0x509: cell, then the new cell
-constexpr UINT SPREAD_CLICK = SSM_CLICK;             // 0x50A: row 0 is a column header
-constexpr UINT SPREAD_DBLCLK = SSM_DBLCLK;           // 0x50B
-constexpr UINT SPREAD_BUTTONCLICKED = SSM_BUTTONCLICKED; // 0x50C: a check box or button
-constexpr UINT SPREAD_RBUTTON = SSM_RBUTTON;         // 0x50D: right click
-constexpr UINT SPREAD_KEYDOWN = SSM_KEYDOWN;         // 0x50E
+constexpr UINT SPREAD_SETFOCUS = SSM_SETFOCUS;             // 0x502: the focus enters the grid
+constexpr UINT SPREAD_KILLFOCUS = SSM_KILLFOCUS;           // 0x503: the focus leaves it
+constexpr UINT SPREAD_EDITMODEOFF = SSM_EDITMODEOFF;       // 0x508: an edit ended
+constexpr UINT SPREAD_LEAVECELL = SSM_LEAVECELL;           // 0x509: cell, then the new cell
+constexpr UINT SPREAD_CLICK = SSM_CLICK;                   // 0x50A: row 0 is a column header
+constexpr UINT SPREAD_DBLCLK = SSM_DBLCLK;                 // 0x50B
+constexpr UINT SPREAD_BUTTONCLICKED = SSM_BUTTONCLICKED;   // 0x50C: a check box or button
+constexpr UINT SPREAD_RBUTTON = SSM_RBUTTON;               // 0x50D: right click
+constexpr UINT SPREAD_KEYDOWN = SSM_KEYDOWN;               // 0x50E
 constexpr UINT SPREAD_COMBOSELCHANGE = SSM_COMBOSELCHANGE; // 0x516
-constexpr UINT SPREAD_DATACHANGE = SSM_DATACHANGE;   // 0x517: the user changed a cell
-constexpr UINT SPREAD_EDITCHANGE = SSM_EDITCHANGE;   // 0x521: the edited text changed
+constexpr UINT SPREAD_DATACHANGE = SSM_DATACHANGE;         // 0x517: the user changed a cell
+constexpr UINT SPREAD_EDITCHANGE = SSM_EDITCHANGE;         // 0x521: the edited text changed
 
 // WM_COMMAND codes that a grid sends for a check box or button cell: clicked with the
 // mouse, or with the space key.

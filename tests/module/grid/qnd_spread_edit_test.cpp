@@ -33,11 +33,9 @@ TEST_F(QndSpreadEditTest, RowsAreInsertedInsideTheGridOrRightAfterIt) {
         bool inserted;
         const char* rows;
     } cases[] = {
-        {1, true, "|a|b|c"},
-        {3, true, "a|b||c"},
+        {1, true, "|a|b|c"},  {3, true, "a|b||c"},
         {4, true, "a|b|c|"}, // the row count + 1 appends
-        {5, false, "a|b|c"},
-        {0, false, "a|b|c"},
+        {5, false, "a|b|c"},  {0, false, "a|b|c"},
         {-1, false, "a|b|c"}, // a whole column selected gives no row to insert at
     };
     for (const auto& c : cases) {

@@ -28,7 +28,7 @@ TEST_F(QndSpreadKeysTest, TabLeavesTheGridOnlyAtItsEdgeCells) {
         SCOPED_TRACE(c.what);
         dialog = std::make_unique<GridHostDialog>();
         open(3, 3);
-        grid().lockColumn(1);    // column 1 is never free
+        grid().lockColumn(1);       // column 1 is never free
         grid().SetLock(3, 3, TRUE); // nor the last cell
         grid().SetActiveCell(c.col, c.row);
         grid().SetFocus();
@@ -60,7 +60,7 @@ TEST_F(QndSpreadKeysTest, FreeCellsSkipLockedCellsAndSpansWithALockedAnchor) {
     open(3, 3);
     grid().lockColumn(1);
     grid().AddCellSpan(2, 1, 2, 1);
-    grid().SetLock(2, 1, TRUE); // the span's anchor: its other cell is not free either
+    grid().SetLock(2, 1, TRUE);     // the span's anchor: its other cell is not free either
     grid().AddCellSpan(2, 3, 2, 1); // an unlocked anchor: the last walk meets (3, 3)
     int col = 0, row = 0;
     ASSERT_TRUE(grid().getFirstFreeCell(col, row));

@@ -166,7 +166,9 @@ TEST_F(QndSpreadTest, GrowingTakesTheLastFormatOnlyWhenAskedAndNeverItsData) {
             dialog = std::make_unique<GridHostDialog>();
             open(4, 4);
             // (line, i): cell i of the last row (rows) or of the last column.
-            auto at = [rows](int line, int i) { return rows ? std::pair{i, line} : std::pair{line, i}; };
+            auto at = [rows](int line, int i) {
+                return rows ? std::pair{i, line} : std::pair{line, i};
+            };
             auto [boxCol, boxRow] = at(4, 2);
             ASSERT_TRUE(grid().setCheckBoxCell(boxCol, boxRow, false));
             grid().setCheck(boxCol, boxRow, true);
