@@ -6,6 +6,18 @@
 
 namespace standards_test {
 
+namespace {
+
+// The file writes a backslash doubled; the texts here hold no other byte it escapes.
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char ch : text)
+        out += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+    return out;
+}
+
+} // namespace
+
 std::string sheetFile(const SheetText& rows) {
     std::size_t columns = 1;
     for (const auto& row : rows)
@@ -16,7 +28,7 @@ std::string sheetFile(const SheetText& rows) {
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (c < rows[r].size() && !rows[r][c].empty())
                 text += "cell\t" + std::to_string(c + 1) + "\t" + std::to_string(r + 1) +
-                        "\t-1\t-1\t0\t" + rows[r][c] + "\n";
+                        "\t-1\t-1\t0\t" + escaped(rows[r][c]) + "\n";
         }
     }
     return text + "end\n";
