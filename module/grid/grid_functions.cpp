@@ -28,21 +28,38 @@ bool readCell(TSpread* grid, int column, int row, int kind, std::string& out) {
         return false;
     int length = 0;
     switch (kind) {
-    case kSpreadText: length = grid->GetDataLen(column, row); break;
-    case kSpreadFormula: length = grid->GetFormulaLen(column, row); break;
-    case kSpreadTag: length = grid->GetCellTag(column, row, nullptr); break;
-    case kSpreadValue: length = grid->GetValueLen(column, row); break;
-    default: return false;
+    case kSpreadText:
+        length = grid->GetDataLen(column, row);
+        break;
+    case kSpreadFormula:
+        length = grid->GetFormulaLen(column, row);
+        break;
+    case kSpreadTag:
+        length = grid->GetCellTag(column, row, nullptr);
+        break;
+    case kSpreadValue:
+        length = grid->GetValueLen(column, row);
+        break;
+    default:
+        return false;
     }
     if (length <= 0)
         return false;
     std::vector<char> buffer(size_t(length) + 1, '\0');
     int got = 0;
     switch (kind) {
-    case kSpreadText: got = grid->GetData(column, row, buffer.data()); break;
-    case kSpreadFormula: got = grid->GetFormula(column, row, buffer.data()); break;
-    case kSpreadTag: got = grid->GetCellTag(column, row, buffer.data()); break;
-    default: got = grid->GetValue(column, row, buffer.data()); break;
+    case kSpreadText:
+        got = grid->GetData(column, row, buffer.data());
+        break;
+    case kSpreadFormula:
+        got = grid->GetFormula(column, row, buffer.data());
+        break;
+    case kSpreadTag:
+        got = grid->GetCellTag(column, row, buffer.data());
+        break;
+    default:
+        got = grid->GetValue(column, row, buffer.data());
+        break;
     }
     if (got <= 0)
         return false;
@@ -103,8 +120,8 @@ void setEditCellRange(TSpread* grid, int c1, int r1, int c2, int r2) {
         setEditCells(grid, c1, r1, c2, r2, 0x400000);
 }
 
-void setComboCellRange(TSpread* grid, int c1, int r1, int c2, int r2,
-                       const Qnd_StringArray& items, bool editable) {
+void setComboCellRange(TSpread* grid, int c1, int r1, int c2, int r2, const Qnd_StringArray& items,
+                       bool editable) {
     if (!grid)
         return;
     std::string joined;

@@ -31,8 +31,8 @@ void setEditCellRange(TSpread* grid, int c1, int r1, int c2, int r2);
 
 // Combo-box cells with the items on the block; editable lets the user type a text of
 // his own.
-void setComboCellRange(TSpread* grid, int c1, int r1, int c2, int r2,
-                       const Qnd_StringArray& items, bool editable);
+void setComboCellRange(TSpread* grid, int c1, int r1, int c2, int r2, const Qnd_StringArray& items,
+                       bool editable);
 
 // One more row, empty, below the active cell's row, in the normal "Tahoma" 15 font;
 // the grid takes the focus and the new row's cell in the active column becomes

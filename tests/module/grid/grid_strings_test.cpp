@@ -11,10 +11,14 @@ TEST(GridStringsTest, EqualStr) {
         bool exact, expected;
     };
     const Case cases[] = {
-        {"Tahoma", "TAHOMA", false, true},  {"Tahoma", "TAHOMA", true, false},
-        {"Tahoma", "Tahoma", true, true},   {"Tahoma", "Tahom", false, false},
-        {"", "", true, true},               {"a1_", "A1_", false, true},
-        {"x\xE9", "X\xE9", false, true},    {nullptr, "", true, true},
+        {"Tahoma", "TAHOMA", false, true},
+        {"Tahoma", "TAHOMA", true, false},
+        {"Tahoma", "Tahoma", true, true},
+        {"Tahoma", "Tahom", false, false},
+        {"", "", true, true},
+        {"a1_", "A1_", false, true},
+        {"x\xE9", "X\xE9", false, true},
+        {nullptr, "", true, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(equalStr(c.a, c.b, c.exact), c.expected)
@@ -31,7 +35,7 @@ TEST(GridStringsTest, NumbersAsText) {
         const char* expected;
     };
     const Case cases[] = {
-        {2.5, 5, "2.50"},   {2.9, 0, "2"},     {-2.9, 0, "-2"},  {2.345, 1, "2.35"},
+        {2.5, 5, "2.50"},   {2.9, 0, "2"},      {-2.9, 0, "-2"}, {2.345, 1, "2.35"},
         {12.0, 2, "12.00"}, {-0.5, 3, "-0.50"}, {7.99, -1, "7"}, {1e12, 0, "1000000000000"},
     };
     for (const Case& c : cases)
