@@ -21,47 +21,30 @@ void setEditCells(TSpread* grid, int c1, int r1, int c2, int r2, long style) {
         grid->SetCellTypeRange(c1, r1, c2, r2, &type);
 }
 
+// One kind of text of a cell: without a buffer its length, with one the text copied.
+int cellText(TSpread* grid, int column, int row, int kind, LPSTR buffer) {
+    switch (kind) {
+    case kSpreadText:
+        return buffer ? grid->GetData(column, row, buffer) : grid->GetDataLen(column, row);
+    case kSpreadFormula:
+        return buffer ? grid->GetFormula(column, row, buffer) : grid->GetFormulaLen(column, row);
+    case kSpreadTag:
+        return grid->GetCellTag(column, row, buffer);
+    case kSpreadValue:
+        return buffer ? grid->GetValue(column, row, buffer) : grid->GetValueLen(column, row);
+    default:
+        return 0;
+    }
+}
+
 // The whole text of one kind, or false when the grid has none to give.
 bool readCell(TSpread* grid, int column, int row, int kind, std::string& out) {
     out.clear();
-    if (!grid)
-        return false;
-    int length = 0;
-    switch (kind) {
-    case kSpreadText:
-        length = grid->GetDataLen(column, row);
-        break;
-    case kSpreadFormula:
-        length = grid->GetFormulaLen(column, row);
-        break;
-    case kSpreadTag:
-        length = grid->GetCellTag(column, row, nullptr);
-        break;
-    case kSpreadValue:
-        length = grid->GetValueLen(column, row);
-        break;
-    default:
-        return false;
-    }
+    int length = grid ? cellText(grid, column, row, kind, nullptr) : 0;
     if (length <= 0)
         return false;
     std::vector<char> buffer(size_t(length) + 1, '\0');
-    int got = 0;
-    switch (kind) {
-    case kSpreadText:
-        got = grid->GetData(column, row, buffer.data());
-        break;
-    case kSpreadFormula:
-        got = grid->GetFormula(column, row, buffer.data());
-        break;
-    case kSpreadTag:
-        got = grid->GetCellTag(column, row, buffer.data());
-        break;
-    default:
-        got = grid->GetValue(column, row, buffer.data());
-        break;
-    }
-    if (got <= 0)
+    if (cellText(grid, column, row, kind, buffer.data()) <= 0)
         return false;
     out.assign(buffer.data());
     return true;
