@@ -1,6 +1,11 @@
 #include "res/module_resources.h"
 
+#include "res/dlg_bill_output_res.h"
+#include "res/dlg_find_replace_res.h"
+#include "res/dlg_formulas_res.h"
+#include "res/dlg_size_headers_res.h"
 #include "res/dlg_standards_host_res.h"
+#include "res/dlg_string_table_res.h"
 #include "res/dlg_text_input_res.h"
 #include "res/embedded_resources.h"
 #include "win/resources.h"
@@ -10,6 +15,11 @@
 void registerModuleResources(HINSTANCE module) {
     registerDlgTextInputResource(module);
     registerDlgStandardsHostResource(module);
+    registerDlgStringTableResource(module);
+    registerDlgSizeHeadersResource(module);
+    registerDlgFindReplaceResource(module);
+    registerDlgFormulasResource(module);
+    registerDlgBillOutputResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

@@ -2,6 +2,12 @@
 
 #include "core/native_path.h"
 #include "core/qnd_settings.h"
+#include "grid/qnd_spread.h"
+#include "res/dlg_bill_output_res.h"
+#include "res/dlg_find_replace_res.h"
+#include "res/dlg_formulas_res.h"
+#include "res/dlg_size_headers_res.h"
+#include "res/dlg_string_table_res.h"
 #include "spread/ss.h"
 
 #include <cstdint>
@@ -92,6 +98,22 @@ std::string bitmapFile(int width, int height) {
 
 ParentWindow::ParentWindow() {
     wnd.CreateEx(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr);
+}
+
+bool createGrid(Qnd_Spread& grid, CWnd& parent, int controlId) {
+    CWnd placeholder;
+    placeholder.CreateEx(0, "Static", "", WS_CHILD | WS_VISIBLE, 10, 10, 400, 200, parent.m_hWnd,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(controlId)));
+    placeholder.Detach();
+    return grid.createOverCtrl(&parent, controlId, true);
+}
+
+void registerGridDialogs() {
+    registerDlgStringTableResource(nullptr);
+    registerDlgSizeHeadersResource(nullptr);
+    registerDlgFindReplaceResource(nullptr);
+    registerDlgFormulasResource(nullptr);
+    registerDlgBillOutputResource(nullptr);
 }
 
 std::string cellData(HWND grid, int column, int row) {

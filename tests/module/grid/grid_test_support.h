@@ -6,6 +6,8 @@
 
 #include <string>
 
+class Qnd_Spread;
+
 namespace grid_test {
 
 class TempFolder {
@@ -39,6 +41,12 @@ struct ParentWindow {
     CWnd wnd;
     ParentWindow();
 };
+
+// A Qnd_Spread over a placeholder of the parent, at the placeholder's exact place.
+bool createGrid(Qnd_Spread& grid, CWnd& parent, int controlId);
+
+// Registers the templates of the grid dialogs under the application.
+void registerGridDialogs();
 
 // The text of a cell (SSGetData), the value (SSGetValue) and the tag.
 std::string cellData(HWND grid, int column, int row);
