@@ -1,5 +1,7 @@
 #include "host_jobs.h"
 
+#include "evaluate_job.h"
+
 #include "acad/command_line.h"
 
 #include <cstdio>
@@ -34,6 +36,10 @@ int loadJob(ModuleHost& host, const std::vector<std::string>&) {
 const std::vector<HostJob>& hostJobs() {
     static const std::vector<HostJob> jobs = {
         {"load", "", "load the module, send it the load message and unload it", 0, loadJob},
+        {"evaluate", kEvaluateArguments,
+         "evaluate a connection standard for a macro of a drawing file, print the outputs "
+         "with their old and new values and write the drawing back",
+         -1, evaluateJob},
     };
     return jobs;
 }

@@ -18,8 +18,7 @@ constexpr int kMaxChildDepth = 16;
 // Runs the child call of the expression; eInvalidInput for a malformed call, a file that
 // is not there, an argument that is no variable of the sheet, a cycle, too deep a
 // nesting or a failed child evaluation. Nothing is written back on failure.
-Acad::ErrorStatus callChild(TsStandardsSS& sheet, Qnd_String& expression,
-                            Qnd_String& functionName);
+Acad::ErrorStatus callChild(TsStandardsSS& sheet, Qnd_String& expression, Qnd_String& functionName);
 // The first of: the name itself, the name beside the sheet's file, in the standards
 // folder, in its "Childs\", "Data\" and "Parents\" folders; else the name unchanged.
 Qnd_String findChildFile(const TsStandardsSS& sheet, const Qnd_String& name);

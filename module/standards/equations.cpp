@@ -57,7 +57,8 @@ void dropDuplicates(TsStandardsSS& sheet) {
             named.append(names[duplicates[i]]);
     }
     Qnd_String text = "There were duplicate variable names found in the standards file " +
-                      sheet.file + ".\nThe duplicates will be ignored. Please correct this file.\n" +
+                      sheet.file +
+                      ".\nThe duplicates will be ignored. Please correct this file.\n" +
                       "Duplicate variable names:\n\n";
     for (int i = 0; i < named.length(); ++i)
         text += (i ? "\n" : "") + named[i];

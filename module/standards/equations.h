@@ -34,7 +34,6 @@ Acad::ErrorStatus calcCell(TsStandardsSS& sheet, const int& column, const int& r
 Acad::ErrorStatus replaceVarNames(TsStandardsSS& sheet, Qnd_String& expression);
 // The column letters and row number of the variable's declaration cell ("C12");
 // eInvalidInput when the sheet has no variable of that name.
-Acad::ErrorStatus varCellAddress(TsStandardsSS& sheet, const Qnd_String& name,
-                                 Qnd_String& address);
+Acad::ErrorStatus varCellAddress(TsStandardsSS& sheet, const Qnd_String& name, Qnd_String& address);
 // Tells the user which equation failed, when the standards messages are on.
 void showEquationError(Qnd_String file, int row, Qnd_String name, Qnd_String expression);

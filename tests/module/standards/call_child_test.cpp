@@ -23,8 +23,9 @@ SheetText parentWith(const std::string& equation) {
 }
 
 // Width = 2 Base, Thick = Base / 10.
-const SheetText kChild = {{"Input"}, {"Double Base"}, {"Output"},          {"Double Width"},
-                          {"Double Thick"}, {"Calc"}, {"Width = Base * 2"}, {"Thick = Base / 10"}};
+const SheetText kChild = {
+    {"Input"},        {"Double Base"}, {"Output"},           {"Double Width"},
+    {"Double Thick"}, {"Calc"},        {"Width = Base * 2"}, {"Thick = Base / 10"}};
 
 class ChildCalls : public ::testing::Test {
 protected:
@@ -87,12 +88,14 @@ TEST_F(ChildCalls, ArgumentsGoByPositionAndOnlyOutputsComeBack) {
 
 TEST_F(ChildCalls, ACycleOfTwoStandardsStopsWithAClearMessage) {
     // EndPlate calls B, which calls EndPlate again.
-    library.write("Childs/B.tss",
-                  sheetFile({{"Input"}, {"Double X"}, {"Output"}, {"Double Y"}, {"Calc"},
-                             {"Y = CallChild(\"Plates\\EndPlate.tss\", X, Y, Y)"},
-                             {"Y = X + 1"}}));
-    const std::vector<std::string> boxes =
-        evaluate(parentWith("W = CallChild(\"B.tss\", H, W)"));
+    library.write("Childs/B.tss", sheetFile({{"Input"},
+                                             {"Double X"},
+                                             {"Output"},
+                                             {"Double Y"},
+                                             {"Calc"},
+                                             {"Y = CallChild(\"Plates\\EndPlate.tss\", X, Y, Y)"},
+                                             {"Y = X + 1"}}));
+    const std::vector<std::string> boxes = evaluate(parentWith("W = CallChild(\"B.tss\", H, W)"));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_NE(boxes[0].find("Plates\\EndPlate.tss is already being evaluated: standards must not "
                             "call each other in a cycle."),
@@ -113,13 +116,16 @@ TEST_F(ChildCalls, NestingEndsAtTheDepthLimit) {
     for (int i = 0; i <= last; ++i) {
         const std::string next = "D" + std::to_string(i + 1) + ".tss";
         library.write("Childs/D" + std::to_string(i) + ".tss",
-                      sheetFile({{"Input"}, {"Double X"}, {"Output"}, {"Double Y"}, {"Calc"},
+                      sheetFile({{"Input"},
+                                 {"Double X"},
+                                 {"Output"},
+                                 {"Double Y"},
+                                 {"Calc"},
                                  {"Y = X"},
                                  {"Y = CallChild(\"" + next + "\", X, Y)"},
                                  {"Y = Y + 1"}}));
     }
-    const std::vector<std::string> boxes =
-        evaluate(parentWith("W = CallChild(\"D0.tss\", H, W)"));
+    const std::vector<std::string> boxes = evaluate(parentWith("W = CallChild(\"D0.tss\", H, W)"));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_NE(boxes[0].find("Child standards are nested deeper than 16 levels; the child "
                             "standard "),
@@ -132,10 +138,15 @@ TEST_F(ChildCalls, NestingEndsAtTheDepthLimit) {
 }
 
 TEST_F(ChildCalls, ADuplicateNameInTheChildMovesNoOutputToAnotherArgument) {
-    library.write("Childs/Dup.tss",
-                  sheetFile({{"Input"}, {"Double Base"}, {"Output"}, {"Double Width"},
-                             {"Double width"}, {"Double Thick"}, {"Calc"}, {"Width = Base * 2"},
-                             {"Thick = Base / 10"}}));
+    library.write("Childs/Dup.tss", sheetFile({{"Input"},
+                                               {"Double Base"},
+                                               {"Output"},
+                                               {"Double Width"},
+                                               {"Double width"},
+                                               {"Double Thick"},
+                                               {"Calc"},
+                                               {"Width = Base * 2"},
+                                               {"Thick = Base / 10"}}));
     const std::vector<std::string> boxes =
         evaluate(parentWith("W = CallChild(\"Dup.tss\", H, W, L, T)"));
     ASSERT_EQ(boxes.size(), 1u);

@@ -82,13 +82,14 @@ TEST_F(Equations, AFailedEquationIsNamedAndItsVariableKeepsTheMacroValue) {
         const char* equation;
         const char* shown; // the equation as the message shows it
     } cases[] = {
-        {"W = H / 0", "W = A2 / 0"},                                              // an error value
-        {"W = GETCELL(\"missing.txt\", H)", "W = GETCELL(\"missing.txt\", A2)"}, // a failed function
-        {"W = H +", "W = A2 +"},                                                  // refused by the grid
-        {"W = UNKNOWNFN(H)", "W = UNKNOWNFN(A2)"},                                // an unknown function
-        {"Nope = H * 2", "Nope = H * 2"},                                         // no such variable
-        {"just a note", "just a note"},                                           // no "="
-        {"W = H2 + Wb", "W = H2 + Wb"},                                           // whole words only
+        {"W = H / 0", "W = A2 / 0"}, // an error value
+        {"W = GETCELL(\"missing.txt\", H)",
+         "W = GETCELL(\"missing.txt\", A2)"},      // a failed function
+        {"W = H +", "W = A2 +"},                   // refused by the grid
+        {"W = UNKNOWNFN(H)", "W = UNKNOWNFN(A2)"}, // an unknown function
+        {"Nope = H * 2", "Nope = H * 2"},          // no such variable
+        {"just a note", "just a note"},            // no "="
+        {"W = H2 + Wb", "W = H2 + Wb"},            // whole words only
     };
     for (const Case& c : cases) {
         const std::vector<std::string> boxes = evaluate(sheetWith(c.equation));
@@ -118,7 +119,8 @@ TEST_F(Equations, LaterEquationsStillRunAndOnlyAMissingCalcFailsTheEvaluation) {
 }
 
 TEST_F(Equations, DuplicateNamesAreAlwaysNamedAndTheFirstDeclarationCounts) {
-    SheetText sheet = {{"Input"},  {"Double H", "Double h"}, {"Output"}, {"Double W", "Double W"},
+    SheetText sheet = {{"Input"},  {"Double H", "Double h"},
+                       {"Output"}, {"Double W", "Double W"},
                        {"Calc"},   {"W = H + 1"}};
     library.write("Plates/EndPlate.tss", sheetFile(sheet));
     win::ScriptedUser user; // messages are off

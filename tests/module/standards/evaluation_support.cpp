@@ -22,8 +22,8 @@ std::string sheetFile(const SheetText& rows) {
     std::size_t columns = 1;
     for (const auto& row : rows)
         columns = std::max(columns, row.size());
-    std::string text = "QNDSHEET\t1\nsize\t" + std::to_string(columns) + "\t" +
-                       std::to_string(rows.size()) + "\n";
+    std::string text =
+        "QNDSHEET\t1\nsize\t" + std::to_string(columns) + "\t" + std::to_string(rows.size()) + "\n";
     for (std::size_t c = 0; c < columns; ++c) {
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (c < rows[r].size() && !rows[r][c].empty())

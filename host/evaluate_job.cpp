@@ -1,0 +1,233 @@
+#include "evaluate_job.h"
+
+#include "../module/frame/host_evaluation.h"
+#include "acad/database.h"
+#include "core/document_settings.h"
+#include "core/drawing_file.h"
+#include "core/drawing_macro_data.h"
+#include "core/qnd_settings.h"
+#include "core/section_tables.h"
+#include "win/scripted_user.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+const char* const kEvaluateArguments =
+    "--drawing FILE --macro NAME --standard NAME [--key KEY] [--library DIR] [--timers] "
+    "[--dry-run]";
+
+namespace {
+
+struct EvaluateOptions {
+    std::string drawing;
+    std::string macro;
+    std::string standard;
+    std::string key; // empty: the macro's own name
+    std::string library;
+    bool timers = false;
+    bool dryRun = false;
+};
+
+int usage(const std::string& why) {
+    std::fprintf(stderr, "qndhost: %s\nusage: qndhost evaluate %s\n", why.c_str(),
+                 kEvaluateArguments);
+    return 2;
+}
+
+int unreadable(const std::string& why) {
+    std::fprintf(stderr, "qndhost: %s\n", why.c_str());
+    return 2;
+}
+
+// An empty text when the arguments fit, else why not.
+std::string parseOptions(const std::vector<std::string>& args, EvaluateOptions& options) {
+    struct Valued {
+        const char* name;
+        std::string EvaluateOptions::*field;
+    } const valued[] = {
+        {"--drawing", &EvaluateOptions::drawing},   {"--macro", &EvaluateOptions::macro},
+        {"--standard", &EvaluateOptions::standard}, {"--key", &EvaluateOptions::key},
+        {"--library", &EvaluateOptions::library},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--timers" || arg == "--dry-run") {
+            (arg == "--timers" ? options.timers : options.dryRun) = true;
+            continue;
+        }
+        bool known = false;
+        for (const Valued& v : valued) {
+            if (arg != v.name)
+                continue;
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return arg + " needs a value";
+            options.*v.field = args[++i];
+            known = true;
+        }
+        if (!known)
+            return "evaluate does not know " + arg;
+    }
+    for (const Valued& v : valued) {
+        if ((options.*v.field).empty() && v.field != &EvaluateOptions::key &&
+            v.field != &EvaluateOptions::library)
+            return std::string("evaluate needs ") + v.name;
+    }
+    return std::string();
+}
+
+// One drawing loaded from the file, its transaction and the macro with its macro data.
+class LoadedDrawing {
+public:
+    ~LoadedDrawing() {
+        if (mTransaction)
+            mDatabase.transactionManager()->abortTransaction();
+    }
+
+    // An empty text when the drawing is read and holds the macro, else why not.
+    std::string load(const std::string& path, const std::string& macroName) {
+        Qnd_String error;
+        if (!readDrawingFile(path.c_str(), mDatabase, error))
+            return "cannot read the drawing " + path + ": " + error.str();
+        mTransaction = mDatabase.transactionManager()->startTransaction();
+        for (const AcDbObjectId& id : mDatabase.objectIds()) {
+            AcDbObject* object = nullptr;
+            if (mTransaction->getObject(object, id, AcDb::kForWrite) != Acad::eOk)
+                continue;
+            auto* dbMacro = dynamic_cast<Qnd_DbMacro*>(object);
+            if (dbMacro && dbMacro->macro()->name.equal(macroName.c_str(), false)) {
+                macro.dbMacro = dbMacro;
+                macro.transaction = mTransaction;
+                macro.macroData = &mMacroData;
+                if (getMacroData(dbMacro, mMacroData, mTransaction) != Acad::eOk)
+                    return "cannot read the macro " + macroName + " of " + path;
+                return std::string();
+            }
+        }
+        return "the drawing " + path + " has no macro " + macroName;
+    }
+
+    // The macro data put into the drawing and the transaction committed.
+    bool commit() {
+        const bool put = setMacroData(macro.dbMacro, mMacroData, mTransaction) == Acad::eOk;
+        if (put)
+            mDatabase.transactionManager()->endTransaction();
+        else
+            mDatabase.transactionManager()->abortTransaction();
+        mTransaction = nullptr;
+        return put;
+    }
+
+    AcDbDatabase& database() { return mDatabase; }
+
+    TsHostMacro macro;
+
+private:
+    AcDbDatabase mDatabase;
+    AcTransaction* mTransaction = nullptr;
+    MacroData mMacroData;
+};
+
+void printResults(const TsHostEvaluation& evaluation, const EvaluateOptions& options) {
+    std::printf("Evaluated %s for macro %s (key %s):\n", options.standard.c_str(),
+                evaluation.macro.dbMacro->macro()->name.c_str(), evaluation.key.c_str());
+    int width = 0;
+    for (const Qnd_String& name : evaluation.outputs)
+        width = std::max(width, name.length());
+    for (int i = 0; i < evaluation.outputs.length(); ++i) {
+        const Qnd_String& before = evaluation.oldValues[i];
+        std::printf("  %-*s  %s -> %s%s\n", width, evaluation.outputs[i].c_str(),
+                    before.isEmpty() ? "-" : before.c_str(), evaluation.newValues[i].c_str(),
+                    before.isEmpty() ? "  (not in the macro)" : "");
+    }
+}
+
+void printMessages(const win::ScriptedUser& user) {
+    for (const win::MessageBoxCall& box : user.messageBoxes())
+        std::printf("message: %s\n", box.text.c_str());
+}
+
+void printTimers(const TsHostEvaluation& evaluation) {
+    std::printf("Step timers:\n");
+    for (const Qnd_String& line : evaluation.timers)
+        std::printf("  %s\n", line.c_str());
+}
+
+} // namespace
+
+int evaluateJob(ModuleHost& host, const std::vector<std::string>& args) {
+    EvaluateOptions options;
+    const std::string why = parseOptions(args, options);
+    if (!why.empty())
+        return usage(why);
+    if (!options.library.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.library, ec))
+            return unreadable("the library folder " + options.library + " does not exist");
+        gSettings.setLibDir(options.library);
+    }
+
+    LoadedDrawing drawing;
+    LoadedDrawing before;
+    std::string fault = drawing.load(options.drawing, options.macro);
+    if (fault.empty())
+        fault = before.load(options.drawing, options.macro);
+    if (!fault.empty())
+        return unreadable(fault);
+
+    if (!host.load(ModuleHost::defaultModulePath())) {
+        std::fprintf(stderr, "qndhost: the module was not loaded: %s\n", host.error().c_str());
+        return 1;
+    }
+    auto evaluate = reinterpret_cast<TsHostEvaluate>(host.loader().symbol(kHostEvaluateSymbol));
+    if (!evaluate) {
+        std::fprintf(stderr, "qndhost: the module has no %s\n", kHostEvaluateSymbol);
+        return 1;
+    }
+    // The library's own section tables join the built-in ones; a library without them
+    // still evaluates standards that name no section.
+    gSectionTables.loadTables(gSettings.libDir() + "prof\\");
+    // A person reads what the evaluation has to say.
+    Qnd_DocSettings::current().setStandardsMessages(true);
+
+    TsHostEvaluation evaluation;
+    evaluation.standard = options.standard.c_str();
+    // Without a key, the mapping of the macro's own name.
+    evaluation.key =
+        options.key.empty() ? drawing.macro.dbMacro->macro()->name : options.key.c_str();
+    evaluation.macro = drawing.macro;
+    evaluation.before = before.macro;
+    bool succeeded = false;
+    {
+        win::ScriptedUser user; // records the message boxes the evaluation shows
+        succeeded = evaluate(evaluation);
+        printMessages(user);
+    }
+    if (succeeded)
+        printResults(evaluation, options);
+    if (options.timers)
+        printTimers(evaluation);
+    if (!succeeded) {
+        std::fprintf(stderr, "qndhost: the evaluation of %s failed: %s\n", options.standard.c_str(),
+                     evaluation.reason.c_str());
+        return 1;
+    }
+
+    if (!drawing.commit()) {
+        std::fprintf(stderr, "qndhost: the results could not be put into the drawing\n");
+        return 1;
+    }
+    if (options.dryRun) {
+        std::printf("Dry run: %s was not written.\n", options.drawing.c_str());
+        return 0;
+    }
+    Qnd_String error;
+    if (!writeDrawingFile(options.drawing.c_str(), drawing.database(), error)) {
+        std::fprintf(stderr, "qndhost: cannot write the drawing %s: %s\n", options.drawing.c_str(),
+                     error.c_str());
+        return 1;
+    }
+    std::printf("Wrote %s.\n", options.drawing.c_str());
+    return 0;
+}

@@ -1,0 +1,154 @@
+// qndhost evaluate on the bundled sample library and drawing: what a person sees, what
+// lands in the drawing, and the exit codes of success, a failed evaluation and bad usage.
+#include "acad/database.h"
+#include "core/drawing_file.h"
+#include "core/drawing_macro.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSamples = QND_SOURCE_DIR "/samples";
+const std::string kDrawing = kSamples + "/drawings/end_plate.json";
+
+struct HostRun {
+    int exitCode = -1;
+    std::string output; // standard output and standard error
+};
+
+HostRun runHost(const std::string& args) {
+    const fs::path host = fs::read_symlink("/proc/self/exe").parent_path() / "qndhost";
+    const std::string command = host.string() + " --library " + kSamples + "/library --install " +
+                                kSamples + "/install " + args + " 2>&1";
+    HostRun result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.output.append(buffer, n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A copy of the sample drawing that the job may write.
+class DrawingCopy {
+public:
+    DrawingCopy() {
+        std::string pattern = (fs::temp_directory_path() / "qndeval-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            mFolder = pattern;
+        fs::copy_file(kDrawing, path());
+    }
+    ~DrawingCopy() {
+        std::error_code ignored;
+        fs::remove_all(mFolder, ignored);
+    }
+    fs::path path() const { return mFolder / "end_plate.json"; }
+
+private:
+    fs::path mFolder;
+};
+
+double plateVariable(const fs::path& drawing, const char* name) {
+    AcDbDatabase db;
+    Qnd_String error;
+    EXPECT_TRUE(readDrawingFile(drawing.string().c_str(), db, error)) << error.c_str();
+    AcDbObject* object = nullptr;
+    EXPECT_EQ(db.openObject(object, AcDbObjectId().setFromOldId(10), AcDb::kForRead), Acad::eOk);
+    const auto* dbMacro = dynamic_cast<Qnd_DbMacro*>(object);
+    const double value =
+        dbMacro ? dbMacro->macro()->findModule("P1")->findVariable(name)->value : -1;
+    if (object)
+        object->close();
+    return value;
+}
+
+TEST(EvaluateJob, ADryRunShowsOldAndNewValuesAndLeavesTheDrawing) {
+    const std::string before = fileBytes(kDrawing);
+    HostRun r = runHost("evaluate --drawing " + kDrawing +
+                        " --macro EndPlate --standard EndPlate --dry-run --timers");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Evaluated EndPlate for macro EndPlate (key EndPlate):\n"
+                            "  Width   200 -> 220\n"
+                            "  Height  350 -> 400\n"
+                            "  Thick   10 -> 12\n"
+                            "  Rows    3 -> 5\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("message:"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Step timers:\n  gLoadFile: 2 x, "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("  gCalcChild: 1 x, "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Dry run: " + kDrawing + " was not written."), std::string::npos);
+    EXPECT_EQ(fileBytes(kDrawing), before);
+}
+
+TEST(EvaluateJob, TheResultsAreWrittenIntoTheDrawing) {
+    DrawingCopy drawing;
+    HostRun r = runHost("evaluate --drawing " + drawing.path().string() +
+                        " --macro endplate --standard EndPlate --key EndPlate");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Wrote " + drawing.path().string() + "."), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("Step timers:"), std::string::npos) << "only when asked";
+    EXPECT_DOUBLE_EQ(plateVariable(drawing.path(), "W"), 220);
+    EXPECT_DOUBLE_EQ(plateVariable(drawing.path(), "H"), 400);
+    EXPECT_DOUBLE_EQ(plateVariable(drawing.path(), "T"), 12);
+}
+
+TEST(EvaluateJob, FailuresAndBadUsageHaveTheirExitCodes) {
+    const std::string drawing = " --drawing " + kDrawing;
+    struct Case {
+        std::string args;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"evaluate" + drawing + " --macro EndPlate --standard NoSuchStandard", 1,
+         "qndhost: the evaluation of NoSuchStandard failed: the standards file could not be "
+         "loaded"},
+        {"evaluate" + drawing + " --standard EndPlate", 2, "qndhost: evaluate needs --macro"},
+        {"evaluate" + drawing + " --macro EndPlate --standard", 2,
+         "qndhost: --standard needs a value"},
+        {"evaluate" + drawing + " --macro EndPlate --standard EndPlate --verbose", 2,
+         "qndhost: evaluate does not know --verbose"},
+        {"evaluate --drawing /no/such/drawing.json --macro EndPlate --standard EndPlate", 2,
+         "qndhost: cannot read the drawing /no/such/drawing.json"},
+        {"evaluate --drawing " + kSamples +
+             "/install/registry.txt --macro EndPlate --standard EndPlate",
+         2, "qndhost: cannot read the drawing"},
+        {"evaluate" + drawing + " --macro Nowhere --standard EndPlate", 2, "has no macro Nowhere"},
+        {"evaluate" + drawing + " --macro EndPlate --standard EndPlate --library /no/such", 2,
+         "qndhost: the library folder /no/such does not exist"},
+    };
+    const std::string before = fileBytes(kDrawing);
+    for (const Case& c : cases) {
+        HostRun r = runHost(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+        if (c.exitCode == 2 && std::string(c.says).find("needs") != std::string::npos)
+            EXPECT_NE(r.output.find("usage: qndhost evaluate --drawing FILE"), std::string::npos);
+    }
+    EXPECT_EQ(fileBytes(kDrawing), before);
+}
+
+} // namespace
