@@ -4,6 +4,8 @@
 #include "res/dlg_find_replace_res.h"
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
+#include "res/dlg_gen_vars_res.h"
+#include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
 #include "res/dlg_string_table_res.h"
 #include "res/dlg_text_input_res.h"
@@ -15,6 +17,8 @@
 void registerModuleResources(HINSTANCE module) {
     registerDlgTextInputResource(module);
     registerDlgStandardsHostResource(module);
+    registerDlgGenVarsResource(module);
+    registerDlgSSMappingPageResource(module);
     registerDlgStringTableResource(module);
     registerDlgSizeHeadersResource(module);
     registerDlgFindReplaceResource(module);
