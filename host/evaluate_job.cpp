@@ -46,10 +46,13 @@ std::string parseOptions(const std::vector<std::string>& args, EvaluateOptions& 
     struct Valued {
         const char* name;
         std::string EvaluateOptions::*field;
+        bool required;
     } const valued[] = {
-        {"--drawing", &EvaluateOptions::drawing},   {"--macro", &EvaluateOptions::macro},
-        {"--standard", &EvaluateOptions::standard}, {"--key", &EvaluateOptions::key},
-        {"--library", &EvaluateOptions::library},
+        {"--drawing", &EvaluateOptions::drawing, true},
+        {"--macro", &EvaluateOptions::macro, true},
+        {"--standard", &EvaluateOptions::standard, true},
+        {"--key", &EvaluateOptions::key, false},
+        {"--library", &EvaluateOptions::library, false},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -57,21 +60,17 @@ std::string parseOptions(const std::vector<std::string>& args, EvaluateOptions& 
             (arg == "--timers" ? options.timers : options.dryRun) = true;
             continue;
         }
-        bool known = false;
-        for (const Valued& v : valued) {
-            if (arg != v.name)
-                continue;
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                return arg + " needs a value";
-            options.*v.field = args[++i];
-            known = true;
-        }
-        if (!known)
+        const Valued* option = nullptr;
+        for (const Valued& v : valued)
+            option = arg == v.name ? &v : option;
+        if (!option)
             return "evaluate does not know " + arg;
+        if (i + 1 >= args.size() || args[i + 1].empty())
+            return arg + " needs a value";
+        options.*option->field = args[++i];
     }
     for (const Valued& v : valued) {
-        if ((options.*v.field).empty() && v.field != &EvaluateOptions::key &&
-            v.field != &EvaluateOptions::library)
+        if (v.required && (options.*v.field).empty())
             return std::string("evaluate needs ") + v.name;
     }
     return std::string();
