@@ -15,6 +15,7 @@ IMPLEMENT_DYNAMIC(Qnd_Spread, TSpread)
 BEGIN_MESSAGE_MAP(Qnd_Spread, TSpread)
 ON_WM_SIZE()
 ON_WM_RBUTTONUP()
+ON_WM_DESTROY()
 ON_MESSAGE(SPREAD_DATACHANGE, OnOwnDataChange)
 END_MESSAGE_MAP()
 
@@ -26,7 +27,10 @@ constexpr int kNormal = 400;
 
 Qnd_Spread::Qnd_Spread() = default;
 
+// A window still alive goes first, so that its find dialog ends with it (OnDestroy).
 Qnd_Spread::~Qnd_Spread() {
+    if (m_hWnd && IsWindow(m_hWnd))
+        DestroyWindow();
     delete mContextMenu;
     delete mCheckedPicture;
     delete mUncheckedPicture;

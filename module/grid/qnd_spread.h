@@ -240,12 +240,15 @@ public:
     void deleteContextMenu();
     void runMenuAction(int position);
 
+    // F3 and F5: the find dialog's find next and replace (the first press opens the
+    // dialog, grid/dlg_find_replace.h); F8 switches option 13.
     BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnRButtonUp(UINT flags, CPoint point);
+    afx_msg void OnDestroy();
     afx_msg LRESULT OnOwnDataChange(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

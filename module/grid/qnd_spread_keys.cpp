@@ -1,7 +1,8 @@
 // The grid window's changes-made flag, visibility, focus, its first and last free
-// cells, leaving it with Tab, and its function keys.
+// cells, leaving it with Tab, and its function keys with the find dialog they open.
 #include "grid/qnd_spread.h"
 
+#include "grid/dlg_find_replace.h"
 #include "win/message_loop.h"
 
 namespace {
@@ -121,8 +122,28 @@ bool Qnd_Spread::checkTabExit(UINT key, int& code) {
     return true;
 }
 
+// F3 finds the next occurrence and F5 replaces, through the grid's find dialog (the
+// first press only opens it); F8 switches option 13 and goes on like any other key.
 BOOL Qnd_Spread::PreTranslateMessage(MSG* msg) {
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F8 && mF8Allowed)
-        SetBool(kF8Option, !GetBool(kF8Option));
+    if (msg->message == WM_KEYDOWN) {
+        switch (msg->wParam) {
+        case VK_F3:
+        case VK_F5:
+            showFindReplace(*this, msg->wParam == VK_F5);
+            return TRUE;
+        case VK_F8:
+            if (mF8Allowed)
+                SetBool(kF8Option, !GetBool(kF8Option));
+            break;
+        default:
+            break;
+        }
+    }
     return TSpread::PreTranslateMessage(msg);
+}
+
+// The find dialog belongs to the grid's window and ends with it.
+void Qnd_Spread::OnDestroy() {
+    destroyFindReplace(*this);
+    TSpread::OnDestroy();
 }

@@ -3,6 +3,7 @@
 // it), deleting, moving, and the changes-made flag that saving clears.
 #include "grid/qnd_spread.h"
 
+#include "grid/sheet_setup.h"
 #include "grid_host_support.h"
 #include "res/dlg_text_input_res.h"
 
@@ -129,8 +130,7 @@ TEST_F(QndSpreadEditTest, SavingClearsTheChangesMadeThatEditsSet) {
 
     std::filesystem::path file = std::filesystem::temp_directory_path() /
                                  ("qnd_spread_save_" + std::to_string(::getpid()) + ".tss");
-    ASSERT_TRUE(grid().SaveToFile(file.string().c_str(), FALSE));
-    grid().setModified(false); // what the sheet's saving does once the file is written
+    ASSERT_TRUE(saveSheet(&grid(), file.string().c_str()));
     EXPECT_FALSE(grid().isModified());
 
     grid().appendRow(false);

@@ -1,8 +1,11 @@
 // Keys in a grid: Tab leaves it forwards at its last free cell and Shift+Tab
-// backwards at its first, locked cells and spans counted out; F8 switches option 13.
+// backwards at its first, locked cells and spans counted out; F3 opens the find
+// dialog and then searches; F8 switches option 13.
 #include "grid/qnd_spread.h"
 
+#include "grid/dlg_find_replace.h"
 #include "grid_host_support.h"
+#include "res/dlg_find_replace_res.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,41 @@ TEST_F(QndSpreadKeysTest, F8SwitchesOption13) {
     EXPECT_TRUE(grid().getF8Option());
     driver().key(VK_F8);
     EXPECT_FALSE(grid().getF8Option());
+}
+
+} // namespace
+} // namespace gridtest
+
+namespace gridtest {
+namespace {
+
+// The first F3 only opens the grid's find dialog; once the user has typed what to
+// find, the next F3 in the grid shows the next occurrence.
+TEST_F(QndSpreadKeysTest, F3OpensTheFindDialogFirstAndSearchesNext) {
+    open(3, 3);
+    grid().SetData(2, 3, "IPE 200");
+    grid().SetActiveCell(1, 1);
+    grid().SetFocus();
+    driver().key(VK_F3);
+    DlgFindReplace* find = findReplaceOf(grid());
+    ASSERT_NE(find, nullptr);
+    SS_COORD c = 0, r = 0;
+    grid().GetActiveCell(&c, &r);
+    EXPECT_EQ(std::pair(int(c), int(r)), std::pair(1, 1)) << "nothing searched yet";
+    EXPECT_FALSE(grid().GetEditMode());
+
+    win::ModalDriver(*user, find->m_hWnd, IDD_DLG_FIND_REPLACE).type(IDC_FIND_TEXT, "ipe");
+    grid().SetFocus();
+    driver().key(VK_F3);
+    grid().GetActiveCell(&c, &r);
+    EXPECT_EQ(std::pair(int(c), int(r)), std::pair(2, 3));
+    int start = 0, end = 0;
+    ASSERT_TRUE(grid().getEditSelection(start, end));
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 3));
+
+    HWND findWindow = find->m_hWnd;
+    dialog->DestroyWindow();
+    EXPECT_FALSE(IsWindow(findWindow)) << "the find dialog ends with its grid";
 }
 
 } // namespace
