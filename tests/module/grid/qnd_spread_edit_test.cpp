@@ -121,6 +121,14 @@ TEST_F(QndSpreadEditTest, DeletingAndMovingRows) {
 
     EXPECT_EQ(grid().appendRow(true), 4);
     EXPECT_EQ(column1(grid()), "c|d|a|") << "an appended row starts empty";
+
+    grid().selectRow(1);
+    ASSERT_TRUE(grid().insertRowAfterSelection(false));
+    EXPECT_EQ(column1(grid()), "c||d|a|");
+    grid().setSelection(1, -1, 1, -1);
+    EXPECT_FALSE(grid().insertRowAfterSelection(false)) << "a whole column is no row";
+    EXPECT_FALSE(grid().deleteSelectedRow());
+    EXPECT_EQ(grid().getMaxRows(), 5);
 }
 
 TEST_F(QndSpreadEditTest, SavingClearsTheChangesMadeThatEditsSet) {

@@ -5,6 +5,7 @@
 
 #include "grid/spread_redraw_guard.h"
 #include "grid_host_support.h"
+#include "spread/grid_model.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,34 @@ TEST_F(QndSpreadTest, TypedCellsReadBackTheirTypes) {
     driver().choose(4, 3, 1);
     EXPECT_EQ(text(4, 3), "S355");
     EXPECT_TRUE(grid().isModified());
+}
+
+// Headers in the bold grid font, cells in the normal one, also in rows added later.
+TEST_F(QndSpreadTest, GridFontsOnHeadersAndCells) {
+    open(2, 2);
+    grid().setFontHeight(12);
+    grid().applyFonts(true);
+    grid().setMaxRows(3, false);
+    const spread::Sheet& sheet = spread::gridModel(grid().m_hWnd)->sheet();
+    const struct {
+        int col, row;
+        bool bold;
+    } cells[] = {{1, SS_HEADER, true},
+                 {SS_HEADER, 1, true},
+                 {SS_HEADER, 3, true},
+                 {1, 1, false},
+                 {2, 3, false}};
+    for (const auto& c : cells) {
+        spread::Font font = sheet.font(c.col, c.row);
+        EXPECT_EQ(font.face, "Tahoma") << c.col << "," << c.row;
+        EXPECT_EQ(font.size, 12) << c.col << "," << c.row;
+        EXPECT_EQ(font.bold, c.bold) << c.col << "," << c.row;
+    }
+    LOGFONT tip{};
+    WORD status = 0;
+    grid().GetTextTip(&status, nullptr, &tip, nullptr, nullptr);
+    EXPECT_EQ(status, 1);
+    EXPECT_STREQ(tip.lfFaceName, "Tahoma") << "text tips in the grid font";
 }
 
 TEST_F(QndSpreadTest, PicturesFromFilesAndFromTheModulesResources) {
