@@ -70,6 +70,20 @@ TEST_F(QndSpreadCheckBoxTest, BoxesShowTheModulesPicturesAndReadOnlyOneOrZero) {
         EXPECT_EQ(grid().applyCheckLock(2, 3, 1), c.read) << c.text;
     }
     EXPECT_FALSE(grid().linkCheckColumn(1, 4)) << "the target lies outside the grid";
+
+    // Labels in the even columns, each after the box of its state where one is given.
+    Qnd_StringArray labels;
+    labels.append("Holes");
+    labels.append("Welds");
+    dialog->DestroyWindow();
+    dialog = std::make_unique<GridHostDialog>();
+    open(4, 3);
+    ASSERT_TRUE(grid().setCheckBoxRow(labels, std::vector<bool>{true}, 3));
+    EXPECT_EQ(text(2, 3), "Holes");
+    EXPECT_EQ(text(4, 3), "Welds");
+    EXPECT_EQ(grid().getCellType(1, 3), SS_TYPE_CHECKBOX);
+    EXPECT_EQ(text(1, 3), "1");
+    EXPECT_NE(grid().getCellType(3, 3), SS_TYPE_CHECKBOX) << "no state, no box";
 }
 
 TEST_F(QndSpreadCheckBoxTest, TheSelectionsBoxesAreTickedAndOtherCellsLeftAlone) {
