@@ -49,10 +49,7 @@ public:
         getMacroData(dbMacro, mMacroData, mTransaction);
         mRecord.initialize(dbMacro, "EndPlate", "EndPlate", &mMacroData);
         mRecord.transaction = mTransaction;
-        dbMacro->macro()->getGeneralVariables(mRecord.genVarNames);
-        for (const Qnd_String& name : mRecord.genVarNames)
-            mRecord.genVarValues.append(
-                Qnd_String(dbMacro->macro()->generalVariableValue(name), 6, false));
+        mRecord.takeGeneralVariables(*dbMacro->macro());
     }
     ~SampleDrawing() {
         gSSDlgsMgr.destroyAll();

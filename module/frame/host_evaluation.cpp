@@ -9,13 +9,6 @@
 
 namespace {
 
-// The macro's general variables, as the standard replaces them in its cells.
-void takeGeneralVariables(const Qnd_Macro& macro, TsDlgStandardsData& data) {
-    macro.getGeneralVariables(data.genVarNames);
-    for (const Qnd_String& name : data.genVarNames)
-        data.genVarValues.append(Qnd_String(macro.generalVariableValue(name), 6, false));
-}
-
 // The output's property read from a macro through the mapping the evaluation used.
 Qnd_String macroValue(TsVarCells& cells, const TsVarCell& cell, const TsHostMacro& macro,
                       TsDlgStandardsData data) {
@@ -29,9 +22,7 @@ Qnd_String macroValue(TsVarCells& cells, const TsVarCell& cell, const TsHostMacr
     return value;
 }
 
-} // namespace
-
-extern "C" QND_EXPORT bool qndHostEvaluate(TsHostEvaluation& evaluation) {
+bool evaluateForHost(TsHostEvaluation& evaluation) {
     const TsHostMacro& macro = evaluation.macro;
     const Qnd_Macro* model = macro.dbMacro ? macro.dbMacro->macro() : nullptr;
     TsDlgStandardsData data;
@@ -41,7 +32,7 @@ extern "C" QND_EXPORT bool qndHostEvaluate(TsHostEvaluation& evaluation) {
         return false;
     }
     data.transaction = macro.transaction;
-    takeGeneralVariables(*model, data);
+    data.takeGeneralVariables(*model);
 
     resetEvaluationTimers();
     const bool succeeded = StartDlgStandardsSS(data);
@@ -66,6 +57,17 @@ extern "C" QND_EXPORT bool qndHostEvaluate(TsHostEvaluation& evaluation) {
         evaluation.newValues.append(written.isEmpty() ? cell.value : written);
     }
     return true;
+}
+
+} // namespace
+
+extern "C" QND_EXPORT bool qndHostEvaluate(TsHostEvaluation& evaluation) {
+    try {
+        return evaluateForHost(evaluation);
+    } catch (...) {
+        evaluation.reason = "the evaluation was broken off";
+        return false;
+    }
 }
 
 static_assert(std::is_same_v<decltype(&qndHostEvaluate), TsHostEvaluate>);

@@ -1,5 +1,6 @@
 #include "frame/standards_launchers.h"
 
+#include "acad/command_line.h"
 #include "frame/resource_scope.h"
 #include "frame/ss_dlgs_mgr.h"
 #include "standards/dlg_standards_host.h"
@@ -19,13 +20,20 @@ TsVarCell argument(const char* name, TsCellType type, const char* value) {
 
 bool StartDlgStandardsSS(TsDlgStandardsData& data) {
     ResourceScope scope;
-    auto* host = static_cast<DlgStandardsHost*>(gSSDlgsMgr.getDlg());
-    if (!host)
-        return false;
-    host->record = data;
-    const bool succeeded = host->evaluateStandard() == Acad::eOk;
-    if (succeeded)
-        data = host->record;
+    DlgStandardsHost* host = nullptr;
+    bool succeeded = false;
+    try {
+        host = static_cast<DlgStandardsHost*>(gSSDlgsMgr.getDlg());
+        if (!host)
+            return false;
+        host->record = data;
+        succeeded = host->evaluateStandard() == Acad::eOk;
+        if (succeeded)
+            data = host->record;
+    } catch (...) {
+        acutPrintf("*Error* The evaluation of %s was broken off.\n", data.file.c_str());
+        succeeded = false;
+    }
     gSSDlgsMgr.releaseDlg(host);
     return succeeded;
 }

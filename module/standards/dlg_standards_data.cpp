@@ -19,3 +19,10 @@ Acad::ErrorStatus TsDlgStandardsData::initialize(Qnd_DbMacro* macro, const Qnd_S
     macroData = data;
     return Acad::eOk;
 }
+
+void TsDlgStandardsData::takeGeneralVariables(const Qnd_Macro& macro) {
+    macro.getGeneralVariables(genVarNames);
+    genVarValues.setLogicalLength(0);
+    for (const Qnd_String& name : genVarNames)
+        genVarValues.append(Qnd_String(macro.generalVariableValue(name), 6, false));
+}

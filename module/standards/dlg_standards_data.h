@@ -23,6 +23,9 @@ public:
     // null macro or macro data.
     Acad::ErrorStatus initialize(Qnd_DbMacro* macro, const Qnd_String& standard,
                                  const Qnd_String& key, MacroData* data);
+    // The macro's general variables become the names and values that the standard's
+    // cells have replaced (numbers with up to 6 decimals).
+    void takeGeneralVariables(const Qnd_Macro& macro);
 
     int mode = 0;    // 0 macro call, 1 child call
     Qnd_String file; // a path that exists, or a name in the standards folder

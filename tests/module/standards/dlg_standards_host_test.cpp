@@ -60,8 +60,7 @@ protected:
 
     TsDlgStandardsData record() {
         TsDlgStandardsData data = plate.record();
-        data.genVarNames.append("gen_Edge");
-        data.genVarValues.append("30");
+        data.takeGeneralVariables(plate.macro()); // gen_Gap 5, gen_Edge 30
         return data;
     }
 
