@@ -138,13 +138,18 @@ TEST_F(DlgFindReplaceTest, ReplaceAllCountsTheCellsAndAnEmptySearchDoesNothing) 
 }
 
 TEST_F(DlgFindReplaceTest, ClosingGivesTheGridItsOptionBack) {
+    // Closed with its button while option 13 was off, with the caption's close box
+    // while it was on.
     for (bool wasOn : {false, true}) {
         grid.SetBool(13, wasOn);
         win::ScriptedUser user;
         win::ModalDriver d = open(user);
         HWND dialog = d.hwnd();
         EXPECT_FALSE(createFindReplace(grid)) << "one dialog per grid";
-        d.click(IDCANCEL);
+        if (wasOn)
+            d.close();
+        else
+            d.click(IDCANCEL);
         EXPECT_FALSE(IsWindow(dialog));
         EXPECT_EQ(findReplaceOf(grid), nullptr);
         EXPECT_EQ(grid.GetBool(13) != FALSE, wasOn);
