@@ -42,3 +42,40 @@ TEST(ListBoxTest, SortedItemsAndUserSelection) {
 }
 
 } // namespace
+
+namespace {
+
+// Selection by code follows the combo box's rules and tells the parent nothing.
+TEST(ListBoxTest, SelectionByCodeIsSilent) {
+    registerDialog(kDialog, {item("ListBox", kNotify, LBS_NOTIFY | WS_TABSTOP, 5, 5, 60, 50)});
+    RecordingDialog dlg(kDialog);
+    ASSERT_TRUE(dlg.Create(kDialog));
+    auto& list = *static_cast<CListBox*>(dlg.GetDlgItem(kNotify));
+    for (const char* t : {"Beam", "Column", "beam plate"})
+        list.AddString(t);
+    log().clear();
+    struct Case {
+        const char* action;
+        int result, selection;
+    } cases[] = {
+        {"set 1", 1, 1},
+        {"set 3", LB_ERR, -1},
+        {"set 2", 2, 2},
+        {"set -1", LB_ERR, -1},
+        {"select beam", 0, 0},
+        {"select beam", 2, 2},
+        {"select girder", LB_ERR, 2},
+    };
+    for (const Case& c : cases) {
+        std::string a = c.action;
+        int got = a.rfind("set ", 0) == 0
+                      ? list.SetCurSel(std::stoi(a.substr(4)))
+                      : list.SelectString(list.GetCurSel(), a.substr(7).c_str());
+        EXPECT_EQ(got, c.result) << a;
+        EXPECT_EQ(list.GetCurSel(), c.selection) << a;
+    }
+    EXPECT_TRUE(log().empty()) << log().front();
+    dlg.DestroyWindow();
+}
+
+} // namespace

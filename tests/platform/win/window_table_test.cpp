@@ -1,6 +1,9 @@
 // The window table: handles, the tree and z-order, destruction order and the life of
-// a window's object, geometry, and focus.
+// a window's object, geometry, focus, and what notifications say of their sender.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
 
 #include "window_test_support.h"
 
@@ -237,6 +240,78 @@ TEST_F(WindowTableTest, KeysInAWindowThatIsNoDialogReachTheirControl) {
     for (const std::string& e : log())
         EXPECT_EQ(e.find("command 1"), std::string::npos) << "no dialog manager, so Enter is no OK";
     EXPECT_EQ(GetFocus(), edit);
+}
+
+} // namespace
+
+namespace {
+
+constexpr UINT kNotifying = 9161;
+constexpr int kButton = 20, kEdit = 21, kCombo = 22, kTabs = 23;
+
+// Records what a notification says about the control that sent it.
+class SenderDialog : public CDialog {
+public:
+    SenderDialog() : CDialog(kNotifying) {}
+    struct Sent {
+        int id;
+        UINT code;
+        HWND from;
+        bool operator==(const Sent&) const = default;
+        friend std::ostream& operator<<(std::ostream& o, const Sent& s) {
+            return o << s.id << " code " << s.code << " from " << s.from;
+        }
+    };
+    std::vector<Sent> sent;
+    BOOL OnCommand(WPARAM w, LPARAM l) override {
+        sent.push_back({LOWORD(w), HIWORD(w), (HWND)l});
+        return CDialog::OnCommand(w, l);
+    }
+    BOOL OnNotify(WPARAM w, LPARAM l, LRESULT* result) override {
+        const NMHDR* n = reinterpret_cast<const NMHDR*>(l);
+        EXPECT_EQ(w, n->idFrom);
+        sent.push_back({(int)n->idFrom, n->code, n->hwndFrom});
+        return CDialog::OnNotify(w, l, result);
+    }
+};
+
+TEST(Notifications, NameTheControlByIdAndHandle) {
+    registerDialog(kNotifying, {item("Button", kButton, BS_PUSHBUTTON | WS_TABSTOP, 5, 5, 40, 14),
+                                item("Edit", kEdit, WS_TABSTOP, 5, 25, 40, 12),
+                                item("ComboBox", kCombo, CBS_DROPDOWN | WS_TABSTOP, 5, 45, 60, 40),
+                                item(WC_TABCONTROL, kTabs, WS_TABSTOP, 80, 5, 100, 60)});
+    win::ScriptedUser user;
+    SenderDialog dlg;
+    std::map<int, HWND> handles;
+    user.onModal(kNotifying, [&](win::ModalDriver& d) {
+        for (int id : {kButton, kEdit, kCombo, kTabs})
+            handles[id] = d.item(id);
+        static_cast<CComboBox*>(d.dialog()->GetDlgItem(kCombo))->AddString("Beam");
+        static_cast<CTabCtrl*>(d.dialog()->GetDlgItem(kTabs))->InsertItem(0, "One");
+        static_cast<CTabCtrl*>(d.dialog()->GetDlgItem(kTabs))->InsertItem(1, "Two");
+        d.click(kButton);
+        d.type(kEdit, "x");
+        d.type(kCombo, "y");
+        d.select(kCombo, 0);
+        d.select(kTabs, 1);
+        dlg.sent.clear();
+        d.click(kButton);
+        d.type(kEdit, "z");
+        d.select(kCombo, 0);
+        d.select(kTabs, 0);
+        d.key(VK_ESCAPE);
+    });
+    dlg.DoModal();
+    using S = SenderDialog::Sent;
+    std::vector<S> expected = {
+        {kButton, BN_CLICKED, handles[kButton]},  {kEdit, EN_SETFOCUS, handles[kEdit]},
+        {kEdit, EN_UPDATE, handles[kEdit]},       {kEdit, EN_CHANGE, handles[kEdit]},
+        {kEdit, EN_KILLFOCUS, handles[kEdit]},    {kCombo, CBN_SETFOCUS, handles[kCombo]},
+        {kCombo, CBN_SELCHANGE, handles[kCombo]}, {kCombo, CBN_KILLFOCUS, handles[kCombo]},
+        {kTabs, TCN_SELCHANGING, handles[kTabs]}, {kTabs, TCN_SELCHANGE, handles[kTabs]},
+        {IDCANCEL, BN_CLICKED, nullptr},
+    };
+    EXPECT_EQ(dlg.sent, expected);
 }
 
 } // namespace
