@@ -151,4 +151,33 @@ TEST(EvaluateJob, FailuresAndBadUsageHaveTheirExitCodes) {
     EXPECT_EQ(fileBytes(kDrawing), before);
 }
 
+TEST(EvaluateJob, AFailedEvaluationSaysWhichStepFailed) {
+    // Standards of a library of the test's own, for the sample drawing's macro.
+    DrawingCopy drawing;
+    const fs::path library = drawing.path().parent_path() / "library";
+    fs::create_directories(library / "Connection Standards");
+    struct Case {
+        const char* cells; // cell lines of the standard's file
+        const char* reason;
+    } cases[] = {
+        {"cell\t1\t1\t-1\t-1\t0\tInput\n", "the standard lacks an \"Input\" or \"Output\" section"},
+        {"cell\t1\t1\t-1\t-1\t0\tInput\ncell\t1\t2\t-1\t-1\t0\tOutput\n",
+         "the standard has no \"Calc\" section"},
+    };
+    const std::string before = fileBytes(drawing.path());
+    for (const Case& c : cases) {
+        std::ofstream(library / "Connection Standards" / "Broken.tss", std::ios::binary)
+            << "QNDSHEET\t1\nsize\t1\t2\n"
+            << c.cells << "end\n";
+        HostRun r = runHost("evaluate --drawing " + drawing.path().string() +
+                            " --macro EndPlate --standard Broken --library " + library.string());
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(
+            r.output.find("qndhost: the evaluation of Broken failed: " + std::string(c.reason)),
+            std::string::npos)
+            << r.output;
+    }
+    EXPECT_EQ(fileBytes(drawing.path()), before);
+}
+
 } // namespace

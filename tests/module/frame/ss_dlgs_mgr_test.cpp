@@ -1,6 +1,7 @@
 // The pool of hidden standards hosts.
 #include "frame/ss_dlgs_mgr.h"
 
+#include "acad/main_window.h"
 #include "res/dlg_standards_host_res.h"
 #include "standards/dlg_standards_host.h"
 #include "win/resources.h"
@@ -24,17 +25,32 @@ TEST_F(HostPool, NestedTakesGetTheirOwnHostsAndReleasedOnesAreTakenAgain) {
     ASSERT_NE(parent, nullptr);
     ASSERT_NE(child, nullptr);
     EXPECT_NE(parent, child);
-    auto* host = static_cast<DlgStandardsHost*>(parent);
-    EXPECT_TRUE(IsWindow(host->GetSafeHwnd()));
-    EXPECT_FALSE(IsWindowVisible(host->GetSafeHwnd()));
-    EXPECT_TRUE(IsWindow(host->sheet.GetSafeHwnd())) << "the sheet is made with the host";
-
     EXPECT_EQ(pool.releaseDlg(child), Acad::eOk);
     EXPECT_EQ(pool.releaseDlg(parent), Acad::eOk);
     EXPECT_EQ(pool.freeCount(), 2);
     EXPECT_EQ(pool.getDlg(), parent);
     EXPECT_EQ(pool.getDlg(), child);
     EXPECT_EQ(pool.dlgCount(), 2);
+}
+
+TEST_F(HostPool, AHostIsHiddenBelowTheMainWindowWithItsSheet) {
+    CWnd main;
+    ASSERT_TRUE(
+        main.CreateEx(0, "Static", "main", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr));
+    acad::setMainWindow(main.GetSafeHwnd());
+    {
+        TsSSDlgsMgr pool;
+        auto* host = static_cast<DlgStandardsHost*>(pool.getDlg());
+        ASSERT_NE(host, nullptr);
+        EXPECT_TRUE(IsWindow(host->GetSafeHwnd()));
+        EXPECT_EQ(GetParent(host->GetSafeHwnd()), main.GetSafeHwnd());
+        EXPECT_FALSE(IsWindowVisible(host->GetSafeHwnd()));
+        EXPECT_EQ(GetParent(host->sheet.GetSafeHwnd()), host->GetSafeHwnd());
+        EXPECT_EQ(host->GetDlgItem(IDC_STANDARDS_HOST_GRID), &host->sheet)
+            << "the sheet took the placeholder's place";
+    }
+    acad::setMainWindow(nullptr);
+    main.DestroyWindow();
 }
 
 TEST_F(HostPool, OnlyItsOwnHostsCanBeGivenBack) {
