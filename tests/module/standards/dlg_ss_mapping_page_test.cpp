@@ -235,6 +235,18 @@ TEST_F(DlgSSMappingPageTest, BindingsAreStoredWhenTheShownSpreadsheetIsReplaced)
     EXPECT_TRUE(confirm());
 }
 
+TEST_F(DlgSSMappingPageTest, ModuleGroupSwitchedBackToTheEntireMacroStartsWithoutKey) {
+    list({"Plates\\EndPlate"}, {"Module.Plates"});
+    openPage();
+    EXPECT_EQ(SSGetMaxRows(varGrid()), 0) << "a module group has no bindings to edit";
+    choose(sheetGrid(), 2, 1, "<Entire macro>");
+    EXPECT_EQ(data.targets[0], Qnd_String());
+    EXPECT_EQ(grid_test::cellData(varGrid(), 1, kRowW), "W");
+    EXPECT_EQ(library.read("Plates/EndPlate.map"), "");
+    EXPECT_TRUE(confirm());
+    EXPECT_EQ(data.targets[0].length(), 24);
+}
+
 TEST_F(DlgSSMappingPageTest, LeavingASpreadsheetWritesItsChangedBindings) {
     library.write("Plates/EndPlate.map",
                   "Mapping version 1.0\r\n" + line("K1", {kBindN}));
