@@ -42,8 +42,12 @@ struct Texts {
     Texts()
     {
         for (int r = 1; r <= kRows; ++r) {
-            std::string a = "A" + std::to_string(r);
-            chain.push_back("A" + std::to_string(r - 1) + "+1");
+            // Built by append: GCC 12 warns falsely (-Wrestrict) on "A" + to_string().
+            std::string a("A");
+            a += std::to_string(r);
+            std::string previous("A");
+            previous += std::to_string(r - 1);
+            chain.push_back(previous + "+1");
             fan.push_back("ROUND(" + a + "*1.5,2)+IF(" + a + ">5,1,0)");
         }
     }
