@@ -37,14 +37,46 @@ const CResizer::CBorderInfo kResizeRules[] = {
      {1, IDC_GEN_VARS_STD_GROUP, 2},
      {1, IDC_GEN_VARS_STD_GROUP, 3},
      {1, IDC_GEN_VARS_STD_GROUP, 4}},
-    {IDC_GEN_VARS_DWG_ADD, {1, 0, 3}, {1, IDC_GEN_VARS_DWG_GROUP, 4}, {3, 0, 3}, {4, IDC_GEN_VARS_DWG_GROUP, 4}},
-    {IDC_GEN_VARS_DWG_REMOVE, {1, 0, 3}, {1, IDC_GEN_VARS_DWG_GROUP, 4}, {3, 0, 3}, {4, IDC_GEN_VARS_DWG_GROUP, 4}},
-    {IDC_GEN_VARS_STD_ADD, {1, 0, 3}, {1, IDC_GEN_VARS_STD_GRID, 4}, {3, 0, 3}, {4, IDC_GEN_VARS_STD_GRID, 4}},
-    {IDC_GEN_VARS_STD_REMOVE, {1, 0, 3}, {1, IDC_GEN_VARS_STD_GRID, 4}, {3, 0, 3}, {4, IDC_GEN_VARS_STD_GRID, 4}},
-    {IDC_GEN_VARS_DWG_UP, {1, 0, 3}, {2, IDC_GEN_VARS_DWG_GROUP, 2}, {3, 0, 3}, {4, IDC_GEN_VARS_DWG_GROUP, 2}},
-    {IDC_GEN_VARS_DWG_DOWN, {1, 0, 3}, {2, IDC_GEN_VARS_DWG_GROUP, 2}, {3, 0, 3}, {4, IDC_GEN_VARS_DWG_GROUP, 2}},
-    {IDC_GEN_VARS_STD_UP, {1, 0, 3}, {2, IDC_GEN_VARS_STD_GRID, 2}, {3, 0, 3}, {4, IDC_GEN_VARS_STD_GRID, 2}},
-    {IDC_GEN_VARS_STD_DOWN, {1, 0, 3}, {2, IDC_GEN_VARS_STD_GRID, 2}, {3, 0, 3}, {4, IDC_GEN_VARS_STD_GRID, 2}},
+    {IDC_GEN_VARS_DWG_ADD,
+     {1, 0, 3},
+     {1, IDC_GEN_VARS_DWG_GROUP, 4},
+     {3, 0, 3},
+     {4, IDC_GEN_VARS_DWG_GROUP, 4}},
+    {IDC_GEN_VARS_DWG_REMOVE,
+     {1, 0, 3},
+     {1, IDC_GEN_VARS_DWG_GROUP, 4},
+     {3, 0, 3},
+     {4, IDC_GEN_VARS_DWG_GROUP, 4}},
+    {IDC_GEN_VARS_STD_ADD,
+     {1, 0, 3},
+     {1, IDC_GEN_VARS_STD_GRID, 4},
+     {3, 0, 3},
+     {4, IDC_GEN_VARS_STD_GRID, 4}},
+    {IDC_GEN_VARS_STD_REMOVE,
+     {1, 0, 3},
+     {1, IDC_GEN_VARS_STD_GRID, 4},
+     {3, 0, 3},
+     {4, IDC_GEN_VARS_STD_GRID, 4}},
+    {IDC_GEN_VARS_DWG_UP,
+     {1, 0, 3},
+     {2, IDC_GEN_VARS_DWG_GROUP, 2},
+     {3, 0, 3},
+     {4, IDC_GEN_VARS_DWG_GROUP, 2}},
+    {IDC_GEN_VARS_DWG_DOWN,
+     {1, 0, 3},
+     {2, IDC_GEN_VARS_DWG_GROUP, 2},
+     {3, 0, 3},
+     {4, IDC_GEN_VARS_DWG_GROUP, 2}},
+    {IDC_GEN_VARS_STD_UP,
+     {1, 0, 3},
+     {2, IDC_GEN_VARS_STD_GRID, 2},
+     {3, 0, 3},
+     {4, IDC_GEN_VARS_STD_GRID, 2}},
+    {IDC_GEN_VARS_STD_DOWN,
+     {1, 0, 3},
+     {2, IDC_GEN_VARS_STD_GRID, 2},
+     {3, 0, 3},
+     {4, IDC_GEN_VARS_STD_GRID, 2}},
     {IDOK, {1, 0, 1}, {1, 0, 4}, {3, 0, 1}, {4, 0, 4}},
     {IDCANCEL, {1, 0, 1}, {1, 0, 4}, {3, 0, 1}, {4, 0, 4}},
 };
@@ -108,10 +140,10 @@ BOOL DlgGenVars::OnInitDialog() {
 
     setupGenVarGrids();
     const Qnd_StringArray* const dwgLists[] = {&data.dwgGenVars(), &data.dwgGenValues(),
-                                          &data.dwgGenFilters()};
+                                               &data.dwgGenFilters()};
     fillGenVarGrid(mDwgGrid, dwgLists, kDwgColumns - 1);
     const Qnd_StringArray* const stdLists[] = {&data.stdGenVars(), &data.stdGenValues(),
-                                          &data.stdGenOverrides(), &data.stdGenFilters()};
+                                               &data.stdGenOverrides(), &data.stdGenFilters()};
     fillGenVarGrid(mStdGrid, stdLists, kStdColumns - 1);
     return TRUE;
 }
@@ -127,8 +159,7 @@ void DlgGenVars::setupGenVarGrids() {
     mStdGrid.fitColumns();
 }
 
-void DlgGenVars::fillGenVarGrid(Qnd_Spread& grid, const Qnd_StringArray* const lists[],
-                                int count) {
+void DlgGenVars::fillGenVarGrid(Qnd_Spread& grid, const Qnd_StringArray* const lists[], int count) {
     grid.setMaxRows(lists[0]->length(), false);
     for (int i = 0; i < count; ++i)
         grid.setColumnTexts(i + 1, *lists[i]);
@@ -162,10 +193,10 @@ void DlgGenVars::refreshGenVarGrid(Qnd_Spread& grid) {
 
 void DlgGenVars::OnOK() {
     Qnd_StringArray* const dwgLists[] = {&data.dwgGenVars(), &data.dwgGenValues(),
-                                    &data.dwgGenFilters()};
+                                         &data.dwgGenFilters()};
     readGenVarGrid(mDwgGrid, dwgLists, kDwgColumns - 1);
     Qnd_StringArray* const stdLists[] = {&data.stdGenVars(), &data.stdGenValues(),
-                                    &data.stdGenOverrides(), &data.stdGenFilters()};
+                                         &data.stdGenOverrides(), &data.stdGenFilters()};
     readGenVarGrid(mStdGrid, stdLists, kStdColumns - 1);
     CDialog::OnOK();
 }
@@ -188,16 +219,36 @@ void DlgGenVars::moveRow(Qnd_Spread& grid, bool up) {
     refreshGenVarGrid(grid);
 }
 
-void DlgGenVars::OnDwgAdd() { addRow(mDwgGrid); }
-void DlgGenVars::OnDwgRemove() { removeRow(mDwgGrid); }
-void DlgGenVars::OnDwgUp() { moveRow(mDwgGrid, true); }
-void DlgGenVars::OnDwgDown() { moveRow(mDwgGrid, false); }
-void DlgGenVars::OnStdAdd() { addRow(mStdGrid); }
-void DlgGenVars::OnStdRemove() { removeRow(mStdGrid); }
-void DlgGenVars::OnStdUp() { moveRow(mStdGrid, true); }
-void DlgGenVars::OnStdDown() { moveRow(mStdGrid, false); }
-void DlgGenVars::OnDwgFilterButton() { selectGenVarFilter(mDwgGrid, kDwgFilterColumn); }
-void DlgGenVars::OnStdFilterButton() { selectGenVarFilter(mStdGrid, kStdFilterColumn); }
+void DlgGenVars::OnDwgAdd() {
+    addRow(mDwgGrid);
+}
+void DlgGenVars::OnDwgRemove() {
+    removeRow(mDwgGrid);
+}
+void DlgGenVars::OnDwgUp() {
+    moveRow(mDwgGrid, true);
+}
+void DlgGenVars::OnDwgDown() {
+    moveRow(mDwgGrid, false);
+}
+void DlgGenVars::OnStdAdd() {
+    addRow(mStdGrid);
+}
+void DlgGenVars::OnStdRemove() {
+    removeRow(mStdGrid);
+}
+void DlgGenVars::OnStdUp() {
+    moveRow(mStdGrid, true);
+}
+void DlgGenVars::OnStdDown() {
+    moveRow(mStdGrid, false);
+}
+void DlgGenVars::OnDwgFilterButton() {
+    selectGenVarFilter(mDwgGrid, kDwgFilterColumn);
+}
+void DlgGenVars::OnStdFilterButton() {
+    selectGenVarFilter(mStdGrid, kStdFilterColumn);
+}
 
 Acad::ErrorStatus DlgGenVars::selectGenVarFilter(Qnd_Spread& grid, int filterColumn) {
     SS_COORD column = 0;
@@ -207,8 +258,8 @@ Acad::ErrorStatus DlgGenVars::selectGenVarFilter(Qnd_Spread& grid, int filterCol
     const Qnd_String base = folder;
     Qnd_StringArray chosen;
     if (!DlgOpenMulti(true, "dwg", "AutoCAD Drawing",
-                      "Select the drawings and folders that apply to this general variable",
-                      folder, chosen))
+                      "Select the drawings and folders that apply to this general variable", folder,
+                      chosen))
         return Acad::eInvalidInput;
     Qnd_String filter;
     grid.getCellText(filterColumn, row, filter, kSpreadValue);

@@ -340,8 +340,7 @@ void DlgTabMapping::moveSheetRow(bool up) {
     storeSheetList();
     const int to = up ? from - 1 : from + 1;
     // The first spreadsheet has none above it, the last none below: nothing moves.
-    if (from < 0 || to < 0 || from >= data->sheetNames.length() ||
-        to >= data->sheetNames.length())
+    if (from < 0 || to < 0 || from >= data->sheetNames.length() || to >= data->sheetNames.length())
         return;
     data->sheetNames.swap(from, to);
     data->targets.swap(from, to);

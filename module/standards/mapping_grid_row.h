@@ -30,8 +30,8 @@ public:
                                      const int& column, const int& row, const bool& flag);
     // Appends the binding chosen in the combo, for the sheet's variable, to the mapping;
     // eInvalidInput, nothing appended, when no candidate is chosen.
-    Acad::ErrorStatus addToMapping(Qnd_Spread& grid, TsStandardsSS& sheet,
-                                   TsSSMapping* candidates, TsSSMapping* mapping) const;
+    Acad::ErrorStatus addToMapping(Qnd_Spread& grid, TsStandardsSS& sheet, TsSSMapping* candidates,
+                                   TsSSMapping* mapping) const;
 
     int column = -1;
     int row = -1;

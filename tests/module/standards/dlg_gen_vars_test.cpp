@@ -195,15 +195,23 @@ TEST_P(DlgGenVarsFilterTest, ChosenDrawingsInsideTheMacrosFolderJoinTheFilter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, DlgGenVarsFilterTest,
-    ::testing::Values(
-        FilterCase{"two_inside_after_the_old_entries", IDC_GEN_VARS_DWG_GRID, 3,
-                   {"Macros\\Plates\\End.dwg", "macros\\Bolts\\"},
-                   "Old.dwg;Plates\\End.dwg;Bolts\\"},
-        FilterCase{"outside_the_macros_folder_adds_nothing", IDC_GEN_VARS_DWG_GRID, 3,
-                   {"Other\\End.dwg"}, "Old.dwg"},
-        FilterCase{"standards_grid_filter_column", IDC_GEN_VARS_STD_GRID, 4,
-                   {"Other\\A.dwg", "Macros\\B.dwg"}, "Old.dwg;B.dwg"},
-        FilterCase{"cancelled_changes_nothing", IDC_GEN_VARS_STD_GRID, 4, {}, "Old.dwg"}),
+    ::testing::Values(FilterCase{"two_inside_after_the_old_entries",
+                                 IDC_GEN_VARS_DWG_GRID,
+                                 3,
+                                 {"Macros\\Plates\\End.dwg", "macros\\Bolts\\"},
+                                 "Old.dwg;Plates\\End.dwg;Bolts\\"},
+                      FilterCase{"outside_the_macros_folder_adds_nothing",
+                                 IDC_GEN_VARS_DWG_GRID,
+                                 3,
+                                 {"Other\\End.dwg"},
+                                 "Old.dwg"},
+                      FilterCase{"standards_grid_filter_column",
+                                 IDC_GEN_VARS_STD_GRID,
+                                 4,
+                                 {"Other\\A.dwg", "Macros\\B.dwg"},
+                                 "Old.dwg;B.dwg"},
+                      FilterCase{
+                          "cancelled_changes_nothing", IDC_GEN_VARS_STD_GRID, 4, {}, "Old.dwg"}),
     [](const ::testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 
 TEST_F(DlgGenVarsTest, SizeIsRememberedUnderItsKey) {

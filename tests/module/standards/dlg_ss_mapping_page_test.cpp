@@ -3,8 +3,8 @@
 // reaches the mapping files and the record.
 #include "standards/dlg_ss_mapping_page.h"
 
-#include "evaluation_support.h"
 #include "core/qnd_settings.h"
+#include "evaluation_support.h"
 #include "frame/module_entry.h"
 #include "module/grid/grid_test_support.h"
 #include "res/dlg_ss_mapping_page_res.h"
@@ -35,7 +35,7 @@ constexpr int kRowW = 4;
 constexpr int kRowS = 5;
 constexpr int kRowH = 8;
 
-const SheetText kEndPlateSheet = {{"Input"},  {"Int N"},    {"Double W"},
+const SheetText kEndPlateSheet = {{"Input"},    {"Int N"},  {"Double W"},
                                   {"String S"}, {"Output"}, {"Double H"}};
 const SheetText kOtherSheet = {{"Input"}, {"Double A"}, {"Output"}};
 
@@ -91,8 +91,10 @@ Texts libraryFiles() {
     return files;
 }
 
-const std::string kBindN = "N\x83Plates\x95" "Distance H";
-const std::string kBindW = "W\x83Plates\x95" "Distance W";
+const std::string kBindN = "N\x83Plates\x95"
+                           "Distance H";
+const std::string kBindW = "W\x83Plates\x95"
+                           "Distance W";
 
 class DlgSSMappingPageTest : public ::testing::Test {
 protected:
@@ -101,8 +103,7 @@ protected:
         ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr));
         library.write("Plates/EndPlate.tss", sheetFile(kEndPlateSheet));
         library.write("Other.tss", sheetFile(kOtherSheet));
-        ASSERT_EQ(candidates.initAllVarsFromMacro(drawing.dbMacro, drawing.transaction),
-                  Acad::eOk);
+        ASSERT_EQ(candidates.initAllVarsFromMacro(drawing.dbMacro, drawing.transaction), Acad::eOk);
         data.moduleNames.append(Qnd_String("Plates"));
         data.candidates = &candidates;
     }
@@ -170,8 +171,10 @@ TEST_F(DlgSSMappingPageTest, IntAndDoubleVariablesBoundAndReadBack) {
     EXPECT_EQ(key.length(), 24);
     EXPECT_EQ(library.read("Plates/EndPlate.map"),
               "Mapping version 1.0\r\n" + line(key.str(), {kBindN, kBindW}));
-    EXPECT_EQ(storedBindings("Plates\\EndPlate", key),
-              (Texts{"N=Plates\x95" "Distance H", "W=Plates\x95" "Distance W"}));
+    EXPECT_EQ(storedBindings("Plates\\EndPlate", key), (Texts{"N=Plates\x95"
+                                                              "Distance H",
+                                                              "W=Plates\x95"
+                                                              "Distance W"}));
 
     // Shown again from the file the next time the page opens; nothing new is written.
     openPage();
@@ -204,8 +207,7 @@ TEST_F(DlgSSMappingPageTest, CombosOfferThePropertiesThatSuitTheType) {
 }
 
 TEST_F(DlgSSMappingPageTest, RemovedBindingIsGoneFromTheNewLine) {
-    library.write("Plates/EndPlate.map",
-                  "Mapping version 1.0\r\n" + line("K1", {kBindN, kBindW}));
+    library.write("Plates/EndPlate.map", "Mapping version 1.0\r\n" + line("K1", {kBindN, kBindW}));
     list({"Plates\\EndPlate"}, {"K1"});
     openPage();
     EXPECT_EQ(shown(kRowW), "Plates.W");
@@ -214,7 +216,8 @@ TEST_F(DlgSSMappingPageTest, RemovedBindingIsGoneFromTheNewLine) {
 
     const Qnd_String key = data.targets[0];
     EXPECT_NE(key, Qnd_String("K1"));
-    EXPECT_EQ(storedBindings("Plates\\EndPlate", key), (Texts{"N=Plates\x95" "Distance H"}));
+    EXPECT_EQ(storedBindings("Plates\\EndPlate", key), (Texts{"N=Plates\x95"
+                                                              "Distance H"}));
     EXPECT_EQ(library.read("Plates/EndPlate.map"),
               "Mapping version 1.0\r\n" + line("K1", {kBindN, kBindW}) + line(key.str(), {kBindN}));
 }
@@ -248,8 +251,7 @@ TEST_F(DlgSSMappingPageTest, ModuleGroupSwitchedBackToTheEntireMacroStartsWithou
 }
 
 TEST_F(DlgSSMappingPageTest, LeavingASpreadsheetWritesItsChangedBindings) {
-    library.write("Plates/EndPlate.map",
-                  "Mapping version 1.0\r\n" + line("K1", {kBindN}));
+    library.write("Plates/EndPlate.map", "Mapping version 1.0\r\n" + line("K1", {kBindN}));
     list({"Plates\\EndPlate", "Other"}, {"K1", ""});
     openPage();
     choose(varGrid(), 2, kRowW, "Plates.W");
@@ -257,8 +259,10 @@ TEST_F(DlgSSMappingPageTest, LeavingASpreadsheetWritesItsChangedBindings) {
 
     const Qnd_String key = data.targets[0];
     EXPECT_NE(key, Qnd_String("K1"));
-    EXPECT_EQ(storedBindings("Plates\\EndPlate", key),
-              (Texts{"N=Plates\x95" "Distance H", "W=Plates\x95" "Distance W"}));
+    EXPECT_EQ(storedBindings("Plates\\EndPlate", key), (Texts{"N=Plates\x95"
+                                                              "Distance H",
+                                                              "W=Plates\x95"
+                                                              "Distance W"}));
     EXPECT_EQ(grid_test::cellData(varGrid(), 1, 3), "A");
     EXPECT_TRUE(confirm());
     EXPECT_EQ(data.targets[1].length(), 24) << "a spreadsheet without a key gets one";
@@ -278,8 +282,7 @@ TEST_P(DlgSSMappingPageSilentTest, RowWithoutVariablesWritesNoMappingFile) {
     const SilentRowCase& c = GetParam();
     // The first row shows bindings, so that a page that kept them would show and store
     // them for the row under test.
-    library.write("Plates/EndPlate.map",
-                  "Mapping version 1.0\r\n" + line("K1", {kBindN, kBindW}));
+    library.write("Plates/EndPlate.map", "Mapping version 1.0\r\n" + line("K1", {kBindN, kBindW}));
     list(c.sheets, c.targets);
     openPage();
     EXPECT_EQ(shown(kRowW), "Plates.W");
@@ -299,10 +302,13 @@ TEST_P(DlgSSMappingPageSilentTest, RowWithoutVariablesWritesNoMappingFile) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, DlgSSMappingPageSilentTest,
     ::testing::Values(
-        SilentRowCase{"module_group", {"Plates\\EndPlate", "Other"}, {"K1", "Module.Plates"}, false},
-        SilentRowCase{"spreadsheet_that_does_not_load", {"Plates\\EndPlate", "Missing"}, {"K1", ""},
-                      false},
-        SilentRowCase{"new_row_without_a_name", {"Plates\\EndPlate", "Other"}, {"K1", "Module.Plates"},
+        SilentRowCase{
+            "module_group", {"Plates\\EndPlate", "Other"}, {"K1", "Module.Plates"}, false},
+        SilentRowCase{
+            "spreadsheet_that_does_not_load", {"Plates\\EndPlate", "Missing"}, {"K1", ""}, false},
+        SilentRowCase{"new_row_without_a_name",
+                      {"Plates\\EndPlate", "Other"},
+                      {"K1", "Module.Plates"},
                       true}),
     [](const ::testing::TestParamInfo<SilentRowCase>& info) { return info.param.name; });
 
@@ -316,6 +322,19 @@ TEST_F(DlgSSMappingPageTest, FailedWriteIsReportedAndTheKeyKept) {
     EXPECT_EQ(data.targets[0], Qnd_String("K1"));
     ASSERT_EQ(user.messageBoxes().size(), 1u);
     EXPECT_EQ(user.messageBoxes()[0].icon, UINT(MB_ICONEXCLAMATION));
+}
+
+TEST_F(DlgSSMappingPageTest, RemovedSpreadsheetLeavesTheListWithItsTarget) {
+    list({"Plates\\EndPlate", "Other"}, {"K1", "Module.Plates"});
+    openPage();
+    spread::GridDriver(sheetGrid()).click(1, 1);
+    driver->click(IDC_SS_MAPPING_REMOVE);
+    ASSERT_EQ(data.sheetNames.length(), 1);
+    EXPECT_EQ(data.sheetNames[0], Qnd_String("Other"));
+    EXPECT_EQ(data.targets[0], Qnd_String("Module.Plates"));
+    EXPECT_EQ(SSGetMaxRows(sheetGrid()), 1);
+    EXPECT_EQ(SSGetMaxRows(varGrid()), 0) << "the module group now selected shows nothing";
+    EXPECT_TRUE(confirm());
 }
 
 TEST_F(DlgSSMappingPageTest, MovedSpreadsheetTakesItsTargetAlong) {
