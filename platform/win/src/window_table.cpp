@@ -136,19 +136,27 @@ void release(Window* w) {
     table().windows.erase(key(w->handle));
 }
 
+// A handler may destroy other children on the way (a sibling from its WM_DESTROY, an
+// object deleted at WM_NCDESTROY that owns one), so the children are walked by handle
+// and looked up again before each step.
+std::vector<HWND> childHandles(const Window* w) {
+    std::vector<HWND> kids;
+    for (const Window* c : w->children)
+        kids.push_back(c->handle);
+    return kids;
+}
+
 void sendDestroy(Window* w) {
     w->destroying = true;
     call(w, w->proc, WM_DESTROY, 0, 0);
-    std::vector<Window*> kids = w->children;
-    for (Window* c : kids)
-        if (!c->destroying)
+    for (HWND h : childHandles(w))
+        if (Window* c = find(h); c && !c->destroying)
             sendDestroy(c);
 }
 
 void finishDestroy(Window* w) {
-    std::vector<Window*> kids = w->children;
-    for (Window* c : kids)
-        if (!c->destroyed)
+    for (HWND h : childHandles(w))
+        if (Window* c = find(h))
             finishDestroy(c);
     call(w, w->proc, WM_NCDESTROY, 0, 0);
     if (w->parent) {

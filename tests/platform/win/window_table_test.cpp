@@ -4,6 +4,7 @@
 
 #include <map>
 #include <ostream>
+#include <utility>
 
 #include "window_test_support.h"
 
@@ -109,6 +110,35 @@ TEST_F(WindowTableTest, DestroyTellsParentsFirstAndFreesChildrenFirst) {
                                                "ncdestroy 3", "ncdestroy 2", "ncdestroy 4",
                                                "ncdestroy 1"}));
     EXPECT_FALSE(IsWindow(b));
+}
+
+// A child that takes a sibling down with it when it is told of its end.
+HWND gTakenAlong = nullptr;
+LRESULT takingAlongProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_DESTROY && gTakenAlong)
+        DestroyWindow(std::exchange(gTakenAlong, nullptr));
+    return loggingProc(h, msg, w, l);
+}
+
+TEST_F(WindowTableTest, AChildMayDestroyASiblingWhileThePartyEnds) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = takingAlongProc;
+    wc.lpszClassName = "QndTakingAlong";
+    if (!GetClassInfo(nullptr, wc.lpszClassName, nullptr)) {
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+    HWND a = child(top, 1);
+    CreateWindowEx(0, "QndTakingAlong", "", WS_CHILD, 0, 0, 5, 5, a, reinterpret_cast<HMENU>(2),
+                   nullptr, nullptr);
+    child(a, 3);
+    gTakenAlong = child(a, 4);
+    child(gTakenAlong, 5);
+    log().clear();
+    DestroyWindow(a);
+    EXPECT_EQ(log(), (std::vector<std::string>{"destroy 1", "destroy 4", "destroy 5", "ncdestroy 5",
+                                               "ncdestroy 4", "destroy 2", "destroy 3",
+                                               "ncdestroy 2", "ncdestroy 3", "ncdestroy 1"}));
+    EXPECT_EQ(GetWindow(top, GW_CHILD), nullptr);
 }
 
 // An object that destroys its window from one of its own handlers and deletes
