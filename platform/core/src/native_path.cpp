@@ -48,7 +48,23 @@ bool findIgnoringCase(const std::string& folder, const std::string& name, std::s
     return any;
 }
 
+std::string& driveRootFolder() {
+    static std::string folder = "/";
+    return folder;
+}
+
 } // namespace
+
+void setDriveRoot(const std::string& nativeFolder) {
+    std::string folder = nativeFolder.empty() ? "/" : nativeFolder;
+    if (folder.back() != '/')
+        folder += '/';
+    driveRootFolder() = folder;
+}
+
+const std::string& driveRoot() {
+    return driveRootFolder();
+}
 
 bool nativePath(const Qnd_String& modulePath, std::string& native) {
     const std::string& text = modulePath.str();
@@ -56,10 +72,12 @@ bool nativePath(const Qnd_String& modulePath, std::string& native) {
         return false;
     std::size_t at = 0;
     bool absolute = false;
+    bool drive = false;
     if (text.size() >= 2 && text[1] == ':' &&
         ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
         at = 2;
         absolute = true;
+        drive = true;
     }
     if (at < text.size() && isSeparator(text[at]))
         absolute = true;
@@ -80,7 +98,7 @@ bool nativePath(const Qnd_String& modulePath, std::string& native) {
             return false;
     }
 
-    std::string result = absolute ? "/" : "";
+    std::string result = drive ? driveRootFolder() : absolute ? "/" : "";
     bool lookingUp = true;
     for (const std::string& c : components) {
         std::string folder = result;

@@ -1,5 +1,5 @@
-// The standards launcher's developer check on its fixed file, "c:\a\a\a\test.tss", which
-// the file layer finds at /a/a/a/test.tss.
+// The standards launcher's developer check on its fixed file, "c:\a\a\a\test.tss": the
+// drive is pointed at a temporary folder, so the test never writes outside it.
 #include "frame/standards_launchers.h"
 
 #include "frame/ss_dlgs_mgr.h"
@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/native_path.h"
+
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -19,26 +22,24 @@ class LauncherCheck : public ::testing::Test {
 protected:
     void SetUp() override {
         registerDlgStandardsHostResource(nullptr);
-        std::error_code ec;
-        if (fs::exists("/a", ec))
-            GTEST_SKIP() << "/a belongs to someone else";
-        if (!fs::create_directories("/a/a/a", ec))
-            GTEST_SKIP() << "cannot make /a/a/a";
-        mMade = true;
+        mDrive = fs::temp_directory_path() / ("qnd-drive-" + std::to_string(::getpid()));
+        fs::create_directories(mDrive / "a" / "a" / "a");
+        qnd::setDriveRoot(mDrive.string());
     }
     void TearDown() override {
         gSSDlgsMgr.destroyAll();
+        qnd::setDriveRoot("");
         std::error_code ignored;
-        if (mMade)
-            fs::remove_all("/a", ignored);
+        fs::remove_all(mDrive, ignored);
     }
+    std::string testFile() const { return (mDrive / "a" / "a" / "a" / "test.tss").string(); }
 
-    bool mMade = false;
+    fs::path mDrive;
 };
 
 TEST_F(LauncherCheck, EvaluatesItsFixedChildCall) {
     EXPECT_FALSE(StartDlgStandardsSStest()) << "no file yet";
-    std::ofstream("/a/a/a/test.tss", std::ios::binary) << standards_test::sheetFile(
+    std::ofstream(testFile(), std::ios::binary) << standards_test::sheetFile(
         {{"Input"},
          {"String Column", "String Thickness"},
          {"Output"},

@@ -38,6 +38,22 @@ TEST(NativePath, ComponentsAreFoundIgnoringCase) {
     }
 }
 
+TEST(NativePath, ADriveStandsForTheDriveRootWhenOneIsSet) {
+    qnd_test::TempFolder tmp;
+    tmp.write("a/a/a/test.tss", "x");
+    qnd::setDriveRoot(tmp.native());
+    std::string onDrive, rooted;
+    const bool mappedDrive = qnd::nativePath("c:\\A\\a\\A\\Test.TSS", onDrive);
+    const bool mappedRooted = qnd::nativePath("\\srv\\lib", rooted);
+    qnd::setDriveRoot("");
+    EXPECT_TRUE(mappedDrive);
+    EXPECT_EQ(onDrive, tmp.native() + "/a/a/a/test.tss");
+    // a path rooted without a drive still starts at the file system root
+    EXPECT_TRUE(mappedRooted);
+    EXPECT_EQ(rooted, "/srv/lib");
+    EXPECT_EQ(qnd::driveRoot(), "/");
+}
+
 TEST(NativePath, NamesNoWindowsFileCanHaveAreRefused) {
     const char* bad[] = {
         "",           "C:\\lib\\a:b", "\\lib\\what?.tss", "\\lib\\*.tss", "\\lib\\a\"b",
