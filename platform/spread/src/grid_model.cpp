@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "spread/block_swap.h"
 #include "spread/formula/parser.h"
 #include "spread/formula/renderer.h"
 
@@ -220,39 +221,18 @@ void GridModel::onCopyRange(const Range& from, int toCol, int toRow) {
 void GridModel::onSwapRange(const Range& a, int toCol, int toRow) {
     // Formulas travel with their cells as the sheet moved them; their relative
     // references follow, as in a copy. R1C1 texts are the same wherever they stand.
-    const int dc = toCol - a.col1, dr = toRow - a.row1;
-    Range b{toCol, toRow, a.col2 + dc, a.row2 + dr};
-    auto inside = [](const Range& r, int c, int w) {
-        return c >= r.col1 && c <= r.col2 && w >= r.row1 && w <= r.row2;
-    };
-    std::vector<std::pair<int, int>> freed;
-    for (int c = a.col1; c <= a.col2; ++c)
-        for (int r = a.row1; r <= a.row2; ++r)
-            if (!inside(b, c, r))
-                freed.emplace_back(c, r);
     struct Move {
         int col, row;
         std::string text;
     };
     std::vector<Move> moves;
     std::vector<std::pair<int, int>> gone;
-    size_t next = 0;
-    for (int c = b.col1; c <= b.col2; ++c)
-        for (int r = b.row1; r <= b.row2; ++r)
-            if (!inside(a, c, r)) {
-                if (calc_.hasFormula(c, r)) {
-                    moves.push_back({freed[next].first, freed[next].second,
-                                     textIn(RefStyle::R1C1, c, r)});
-                    gone.emplace_back(c, r);
-                }
-                ++next;
-            }
-    for (int c = a.col1; c <= a.col2; ++c)
-        for (int r = a.row1; r <= a.row2; ++r)
-            if (calc_.hasFormula(c, r)) {
-                moves.push_back({c + dc, r + dr, textIn(RefStyle::R1C1, c, r)});
-                gone.emplace_back(c, r);
-            }
+    BlockSwap(a, toCol, toRow).forEachMove([&](const CellMove& m) {
+        if (calc_.hasFormula(m.fromCol, m.fromRow)) {
+            moves.push_back({m.toCol, m.toRow, textIn(RefStyle::R1C1, m.fromCol, m.fromRow)});
+            gone.emplace_back(m.fromCol, m.fromRow);
+        }
+    });
     for (auto [c, r] : gone)
         calc_.clearFormula(c, r);
     StyleScope scope(calc_, RefStyle::R1C1);

@@ -1,5 +1,6 @@
 #include "spread/sheet.h"
 
+#include "spread/block_swap.h"
 #include "spread/number_text.h"
 
 #include <algorithm>
@@ -601,37 +602,19 @@ bool Sheet::copyRange(int col1, int row1, int col2, int row2, int toCol, int toR
 bool Sheet::swapRange(int col1, int row1, int col2, int row2, int toCol, int toRow) {
     if (!normalizeRange(col1, row1, col2, row2) || !normalize(toCol, toRow))
         return false;
-    int lastCol = toCol + col2 - col1, lastRow = toRow + row2 - row1;
-    if (lastCol > maxCols() || lastRow > maxRows_)
+    const BlockSwap swap(Range{col1, row1, col2, row2}, toCol, toRow);
+    const Range &a = swap.first(), &b = swap.second();
+    if (b.col2 > maxCols() || b.row2 > maxRows_)
         return false;
-    const int dCol = toCol - col1, dRow = toRow - row1;
-    Block first = takeBlock(col1, row1, col2, row2, false);
-    // The second block's cells go where the first block was. Where the blocks overlap,
-    // the first block lands whole at the target and only the cells it displaced (the
-    // second block outside the first) fill the cells it left (the first block outside
-    // the second), both taken column by column: a permutation, nothing lost or doubled.
-    // Blocks that do not overlap simply trade places.
-    Range a{col1, row1, col2, row2}, b{toCol, toRow, lastCol, lastRow};
-    auto inside = [](const Range& r, int c, int w) {
-        return c >= r.col1 && c <= r.col2 && w >= r.row1 && w <= r.row2;
-    };
-    std::vector<std::pair<int, int>> freed;
-    for (int c = a.col1; c <= a.col2; ++c)
-        for (int r = a.row1; r <= a.row2; ++r)
-            if (!inside(b, c, r))
-                freed.emplace_back(c, r);
+    Block first = takeBlock(a.col1, a.row1, a.col2, a.row2, false);
     Block displaced;
-    size_t next = 0;
-    for (int c = b.col1; c <= b.col2; ++c)
-        for (int r = b.row1; r <= b.row2; ++r)
-            if (!inside(a, c, r)) {
-                if (const Cell* cell = cols_[size_t(c)].find(r))
-                    displaced.push_back({freed[next], *cell});
-                ++next;
-            }
+    swap.forEachDisplaced([&](const CellMove& m) {
+        if (const Cell* cell = cols_[size_t(m.fromCol)].find(m.fromRow))
+            displaced.push_back({{m.toCol, m.toRow}, *cell});
+    });
     takeBlock(a.col1, a.row1, a.col2, a.row2, true);
     takeBlock(b.col1, b.row1, b.col2, b.row2, true);
-    putBlock(first, dCol, dRow);
+    putBlock(first, swap.dCol(), swap.dRow());
     putBlock(displaced, 0, 0);
     if (observer_)
         observer_->onSwapRange(a, toCol, toRow);

@@ -147,7 +147,8 @@ public:
 
     // Block operations; the target block must lie inside the sheet. Overlapping blocks
     // are read whole before anything is written. In an overlapping swap the first block
-    // lands at the target and the cells it displaced fill the room it left.
+    // lands at the target and the cells it displaced fill the room it left
+    // (spread/block_swap.h).
     bool copyRange(int col1, int row1, int col2, int row2, int toCol, int toRow);
     bool swapRange(int col1, int row1, int col2, int row2, int toCol, int toRow);
 

@@ -11,6 +11,9 @@ namespace spread {
 
 struct Range {
     int col1 = 0, row1 = 0, col2 = 0, row2 = 0;
+    bool contains(int col, int row) const {
+        return col >= col1 && col <= col2 && row >= row1 && row <= row2;
+    }
 };
 
 class SheetObserver {
