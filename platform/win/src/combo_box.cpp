@@ -19,6 +19,7 @@ const win::detail::ItemMessages kMessages = {
 struct ComboState : win::detail::WindowExtra {
     win::detail::ItemList items;
     HWND edit = nullptr;
+    WNDPROC editProc = nullptr; // the edit's own procedure, behind the combo's
     bool dropped = false;
     bool hasFocus = false;
     bool settingEdit = false; // the combo writes its own edit: no edit notifications
@@ -86,6 +87,15 @@ void editNotification(HWND h, UINT code) {
     }
 }
 
+// The combo's procedure in front of its edit: Up and Down choose among the entries,
+// as in the list a drop-down list shows.
+LRESULT comboEditProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
+    HWND combo = GetParent(edit);
+    if (msg == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN))
+        return SendMessage(combo, msg, wParam, lParam);
+    return CallWindowProc(state(combo).editProc, edit, msg, wParam, lParam);
+}
+
 } // namespace
 
 namespace win::detail {
@@ -114,8 +124,18 @@ LRESULT comboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
                 CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0,
                                r.right > button ? r.right - button : 0, r.bottom, h,
                                reinterpret_cast<HMENU>((UINT_PTR)kEditId), nullptr, nullptr);
+            state(h).editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(
+                state(h).edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&comboEditProc)));
         }
         return 0;
+    case WM_KEYDOWN:
+    case WM_CHAR: {
+        ComboState& s = state(h);
+        int to = s.items.keyTarget(msg, wParam);
+        if (to >= 0 && to != s.items.selection)
+            comboUserSelect(h, to);
+        return 0;
+    }
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_WANTARROWS;
     case WM_COMMAND:

@@ -1,8 +1,10 @@
 #include "item_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "win/char_case.h"
+#include "win/messages.h"
 
 namespace win::detail {
 
@@ -23,6 +25,30 @@ int ItemList::find(int start, const char* text, bool exact) const {
             return i;
     }
     return -1;
+}
+
+int ItemList::keyTarget(UINT message, WPARAM key) const {
+    int last = count() - 1;
+    if (last < 0)
+        return -1;
+    if (message == WM_CHAR) {
+        const char typed[2] = {(char)key, '\0'};
+        return (unsigned char)typed[0] >= 0x20 ? find(selection, typed, false) : -1;
+    }
+    if (message != WM_KEYDOWN)
+        return -1;
+    switch (key) {
+    case VK_UP:
+        return std::max(selection - 1, 0);
+    case VK_DOWN:
+        return std::min(selection + 1, last);
+    case VK_HOME:
+        return 0;
+    case VK_END:
+        return last;
+    default:
+        return -1;
+    }
 }
 
 int ItemList::insertAt(int index, const char* text) {

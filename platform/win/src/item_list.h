@@ -25,6 +25,10 @@ public:
     // First index after start whose text begins with (or, exact, equals) text,
     // ignoring case, wrapping round; start -1 searches from the top. -1 if none.
     int find(int start, const char* text, bool exact) const;
+    // The entry a key moves the selection to, as the user's keys select: a WM_KEYDOWN
+    // of Up, Down, Home or End, or the WM_CHAR of a character (the next entry that
+    // begins with it). -1 for any other key or an empty list.
+    int keyTarget(UINT message, WPARAM key) const;
 
     // Answers an item message; false when msg is not one of them. changed is called
     // when a message changed the selection or the selected text.

@@ -45,6 +45,13 @@ LRESULT listBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
         SetFocus(h);
         return 0;
+    case WM_KEYDOWN:
+    case WM_CHAR: {
+        int to = items(h).keyTarget(msg, wParam);
+        if (to >= 0 && to != items(h).selection)
+            listBoxUserSelect(h, to);
+        return 0;
+    }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         if (notifies(h))

@@ -2,6 +2,8 @@
 // by code (silent) and by the user (CBN_SELCHANGE), the two kinds of window text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "window_test_support.h"
 
 using namespace wintest;
@@ -136,6 +138,43 @@ TEST_F(ComboBoxTest, DropDownListShowsTheSelectionAndDropDownHasItsOwnEdit) {
     combo(kDrop).GetWindowText(text);
     EXPECT_EQ(text, "Girder 12") << "the edit may hold a text of no entry";
     EXPECT_TRUE(log().empty()) << "text set by code is no edit change";
+}
+
+// The user's keys choose entries too: Up, Down, Home and End in the list, a character
+// the next entry that begins with it. Only a change of the selection is told; the
+// drop-down's edit keeps its own keys but for Up and Down.
+TEST_F(ComboBoxTest, KeysChooseEntriesAndTellOnlyAChange) {
+    struct Case {
+        int id;
+        int start;
+        UINT key;
+        int selection;
+    } cases[] = {
+        {kList, -1, VK_DOWN, 0}, {kList, 0, VK_DOWN, 1}, {kList, 4, VK_DOWN, 4},
+        {kList, 2, VK_UP, 1},    {kList, 0, VK_UP, 0},   {kList, -1, VK_UP, 0},
+        {kList, 1, VK_END, 4},   {kList, 3, VK_HOME, 0}, {kList, 1, 'B', 4},
+        {kList, 4, 'B', 0},      {kList, 0, 'C', 2},     {kList, 2, 'X', 2},
+        {kDrop, 0, VK_DOWN, 1},  {kDrop, 3, VK_UP, 2},   {kDrop, 2, VK_HOME, 2},
+        {kDrop, 2, 'B', -1},
+    };
+    win::ScriptedUser user;
+    dlg.ShowWindow(SW_SHOW);
+    win::ModalDriver d(user, dlg.m_hWnd, kDialog);
+    for (const Case& c : cases) {
+        d.click(c.id);
+        combo(c.id).SetCurSel(c.start);
+        log().clear();
+        d.key(c.key);
+        std::string what = std::to_string(c.id) + " from " + std::to_string(c.start) + " key " +
+                           std::to_string(c.key);
+        EXPECT_EQ(combo(c.id).GetCurSel(), c.selection) << what;
+        bool told = std::count(log().begin(), log().end(), commandEntry(c.id, CBN_SELCHANGE)) == 1;
+        bool typedIntoTheEdit = c.id == kDrop && c.key == 'B'; // an edit change, no choice
+        EXPECT_EQ(told, c.selection != c.start && !typedIntoTheEdit) << what;
+        if (c.id == kDrop && c.key == VK_DOWN)
+            EXPECT_EQ(d.text(kDrop), "beam plate") << "the edit shows the entry chosen";
+    }
+    EXPECT_TRUE(user.unexpected().empty());
 }
 
 // The user's choices: only they send CBN_SELCHANGE; the drop-down's edit still shows

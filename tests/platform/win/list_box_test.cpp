@@ -79,3 +79,42 @@ TEST(ListBoxTest, SelectionByCodeIsSilent) {
 }
 
 } // namespace
+
+namespace {
+
+// The user's keys move the selection as in a combo box's list; only a list with
+// LBS_NOTIFY tells of it, and only when the selection changed.
+TEST(ListBoxTest, KeysChooseEntries) {
+    registerDialog(kDialog, {item("ListBox", kNotify, LBS_NOTIFY | WS_TABSTOP, 5, 5, 60, 50),
+                             item("ListBox", kQuiet, WS_TABSTOP, 70, 5, 60, 50)});
+    RecordingDialog dlg(kDialog);
+    ASSERT_TRUE(dlg.Create(kDialog));
+    dlg.ShowWindow(SW_SHOW);
+    for (int id : {kNotify, kQuiet})
+        for (const char* t : {"Beam", "Column", "beam plate"})
+            static_cast<CListBox*>(dlg.GetDlgItem(id))->AddString(t);
+    struct Case {
+        int id;
+        UINT key;
+        int selection;
+        bool told;
+    } cases[] = {
+        {kNotify, VK_DOWN, 0, true}, {kNotify, VK_END, 2, true}, {kNotify, VK_DOWN, 2, false},
+        {kNotify, 'B', 0, true},     {kNotify, 'B', 2, true},    {kQuiet, VK_DOWN, 0, false},
+    };
+    win::ScriptedUser user;
+    win::ModalDriver d(user, dlg.m_hWnd, kDialog);
+    for (const Case& c : cases) {
+        d.click(c.id);
+        log().clear();
+        d.key(c.key);
+        auto& list = *static_cast<CListBox*>(dlg.GetDlgItem(c.id));
+        EXPECT_EQ(list.GetCurSel(), c.selection) << c.id << " key " << c.key;
+        EXPECT_EQ(log(), c.told ? std::vector<std::string>{commandEntry(c.id, LBN_SELCHANGE)}
+                                : std::vector<std::string>{})
+            << c.id << " key " << c.key;
+    }
+    dlg.DestroyWindow();
+}
+
+} // namespace
