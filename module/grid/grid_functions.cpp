@@ -15,12 +15,6 @@ constexpr const char* kGridFace = "Tahoma";
 constexpr int kGridFontHeight = 15;
 constexpr int kEditLength = 100;
 
-void setEditCells(TSpread* grid, int c1, int r1, int c2, int r2, long style) {
-    SSCELLTYPE type;
-    if (grid->SetTypeEdit(&type, style, kEditLength, 0, 1))
-        grid->SetCellTypeRange(c1, r1, c2, r2, &type);
-}
-
 // One kind of text of a cell: without a buffer its length, with one the text copied.
 int cellText(TSpread* grid, int column, int row, int kind, LPSTR buffer) {
     switch (kind) {
@@ -75,7 +69,7 @@ void setupParameterGrid(TSpread* grid, int columns, int rows, bool editable) {
     grid->SetMaxCols(columns);
     grid->SetMaxRows(rows == 0 ? 1 : rows);
     int cols = grid->GetMaxCols(), count = grid->GetMaxRows();
-    setEditCells(grid, 1, 1, cols, count, 4);
+    setEditCellType(grid, 1, 1, cols, count, 4, kEditLength);
     setCellFont(grid, 0, SS_HEADER, cols, SS_HEADER, {kGridFace, kGridFontHeight, true, false});
     setCellFont(grid, 1, 1, cols, count, {kGridFace, kGridFontHeight, false, true});
     fitColumnsToWidth(grid, true, -1);
@@ -89,24 +83,41 @@ void setCellFont(TSpread* grid, int c1, int r1, int c2, int r2, CellFontSpec spe
     grid->SetFontRange(c1, r1, c2, r2, font, FALSE);
     if (!spec.textTips)
         return;
+    LOGFONT description{};
+    font.GetLogFont(&description);
+    setTextTipFont(grid, description);
+}
+
+void setTextTipFont(TSpread* grid, const LOGFONT& font) {
+    if (!grid)
+        return;
     WORD status = 0;
     LONG delay = 0;
-    LOGFONT description{}, old{};
+    LOGFONT old{};
     COLORREF back = 0, fore = 0;
-    font.GetLogFont(&description);
     grid->GetTextTip(&status, &delay, &old, &back, &fore);
-    grid->SetTextTip(1, 0, &description, back, fore);
+    grid->SetTextTip(1, 0, &font, back, fore);
 }
 
 void setEditCellRange(TSpread* grid, int c1, int r1, int c2, int r2) {
-    if (grid)
-        setEditCells(grid, c1, r1, c2, r2, 0x400000);
+    setEditCellType(grid, c1, r1, c2, r2, 0x400000, kEditLength);
+}
+
+bool setEditCellType(TSpread* grid, int c1, int r1, int c2, int r2, long style, int maxLength) {
+    SSCELLTYPE type;
+    return grid && grid->SetTypeEdit(&type, style, maxLength, 0, 1) &&
+           grid->SetCellTypeRange(c1, r1, c2, r2, &type);
 }
 
 void setComboCellRange(TSpread* grid, int c1, int r1, int c2, int r2, const Qnd_StringArray& items,
                        bool editable) {
+    setComboCellType(grid, c1, r1, c2, r2, items, editable ? 2 : 0);
+}
+
+bool setComboCellType(TSpread* grid, int c1, int r1, int c2, int r2, const Qnd_StringArray& items,
+                      long style) {
     if (!grid)
-        return;
+        return false;
     std::string joined;
     for (int i = 0; i < items.length(); ++i) {
         if (i)
@@ -114,8 +125,8 @@ void setComboCellRange(TSpread* grid, int c1, int r1, int c2, int r2, const Qnd_
         joined += items[i].c_str();
     }
     SSCELLTYPE type;
-    if (grid->SetTypeComboBox(&type, editable ? 2 : 0, joined.c_str()))
-        grid->SetCellTypeRange(c1, r1, c2, r2, &type);
+    return grid->SetTypeComboBox(&type, style, joined.c_str()) &&
+           grid->SetCellTypeRange(c1, r1, c2, r2, &type);
 }
 
 bool insertRowBelowActive(TSpread* grid) {

@@ -7,6 +7,7 @@
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
 #include "win/cstring.h"
+#include "win/gdi.h"
 
 class TSpread;
 
@@ -26,13 +27,24 @@ void setupParameterGrid(TSpread* grid, int columns, int rows, bool editable);
 // The font on the block (weight 700 bold, else 400); the grid keeps a copy of it.
 void setCellFont(TSpread* grid, int c1, int r1, int c2, int r2, CellFontSpec spec);
 
+// The grid's text tips take the font; their colours stay as they were.
+void setTextTipFont(TSpread* grid, const LOGFONT& font);
+
 // Edit cells of up to 100 characters on the block.
 void setEditCellRange(TSpread* grid, int c1, int r1, int c2, int r2);
+// Edit cells of the style and at most maxLength characters on the block; false when the
+// grid refused the type or the block.
+bool setEditCellType(TSpread* grid, int c1, int r1, int c2, int r2, long style, int maxLength);
 
 // Combo-box cells with the items on the block; editable lets the user type a text of
 // his own.
 void setComboCellRange(TSpread* grid, int c1, int r1, int c2, int r2, const Qnd_StringArray& items,
                        bool editable);
+// Combo-box cells of the style on the block, their list the items with a tab character
+// between each two, as the grid takes it; false when the grid refused the type or the
+// block.
+bool setComboCellType(TSpread* grid, int c1, int r1, int c2, int r2, const Qnd_StringArray& items,
+                      long style);
 
 // One more row, empty, below the active cell's row, in the normal "Tahoma" 15 font;
 // the grid takes the focus and the new row's cell in the active column becomes

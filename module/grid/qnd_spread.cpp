@@ -3,6 +3,7 @@
 
 #include "grid/cell_font.h"
 #include "grid/column_widths.h"
+#include "grid/grid_functions.h"
 #include "grid/popup_menu_builder.h"
 #include "grid/spread_notification.h"
 #include "grid/spread_redraw_guard.h"
@@ -242,14 +243,8 @@ bool Qnd_Spread::setFontRange(int c1, int r1, int c2, int r2, const Qnd_String& 
     LOGFONT description{};
     font.GetLogFont(&description);
     bool set = SetFontRange(c1, r1, c2, r2, static_cast<HFONT>(font.Detach()), TRUE) != FALSE;
-    if (refreshTips) {
-        WORD status = 0;
-        LONG delay = 0;
-        LOGFONT old{};
-        COLORREF back = 0, fore = 0;
-        GetTextTip(&status, &delay, &old, &back, &fore);
-        SetTextTip(1, 0, &description, back, fore);
-    }
+    if (refreshTips)
+        setTextTipFont(this, description);
     return set;
 }
 

@@ -5,34 +5,20 @@
 #include "core/file_system.h"
 #include "frame/dialog_functions.h"
 #include "frame/module_globals.h"
+#include "grid/grid_functions.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace {
 constexpr double kNumberLimit = 99999999999999.0;
 constexpr COLORREF kDefaultColor = 0x8000000B;
-
-Qnd_String joinedItems(const Qnd_StringArray& items) {
-    Qnd_String joined;
-    for (int i = 0; i < items.length(); ++i) {
-        if (i)
-            joined += '\t';
-        joined += items[i];
-    }
-    return joined;
-}
 } // namespace
 
 // ---- cell types
 
 bool Qnd_Spread::setEditCells(int c1, int r1, int c2, int r2, long style, int maxLength) {
-    SSCELLTYPE type;
-    return mCreated && SetTypeEdit(&type, style, maxLength, 0, 1) &&
-           SetCellTypeRange(c1, r1, c2, r2, &type);
+    return mCreated && setEditCellType(this, c1, r1, c2, r2, style, maxLength);
 }
 
 bool Qnd_Spread::setEditRange(int c1, int r1, int c2, int r2) {
@@ -77,10 +63,7 @@ bool Qnd_Spread::setStaticTextColumn(int column, long style) {
 
 bool Qnd_Spread::setComboCells(int c1, int r1, int c2, int r2, const Qnd_StringArray& items,
                                bool editable) {
-    SSCELLTYPE type;
-    return mCreated &&
-           SetTypeComboBox(&type, 0x100000 + (editable ? 2 : 0), joinedItems(items).c_str()) &&
-           SetCellTypeRange(c1, r1, c2, r2, &type);
+    return mCreated && setComboCellType(this, c1, r1, c2, r2, items, 0x100000 + (editable ? 2 : 0));
 }
 
 bool Qnd_Spread::setComboCell(int column, int row, const Qnd_StringArray& items, bool editable) {
@@ -151,34 +134,8 @@ bool Qnd_Spread::getCellText(int column, int row, Qnd_String& out, int kind) {
     out.setEmpty();
     if (!mCreated || column > getMaxCols() || row > getMaxRows())
         return false;
-    int length = 0;
-    std::function<int(LPSTR)> read;
-    switch (kind) {
-    case kSpreadText:
-        length = GetDataLen(column, row);
-        read = [&](LPSTR buffer) { return GetData(column, row, buffer); };
-        break;
-    case kSpreadFormula:
-        length = GetFormulaLen(column, row);
-        read = [&](LPSTR buffer) { return GetFormula(column, row, buffer); };
-        break;
-    case kSpreadTag:
-        length = GetCellTag(column, row, nullptr);
-        read = [&](LPSTR buffer) { return int(GetCellTag(column, row, buffer)); };
-        break;
-    case kSpreadValue:
-        length = GetValueLen(column, row);
-        read = [&](LPSTR buffer) { return GetValue(column, row, buffer); };
-        break;
-    default:
-        return true;
-    }
-    if (length <= 0)
-        return true;
-    std::vector<char> buffer(size_t(length) + 1, '\0');
-    int got = read(buffer.data());
-    if (got > 0)
-        out = Qnd_String(std::string(buffer.data(), size_t(std::min(got, length))));
+    // Inside the grid an empty cell (or a kind that reads nothing) is still a cell read.
+    getGridCellText(this, column, row, out, kind);
     return true;
 }
 

@@ -131,6 +131,26 @@ TEST(GridFunctionsTest, EditAndComboCellRanges) {
     EXPECT_NE(type.Type, SS_TYPE_COMBOBOX);
 }
 
+// The typed-block functions that the grid window builds on say whether the type took.
+TEST(GridFunctionsTest, EditAndComboCellTypesReportWhetherTheyTook) {
+    TestGridWindow w(300, 200, 4, 4);
+    TSpread& grid = w.grid;
+    Qnd_StringArray items;
+    items.append("a").append("b");
+    EXPECT_TRUE(setEditCellType(&grid, 1, 1, 1, 4, 0x110000, 200));
+    EXPECT_TRUE(setComboCellType(&grid, 2, 1, 2, 4, items, 0x100002));
+    SSCELLTYPE type;
+    ASSERT_TRUE(grid.GetCellType(1, 4, &type));
+    EXPECT_EQ(type.Style, 0x110000);
+    ASSERT_TRUE(grid.GetCellType(2, 4, &type));
+    EXPECT_EQ(type.Style, 0x100002);
+
+    EXPECT_FALSE(setEditCellType(&grid, 1, 1, 1, 5, 0, 10)) << "past the last row";
+    EXPECT_FALSE(setComboCellType(&grid, 5, 1, 5, 1, items, 0)) << "past the last column";
+    EXPECT_FALSE(setEditCellType(nullptr, 1, 1, 1, 1, 0, 10));
+    EXPECT_FALSE(setComboCellType(nullptr, 1, 1, 1, 1, items, 0));
+}
+
 class ActiveRowTest : public ::testing::Test {
 protected:
     void SetUp() override {
