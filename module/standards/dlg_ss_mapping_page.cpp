@@ -98,7 +98,6 @@ BOOL DlgTabMapping::OnInitDialog() {
         return TRUE;
     mSheetGrid.createOverCtrl(this, IDC_SS_MAPPING_SHEETS_GRID, true);
     mVarGrid.createOverCtrl(this, IDC_SS_MAPPING_VARS_GRID, true);
-    mSheet.Create(WS_CHILD, CRect(0, 0, 100, 100), this, 0);
     setupFlatIconButton(this, &mUp, IDC_SS_MAPPING_UP, IDI_SS_MAPPING_UP, dialString(173));
     setupFlatIconButton(this, &mDown, IDC_SS_MAPPING_DOWN, IDI_SS_MAPPING_DOWN, dialString(174));
     SetDlgItemText(IDC_SS_MAPPING_SHEETS_GROUP, "Add and edit standards-spreadsheets");
@@ -188,10 +187,10 @@ Acad::ErrorStatus DlgTabMapping::showSheetVariables(int index) {
         isModuleTarget(data->targets[index]))
         return Acad::eOk; // nothing to bind
     const Qnd_String& name = data->sheetNames[index];
-    if (mSheet.loadFile(getStandardsFolder() + name + ".tss") != Acad::eOk)
+    if (mVarGrid.loadFile(getStandardsFolder() + name + ".tss") != Acad::eOk)
         return Acad::eInvalidInput;
     mMapping.getMappingFromFile(name, data->targets[index]);
-    if (mSheet.initVarCells() != Acad::eOk) {
+    if (mVarGrid.initVarCells() != Acad::eOk) {
         clearVariables();
         return Acad::eInvalidInput;
     }
@@ -200,6 +199,7 @@ Acad::ErrorStatus DlgTabMapping::showSheetVariables(int index) {
     mVarGrid.setDefaultLook(1);
     mVarGrid.setFontHeight(kFontHeight);
     mVarGrid.setMaxCols(2, false);
+    mVarGrid.setMaxRows(0, false); // the spreadsheet's own rows go
     mVarGrid.SetData(SS_HEADER, SS_HEADER, "Type");
     mVarGrid.setColumnHeaders(texts({"Std Name", "Macro object"}));
     addVariableRows(true);
@@ -225,7 +225,7 @@ void DlgTabMapping::addVariableRows(bool inputs) {
     for (int column = 1; column <= 2; ++column)
         mVarGrid.setStaticTextCell(column, row, kTitleStyle);
 
-    TsVarCells& cells = mSheet.varCells();
+    TsVarCells& cells = mVarGrid.varCells();
     for (int i = 0; i < cells.length(); ++i) {
         const TsVarCell& cell = cells[i];
         if (inputs ? !cell.isInput() : !cell.isOutput())
@@ -245,7 +245,7 @@ void DlgTabMapping::addVariableRows(bool inputs) {
 void DlgTabMapping::collectMapping() {
     mMapping.mappedObjectsWrite().setLogicalLength(0);
     for (int i = 0; i < mRows.length(); ++i)
-        mRows[i].addToMapping(mVarGrid, mSheet, data->candidates, &mMapping);
+        mRows[i].addToMapping(mVarGrid, data->candidates, &mMapping);
 }
 
 void DlgTabMapping::storeSheetList() {

@@ -67,9 +67,9 @@ private:
     CButtonST mUp;
     CButtonST mDown;
     Qnd_Spread mSheetGrid;
-    Qnd_Spread mVarGrid;
-    // The selected spreadsheet, loaded where no one sees it to find its variables.
-    TsStandardsSS mSheet;
+    // Loads the selected spreadsheet to find its variables, then shows them in place
+    // of its content.
+    TsStandardsSS mVarGrid;
     TsSSMapping mMapping;
     Qnd_Array<MappingGridRow> mRows;
     // The list index whose variables the grid shows; -1 for none, so that nothing is

@@ -5,31 +5,11 @@
 #include "standards/profiling_timers.h"
 #include "standards/sheet_evaluation.h"
 
-namespace {
-
-constexpr DWORD kSheetStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-
-// The sheet takes the placeholder's place, inset the way grids over placeholders are.
-bool createSheetOverPlaceholder(CDialog& host, TSpread& sheet) {
-    CWnd* placeholder = host.GetDlgItem(IDC_STANDARDS_HOST_GRID);
-    if (!placeholder)
-        return false;
-    CRect rect;
-    CRect hostRect;
-    placeholder->GetWindowRect(&rect);
-    host.GetWindowRect(&hostRect);
-    rect.OffsetRect(-hostRect.left - 5, -hostRect.top - 20);
-    placeholder->DestroyWindow();
-    return sheet.Create(kSheetStyle, rect, &host, IDC_STANDARDS_HOST_GRID) != FALSE;
-}
-
-} // namespace
-
 DlgStandardsHost::DlgStandardsHost(CWnd* parent) : CDialog(IDD_DLG_STANDARDS_HOST, parent) {}
 
 BOOL DlgStandardsHost::OnInitDialog() {
     CDialog::OnInitDialog();
-    createSheetOverPlaceholder(*this, sheet);
+    sheet.createOverCtrl(this, IDC_STANDARDS_HOST_GRID, false);
     return TRUE;
 }
 

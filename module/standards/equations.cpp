@@ -8,15 +8,11 @@
 #include "standards/call_child.h"
 #include "standards/custom_functions.h"
 #include "standards/profiling_timers.h"
-#include "standards/sheet_cells.h"
 #include "standards/standards_ss.h"
 #include "win/message_box.h"
 
 namespace {
 
-// The default edit cell of the module's grids.
-constexpr long kEquationEditStyle = 0x110000;
-constexpr int kEquationEditLength = 200;
 constexpr int kEquationDecimals = 7;
 
 // What the grid reads back for a cell whose formula gives an error value; a custom
@@ -95,8 +91,8 @@ Acad::ErrorStatus calcCells(TsStandardsSS& sheet) {
     sheet.findSectionMarkers(starts, ends);
     if (starts[kSectionCalc] < 0)
         return Acad::eInvalidInput;
-    const int rows = sheet.GetMaxRows();
-    const int columns = sheet.GetMaxCols();
+    const int rows = sheet.getMaxRows();
+    const int columns = sheet.getMaxCols();
     for (int row = starts[kSectionCalc]; row <= rows; ++row) {
         for (int column = 1; column <= columns; ++column)
             calcCell(sheet, column, row);
@@ -107,7 +103,7 @@ Acad::ErrorStatus calcCells(TsStandardsSS& sheet) {
 
 Acad::ErrorStatus calcCell(TsStandardsSS& sheet, const int& column, const int& row) {
     Qnd_String text;
-    if (!getSheetCellValue(sheet, column, row, text) || text.isEmpty())
+    if (!sheet.getCellText(column, row, text, kSpreadValue) || text.isEmpty())
         return Acad::eInvalidInput;
 
     gCalcCellSplitSymbol.start();
@@ -145,9 +141,9 @@ Acad::ErrorStatus calcCell(TsStandardsSS& sheet, const int& column, const int& r
     gCalcCellCalcFunctionsPrepare.start();
     TsVarCell& cell = sheet.varCells()[index];
     if (cell.valueType == kTsString)
-        setSheetEditCell(sheet, column, row, kEquationEditStyle, kEquationEditLength);
+        sheet.setEditCell(column, row);
     else
-        setSheetNumberCell(sheet, column, row, kEquationDecimals);
+        sheet.setNumberCell(column, row, kEquationDecimals, false);
     replaceVarNames(sheet, expression);
     gCalcCellCalcFunctionsPrepare.end();
 
@@ -158,7 +154,8 @@ Acad::ErrorStatus calcCell(TsStandardsSS& sheet, const int& column, const int& r
 
     Qnd_ScopedTimer timer(gCalcCellCalcFunctions);
     TsVarCell computed = cell;
-    if (!getSheetCellValue(sheet, column, row, computed.value) || isErrorValue(computed.value)) {
+    if (!sheet.getCellText(column, row, computed.value, kSpreadValue) ||
+        isErrorValue(computed.value)) {
         showEquationError(sheet.file, row, name, expression);
         return Acad::eInvalidInput;
     }

@@ -1,6 +1,5 @@
 #include "standards/mapping_grid_row.h"
 
-#include "grid/qnd_spread.h"
 #include "standards/property_kind.h"
 #include "standards/ss_mapping.h"
 #include "standards/standards_ss.h"
@@ -62,13 +61,12 @@ Acad::ErrorStatus MappingGridRow::fillObjectCell(Qnd_Spread& grid, const int& va
     return Acad::eOk;
 }
 
-Acad::ErrorStatus MappingGridRow::addToMapping(Qnd_Spread& grid, TsStandardsSS& sheet,
-                                               TsSSMapping* candidates,
+Acad::ErrorStatus MappingGridRow::addToMapping(TsStandardsSS& sheet, TsSSMapping* candidates,
                                                TsSSMapping* mapping) const {
     if (!candidates || !mapping)
         return Acad::eInvalidInput;
     int entry = 0;
-    if (!grid.getCellInt(column, row, entry))
+    if (!sheet.getCellInt(column, row, entry))
         return Acad::eInvalidInput;
     const int position = entry - 1;
     if (position < 0 || position >= candidateIndexes.length())

@@ -28,9 +28,9 @@ public:
                                      const Qnd_String& name, const TsValueType& type,
                                      TsSSMapping* candidates, TsSSMapping* mapping,
                                      const int& column, const int& row, const bool& flag);
-    // Appends the binding chosen in the combo, for the sheet's variable, to the mapping;
-    // eInvalidInput, nothing appended, when no candidate is chosen.
-    Acad::ErrorStatus addToMapping(Qnd_Spread& grid, TsStandardsSS& sheet, TsSSMapping* candidates,
+    // Appends the binding chosen in the sheet's combo cell, for the sheet's variable, to
+    // the mapping; eInvalidInput, nothing appended, when no candidate is chosen.
+    Acad::ErrorStatus addToMapping(TsStandardsSS& sheet, TsSSMapping* candidates,
                                    TsSSMapping* mapping) const;
 
     int column = -1;

@@ -5,7 +5,6 @@
 #include "standards/dlg_standards_data.h"
 #include "standards/mapping_file.h"
 #include "standards/profiling_timers.h"
-#include "standards/sheet_cells.h"
 
 #include <algorithm>
 
@@ -41,9 +40,9 @@ void TsStandardsSS::findSectionMarkers(int starts[kSheetSectionCount],
     for (int s = 0; s < kSheetSectionCount; ++s) {
         int column = 0;
         int row = 0;
-        starts[s] = findSheetWhole(*this, kSectionMarkers[s], column, row) ? row + 1 : -1;
+        starts[s] = findWhole(kSectionMarkers[s], 1, 1, column, row) ? row + 1 : -1;
     }
-    const int rows = GetMaxRows();
+    const int rows = getMaxRows();
     for (int s = 0; s < kSheetSectionCount; ++s) {
         int next = -1;
         for (int o = 0; o < kSheetSectionCount; ++o) {
@@ -57,8 +56,8 @@ void TsStandardsSS::findSectionMarkers(int starts[kSheetSectionCount],
 Acad::ErrorStatus TsStandardsSS::collectVarCells(int start, int end, TsCellType type) {
     if (start < 0)
         return Acad::eInvalidInput;
-    end = std::min(end, static_cast<int>(GetMaxRows()));
-    const int columns = GetMaxCols();
+    end = std::min(end, getMaxRows());
+    const int columns = getMaxCols();
     for (int row = start; row <= end; ++row) {
         for (int column = 1; column <= columns; ++column) {
             TsVarCell cell;
@@ -83,11 +82,11 @@ Acad::ErrorStatus TsStandardsSS::initVarCells() {
 
 Acad::ErrorStatus TsStandardsSS::replaceGenVars() {
     const int columns = GetMaxCols();
-    const int rows = GetMaxRows();
+    const int rows = getMaxRows();
     Qnd_String text;
     for (int column = 1; column <= columns; ++column) {
         for (int row = 1; row <= rows; ++row) {
-            if (getSheetCellValue(*this, column, row, text) &&
+            if (getCellText(column, row, text, kSpreadValue) &&
                 replaceWholeWords(text, genVarNames, genVarValues, true))
                 SetData(column, row, text.c_str());
         }

@@ -16,7 +16,7 @@
 #include "acad/error_status.h"
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
-#include "grid/tspread.h"
+#include "grid/qnd_spread.h"
 #include "standards/var_cells.h"
 
 class TsDlgStandardsData;
@@ -24,7 +24,7 @@ class TsDlgStandardsData;
 enum TsSheetSection : int { kSectionInput = 0, kSectionOutput, kSectionLocal, kSectionCalc };
 constexpr int kSheetSectionCount = 4;
 
-class TsStandardsSS : public TSpread {
+class TsStandardsSS : public Qnd_Spread {
 public:
     TsStandardsSS();
     ~TsStandardsSS() override;

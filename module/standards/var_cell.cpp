@@ -1,8 +1,7 @@
 #include "standards/var_cell.h"
 
 #include "core/string_tools.h"
-#include "grid/tspread.h"
-#include "standards/sheet_cells.h"
+#include "grid/qnd_spread.h"
 #include "standards/ss_mapping.h"
 
 bool readDeclaration(const Qnd_String& text, TsValueType& type, Qnd_String& name) {
@@ -32,12 +31,12 @@ TsVarCell::TsVarCell(const TsVarCell& other) = default;
 TsVarCell& TsVarCell::operator=(const TsVarCell& other) = default;
 TsVarCell::~TsVarCell() = default;
 
-Acad::ErrorStatus TsVarCell::initialize(TSpread& sheet, const int& column_, const int& row_,
+Acad::ErrorStatus TsVarCell::initialize(Qnd_Spread& sheet, const int& column_, const int& row_,
                                         const TsCellType& type) {
     Qnd_String text;
     TsValueType declared = kTsString;
     Qnd_String declaredName;
-    if (!getSheetCellValue(sheet, column_, row_, text) ||
+    if (!sheet.getCellText(column_, row_, text, kSpreadValue) ||
         !readDeclaration(text, declared, declaredName))
         return Acad::eInvalidInput;
     valueType = declared;
@@ -48,7 +47,7 @@ Acad::ErrorStatus TsVarCell::initialize(TSpread& sheet, const int& column_, cons
     return Acad::eOk;
 }
 
-Acad::ErrorStatus TsVarCell::setValueFromOther(TSpread& sheet, const TsVarCell& other) {
+Acad::ErrorStatus TsVarCell::setValueFromOther(Qnd_Spread& sheet, const TsVarCell& other) {
     return setNewValue(sheet, other.value);
 }
 
@@ -71,26 +70,26 @@ Acad::ErrorStatus TsVarCell::setNewValue(const Qnd_String& text) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus TsVarCell::setNewValue(TSpread& sheet, const Qnd_String& text) {
+Acad::ErrorStatus TsVarCell::setNewValue(Qnd_Spread& sheet, const Qnd_String& text) {
     value = text;
     return setValueToSS(sheet);
 }
 
-Acad::ErrorStatus TsVarCell::setValueToSS(TSpread& sheet) {
+Acad::ErrorStatus TsVarCell::setValueToSS(Qnd_Spread& sheet) {
     switch (valueType) {
     case kTsInt:
-        setSheetNumberCell(sheet, column, row, 0);
+        sheet.setNumberCell(column, row, 0, false);
         break;
     case kTsDouble:
-        setSheetNumberCell(sheet, column, row, 7);
+        sheet.setNumberCell(column, row, 7, false);
         break;
     default:
-        setSheetEditCell(sheet, column, row, 0, 9999);
+        sheet.setEditCells(column, row, column, row, 0, 9999);
         break;
     }
     return sheet.SetValue(column, row, value.c_str()) ? Acad::eOk : Acad::eInvalidInput;
 }
 
-Acad::ErrorStatus TsVarCell::getCurrentValue(TSpread& sheet, Qnd_String& text) {
-    return getSheetCellValue(sheet, column, row, text) ? Acad::eOk : Acad::eInvalidInput;
+Acad::ErrorStatus TsVarCell::getCurrentValue(Qnd_Spread& sheet, Qnd_String& text) {
+    return sheet.getCellText(column, row, text, kSpreadValue) ? Acad::eOk : Acad::eInvalidInput;
 }

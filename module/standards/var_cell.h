@@ -10,7 +10,7 @@
 #include "frame/export.h"
 #include "standards/value_type.h"
 
-class TSpread;
+class Qnd_Spread;
 class TsDlgStandardsData;
 class TsSSMapping;
 
@@ -29,7 +29,7 @@ public:
 
     // Reads the declaration in the cell; eInvalidInput when the cell cannot be read or
     // declares nothing.
-    Acad::ErrorStatus initialize(TSpread& sheet, const int& column, const int& row,
+    Acad::ErrorStatus initialize(Qnd_Spread& sheet, const int& column, const int& row,
                                  const TsCellType& type);
 
     bool isInput() const { return cellType == kTsInputCell; }
@@ -37,7 +37,7 @@ public:
     bool isLocal() const { return cellType == kTsLocalCell; }
 
     // Takes the other's value, written into this variable's cell.
-    Acad::ErrorStatus setValueFromOther(TSpread& sheet, const TsVarCell& other);
+    Acad::ErrorStatus setValueFromOther(Qnd_Spread& sheet, const TsVarCell& other);
     // The value of the macro property the mapping binds this variable to, and back.
     Acad::ErrorStatus setValueFromMacro(TsSSMapping& mapping, TsDlgStandardsData& data);
     Acad::ErrorStatus setValueToMacro(TsSSMapping& mapping, TsDlgStandardsData& data);
@@ -54,10 +54,10 @@ private:
     friend class TsStandardsSS;
 
     Acad::ErrorStatus setNewValue(const Qnd_String& text);
-    Acad::ErrorStatus setNewValue(TSpread& sheet, const Qnd_String& text);
+    Acad::ErrorStatus setNewValue(Qnd_Spread& sheet, const Qnd_String& text);
     // The cell gets the type of the value (Int: a number cell with 0 decimals, Double:
     // 7 decimals, String: an edit cell of up to 9999 characters) and the value; the
     // declaration text is thereby replaced, in the grid only.
-    Acad::ErrorStatus setValueToSS(TSpread& sheet);
-    Acad::ErrorStatus getCurrentValue(TSpread& sheet, Qnd_String& text);
+    Acad::ErrorStatus setValueToSS(Qnd_Spread& sheet);
+    Acad::ErrorStatus getCurrentValue(Qnd_Spread& sheet, Qnd_String& text);
 };

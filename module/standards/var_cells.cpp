@@ -61,7 +61,7 @@ Acad::ErrorStatus TsVarCells::setToMacro(TsDlgStandardsData& data) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus TsVarCells::getValuesFromSS(TSpread& sheet) {
+Acad::ErrorStatus TsVarCells::getValuesFromSS(Qnd_Spread& sheet) {
     for (int i = 0; i < mCells.length(); ++i) {
         TsVarCell& cell = mCells[i];
         if (!cell.isOutput())
@@ -74,7 +74,7 @@ Acad::ErrorStatus TsVarCells::getValuesFromSS(TSpread& sheet) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus TsVarCells::setValuesToSS(TSpread& sheet) {
+Acad::ErrorStatus TsVarCells::setValuesToSS(Qnd_Spread& sheet) {
     for (int i = 0; i < mCells.length(); ++i) {
         if (mCells[i].setValueToSS(sheet) != Acad::eOk)
             return Acad::eInvalidInput;

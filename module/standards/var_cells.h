@@ -8,7 +8,7 @@
 #include "standards/ss_mapping.h"
 #include "standards/var_cell.h"
 
-class TSpread;
+class Qnd_Spread;
 class TsDlgStandardsData;
 
 class QND_EXPORT TsVarCells {
@@ -41,9 +41,9 @@ public:
     // Writes every output value into the macro; what cannot be written is dropped.
     Acad::ErrorStatus setToMacro(TsDlgStandardsData& data);
     // Reads every output value from its cell; stops at the first that cannot be read.
-    Acad::ErrorStatus getValuesFromSS(TSpread& sheet);
+    Acad::ErrorStatus getValuesFromSS(Qnd_Spread& sheet);
     // Writes every value into its cell; stops at the first that cannot be written.
-    Acad::ErrorStatus setValuesToSS(TSpread& sheet);
+    Acad::ErrorStatus setValuesToSS(Qnd_Spread& sheet);
     // True when every input of this list has a variable of the same name in the other,
     // of the same type and with a value equal ignoring case.
     bool hasSameInput(const TsVarCells& other) const;

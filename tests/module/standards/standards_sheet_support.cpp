@@ -1,5 +1,7 @@
 #include "standards_sheet_support.h"
 
+#include "module/grid/grid_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +10,7 @@ namespace standards_test {
 
 SheetWindow::SheetWindow() {
     EXPECT_TRUE(parent.CreateEx(0, "Static", "", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr));
-    RECT rect{0, 0, 400, 300};
-    EXPECT_TRUE(sheet.Create(WS_CHILD, rect, &parent, 1196));
+    EXPECT_TRUE(grid_test::createGrid(sheet, parent, 1196));
 }
 
 SheetWindow::~SheetWindow() {
