@@ -794,11 +794,23 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     return old;
 }
 
+// A LONG cannot hold an address: as on a 64-bit system, the values that are addresses
+// or handles (the procedure, the instance, the parent, a dialog's procedure) are read
+// and set only through the Ptr forms, and the LONG forms refuse them with 0.
+static bool holdsAddress(HWND hwnd, int index) {
+    if (index == GWLP_WNDPROC || index == GWLP_HINSTANCE || index == GWL_HWNDPARENT)
+        return true;
+    char cls[8] = "";
+    return index == DWLP_DLGPROC && GetClassName(hwnd, cls, sizeof cls) &&
+           std::strcmp(cls, "#32770") == 0;
+}
+
 LONG GetWindowLong(HWND hwnd, int index) {
-    return (LONG)GetWindowLongPtr(hwnd, index);
+    return holdsAddress(hwnd, index) ? 0 : (LONG)GetWindowLongPtr(hwnd, index);
 }
 LONG SetWindowLong(HWND hwnd, int index, LONG value) {
-    return (LONG)SetWindowLongPtr(hwnd, index, (LONG_PTR)(DWORD)value);
+    return holdsAddress(hwnd, index) ? 0
+                                     : (LONG)SetWindowLongPtr(hwnd, index, (LONG_PTR)(DWORD)value);
 }
 
 BOOL ShowWindow(HWND hwnd, int command) {

@@ -241,6 +241,38 @@ TEST_F(WindowTableTest, FocusMovesWithKillBeforeSetAndSkipsDisabledWindows) {
     EXPECT_FALSE(IsWindowEnabled(off));
 }
 
+// The LONG forms cannot carry an address: they refuse the values that are addresses,
+// so a truncated procedure is never installed; the Ptr forms and the other values work.
+TEST_F(WindowTableTest, TheLongFormsRefuseValuesThatAreAddresses) {
+    HWND a = child(top, 1);
+    registerDialog(9162, {});
+    CDialog dialog(9162);
+    ASSERT_TRUE(dialog.Create(9162));
+    HWND d = dialog.m_hWnd;
+    struct Case {
+        HWND window;
+        int index;
+    } refused[] = {{a, GWLP_WNDPROC}, {a, GWLP_HINSTANCE}, {a, GWL_HWNDPARENT}, {d, DWLP_DLGPROC}};
+    for (const Case& c : refused) {
+        LONG_PTR before = GetWindowLongPtr(c.window, c.index);
+        EXPECT_EQ(GetWindowLong(c.window, c.index), 0) << c.index;
+        EXPECT_EQ(SetWindowLong(c.window, c.index, 0x1234), 0) << c.index;
+        EXPECT_EQ(GetWindowLongPtr(c.window, c.index), before) << c.index;
+    }
+    EXPECT_EQ(GetParent(a), top);
+    log().clear();
+    SendMessage(a, WM_COMMAND, 5, 0);
+    EXPECT_EQ(log(), std::vector<std::string>{"command 5"}) << "the procedure is still in place";
+
+    EXPECT_EQ(SetWindowLong(a, GWL_ID, 7), 1);
+    EXPECT_EQ(GetDlgCtrlID(a), 7);
+    EXPECT_EQ(SetWindowLong(a, GWL_USERDATA, 42), 0);
+    EXPECT_EQ(GetWindowLong(a, GWL_USERDATA), 42);
+    EXPECT_EQ(SetWindowLong(a, DWLP_DLGPROC, 9), 0) << "no dialog: an ordinary value";
+    EXPECT_EQ(GetWindowLong(a, DWLP_DLGPROC), 9);
+    dialog.DestroyWindow();
+}
+
 TEST_F(WindowTableTest, VisibilityNeedsEveryParentVisible) {
     HWND a = child(top, 1);
     EXPECT_TRUE(IsWindowVisible(a));
