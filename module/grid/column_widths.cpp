@@ -22,12 +22,7 @@ bool measure(TSpread* grid, bool lessScrollBar, SharedWidth& out) {
     if (out.count < 1)
         return false;
     out.headerCounted = grid->GetBool(SSB_HEADERCOLCOUNTED) != FALSE;
-    RECT client{};
-    grid->GetClientRect(&client);
-    out.width = client.right - client.left;
-    short scrollWidth = 0, scrollHeight = 0;
-    if (lessScrollBar && grid->GetScrollBarSize(&scrollWidth, &scrollHeight) && scrollWidth > 0)
-        out.width -= scrollWidth;
+    out.width = gridClientWidth(grid, lessScrollBar);
     return true;
 }
 
@@ -36,6 +31,18 @@ void setWidth(TSpread* grid, int column, int pixels) {
 }
 
 } // namespace
+
+int gridClientWidth(TSpread* grid, bool lessScrollBar) {
+    if (!grid)
+        return 0;
+    RECT client{};
+    grid->GetClientRect(&client);
+    int width = client.right - client.left;
+    short scrollWidth = 0, scrollHeight = 0;
+    if (lessScrollBar && grid->GetScrollBarSize(&scrollWidth, &scrollHeight) && scrollWidth > 0)
+        width -= scrollWidth;
+    return width;
+}
 
 void setColumnWidthRange(TSpread* grid, int firstColumn, int lastColumn, int pixels) {
     if (!grid)

@@ -11,6 +11,10 @@
 
 class TSpread;
 
+// The width of the grid's client area in pixels, less the vertical scroll bar when
+// lessScrollBar is set and the bar is shown; 0 for a null grid.
+int gridClientWidth(TSpread* grid, bool lessScrollBar);
+
 // Every column and the header column at an equal share of the width less the vertical
 // scroll bar. With fixedWidth > 0, when there is another column to take the rest and
 // the equal share is at least fixedWidth, the first column (fixedFirst) or the last

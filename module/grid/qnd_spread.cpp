@@ -100,16 +100,6 @@ void Qnd_Spread::setFitModeWidths(int mode, const AcArray<int>& columns,
     mFitWidths = widths;
 }
 
-int Qnd_Spread::clientWidth(bool lessScrollBar) {
-    RECT client{};
-    TSpread::GetClientRect(&client);
-    int width = client.right - client.left;
-    short scrollWidth = 0, scrollHeight = 0;
-    if (lessScrollBar && GetScrollBarSize(&scrollWidth, &scrollHeight) && scrollWidth > 0)
-        width -= scrollWidth;
-    return width;
-}
-
 void Qnd_Spread::fitColumns() {
     if (!mCreated || mFitMode == 0)
         return;
@@ -224,7 +214,7 @@ void Qnd_Spread::fillWidthWithColumn(int column) {
         return;
     int own = 0;
     GetColWidthInPixels(column, &own);
-    int left = clientWidth(true) - (getColumnsWidth() - own);
+    int left = gridClientWidth(this, true) - (getColumnsWidth() - own);
     if (left > 0)
         SetColWidthInPixels(column, left);
 }

@@ -264,7 +264,6 @@ private:
     bool inColumns(int column) { return column >= 1 && column <= getMaxCols(); }
     bool inRows(int row) { return row >= 1 && row <= getMaxRows(); }
     bool isFreeCell(int column, int row, int& anchorColumn);
-    int clientWidth(bool lessScrollBar);
 
     bool mCreated = false;
     int mControlId = 0;

@@ -151,6 +151,19 @@ TEST(ColumnWidthsTest, DistributesTheWidth) {
     }
 }
 
+TEST(ColumnWidthsTest, ClientWidthLessTheScrollBarOnlyWhenItIsShown) {
+    TestGridWindow low(400, 200, 3, 3);
+    EXPECT_EQ(gridClientWidth(&low.grid, true), 400);
+    EXPECT_EQ(gridClientWidth(&low.grid, false), 400);
+    TestGridWindow tall(400, 200, 3, 100);
+    short scrollWidth = 0, scrollHeight = 0;
+    ASSERT_TRUE(tall.grid.GetScrollBarSize(&scrollWidth, &scrollHeight));
+    ASSERT_GT(scrollWidth, 0);
+    EXPECT_EQ(gridClientWidth(&tall.grid, true), 400 - scrollWidth);
+    EXPECT_EQ(gridClientWidth(&tall.grid, false), 400);
+    EXPECT_EQ(gridClientWidth(nullptr, true), 0);
+}
+
 TEST(ColumnWidthsTest, NullGridIsNoGrid) {
     fitColumnsToWidth(nullptr, true, 20);
     setColumnWidthRange(nullptr, 1, 3, 20);

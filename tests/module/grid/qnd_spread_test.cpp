@@ -158,6 +158,38 @@ TEST_F(QndSpreadTest, FitModesShareTheWidthOnEveryResize) {
     }
 }
 
+// One column takes what the other columns leave of the client width, the vertical
+// scroll bar's width less once the bar is shown; with nothing left it keeps its width.
+TEST_F(QndSpreadTest, OneColumnFillsTheWidthTheOthersLeave) {
+    open(3, 3);
+    grid().MoveWindow(0, 0, 400, 200);
+    auto widthOf = [&](int col) {
+        int pixels = 0;
+        grid().GetColWidthInPixels(col, &pixels);
+        return pixels;
+    };
+    auto setWidths = [&] {
+        for (auto [col, pixels] : {std::pair{SS_HEADER, 40}, {1, 50}, {2, 60}, {3, 70}})
+            grid().SetColWidthInPixels(col, pixels);
+    };
+    setWidths();
+    grid().fillWidthWithColumn(2);
+    EXPECT_EQ(widthOf(2), 400 - 40 - 50 - 70);
+
+    grid().setMaxRows(100, false);
+    short scrollWidth = 0, scrollHeight = 0;
+    ASSERT_TRUE(grid().GetScrollBarSize(&scrollWidth, &scrollHeight));
+    ASSERT_GT(scrollWidth, 0);
+    setWidths();
+    grid().fillWidthWithColumn(2);
+    EXPECT_EQ(widthOf(2), 400 - scrollWidth - 40 - 50 - 70);
+
+    setWidths();
+    grid().SetColWidthInPixels(1, 400);
+    grid().fillWidthWithColumn(2);
+    EXPECT_EQ(widthOf(2), 60);
+}
+
 // New rows and columns start empty; with the flag they take the last one's cell
 // types (a check box here), without it they are plain cells.
 TEST_F(QndSpreadTest, GrowingTakesTheLastFormatOnlyWhenAskedAndNeverItsData) {
