@@ -5,6 +5,8 @@
 #include "core/string_tools.h"
 #include "core/text_functions.h"
 #include "core/whole_words.h"
+#include "spread/grid_model.h"
+#include "spread/grid_window.h"
 #include "standards/call_child.h"
 #include "standards/custom_functions.h"
 #include "standards/profiling_timers.h"
@@ -15,17 +17,13 @@ namespace {
 
 constexpr int kEquationDecimals = 7;
 
-// What the grid reads back for a cell whose formula gives an error value; a custom
-// function that fails gives the empty text.
-bool isErrorValue(const Qnd_String& value) {
-    static const char* const kErrors[] = {"#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#N/A", "#NUM!"};
-    if (value.isEmpty())
-        return true;
-    for (const char* error : kErrors) {
-        if (value.equal(error, true))
-            return true;
-    }
-    return false;
+// Whether the cell's formula gave an error value: a division by zero, a failed custom
+// function ("no value", read back as the empty text) and the like. The grid is asked
+// rather than the text read, so that a formula that computes the empty text (or a text
+// that looks like an error) is a value like any other.
+bool hasErrorValue(TsStandardsSS& sheet, int column, int row) {
+    const spread::GridModel* model = spread::gridModel(sheet.GetSafeHwnd());
+    return !model || model->sheet().result(column, row).kind == spread::CellResult::Kind::Error;
 }
 
 Qnd_String containedFunction(const Qnd_String& text) {
@@ -155,7 +153,7 @@ Acad::ErrorStatus calcCell(TsStandardsSS& sheet, const int& column, const int& r
     Qnd_ScopedTimer timer(gCalcCellCalcFunctions);
     TsVarCell computed = cell;
     if (!sheet.getCellText(column, row, computed.value, kSpreadValue) ||
-        isErrorValue(computed.value)) {
+        hasErrorValue(sheet, column, row)) {
         showEquationError(sheet.file, row, name, expression);
         return Acad::eInvalidInput;
     }

@@ -10,7 +10,8 @@
 //
 // An equation whose value is an error value of the grid (a division by zero, a custom
 // function that failed) is a failed equation like one the grid refuses: it is reported
-// and its variable keeps the value it had.
+// and its variable keeps the value it had. An equation that computes the empty text
+// has not failed: its variable takes that text.
 #include "acad/error_status.h"
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"

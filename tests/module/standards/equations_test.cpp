@@ -138,4 +138,39 @@ TEST_F(Equations, DuplicateNamesAreAlwaysNamedAndTheFirstDeclarationCounts) {
     EXPECT_EQ(data.varCells.length(), 2);
 }
 
+TEST_F(Equations, AStringMayComputeTheEmptyTextWhileAFunctionWithoutValueStillFails) {
+    struct Case {
+        const char* equation;
+        const char* value; // S as the evaluation hands it back
+        bool fails;
+    } cases[] = {
+        {"S = \"\"", "", false},         // the empty text is a value
+        {"S = \"#N/A\"", "#N/A", false}, // a text that looks like an error is one too
+        {"S = H & \"\"", "200", false},  // the grid's own text
+        {"S = GETCELL(\"missing.txt\", H)", "before", true}, // no value: read back as ""
+        {"S = H / 0", "before", true},
+    };
+    for (const Case& c : cases) {
+        library.write("Plates/EndPlate.tss", sheetFile({{"Input"},
+                                                        {"Double H"},
+                                                        {"Output"},
+                                                        {"String S"},
+                                                        {"Calc"},
+                                                        {"S = \"before\""},
+                                                        {c.equation}}));
+        StandardsMessages messages(true);
+        win::ScriptedUser user;
+        TsDlgStandardsData data = plate->record("Plates");
+        ASSERT_TRUE(StartDlgStandardsSS(data)) << c.equation;
+        int index = -1;
+        ASSERT_EQ(data.varCells.findVarCell("S", index), Acad::eOk);
+        EXPECT_EQ(data.varCells[index].value.str(), c.value) << c.equation;
+        // The group has no S to give, which is named too; only equations count here.
+        int failed = 0;
+        for (const std::string& text : boxTexts(user))
+            failed += text.rfind("The following equation failed:\n", 0) == 0;
+        EXPECT_EQ(failed, c.fails ? 1 : 0) << c.equation;
+    }
+}
+
 } // namespace
