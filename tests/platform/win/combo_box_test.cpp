@@ -57,6 +57,30 @@ TEST_F(ComboBoxTest, FindStringStartsAfterTheStartIndexAndWrapsRound) {
     EXPECT_EQ(empty.FindString(-1, ""), CB_ERR);
 }
 
+// Entries are Windows-1252 bytes; the search ignores the case of accented letters too.
+TEST_F(ComboBoxTest, EntriesKeepTheirBytesAndSearchFoldsTheCodePage) {
+    CComboBox& c = combo(kSorted);
+    c.AddString("\xC9tage 12\xB0");
+    c.AddString("\x8Aroub \xA4");
+    struct Case {
+        const char* text;
+        bool exact;
+        int expected;
+    } cases[] = {
+        {"\xE9TAGE", false, 1},     {"\xE9tage 12\xB0", true, 1},
+        {"\x9Aroub \xA4", true, 0}, {"\xC9tage 12\xBA", true, CB_ERR},
+        {"etage", false, CB_ERR},
+    };
+    for (const Case& k : cases) {
+        int got = k.exact ? c.FindStringExact(-1, k.text) : c.FindString(-1, k.text);
+        EXPECT_EQ(got, k.expected) << k.text;
+    }
+    CString text;
+    c.SetCurSel(1);
+    c.GetWindowText(text);
+    EXPECT_EQ(text, "\xC9tage 12\xB0");
+}
+
 TEST_F(ComboBoxTest, SelectionByCodeFollowsTheRulesAndSendsNothing) {
     CComboBox& c = combo(kList);
     EXPECT_EQ(c.GetCurSel(), -1);

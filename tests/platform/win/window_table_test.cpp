@@ -273,6 +273,24 @@ TEST_F(WindowTableTest, TheLongFormsRefuseValuesThatAreAddresses) {
     dialog.DestroyWindow();
 }
 
+// Texts are Windows-1252 bytes: every byte but the terminating zero passes through a
+// window's text unchanged, whatever the class keeps it in.
+TEST_F(WindowTableTest, WindowTextsKeepEveryByte) {
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += (char)b;
+    for (const char* cls : {"QndLogging", "Static", "Edit", "Button"}) {
+        HWND w = CreateWindowEx(0, cls, "", WS_CHILD, 0, 0, 10, 10, top, reinterpret_cast<HMENU>(1),
+                                nullptr, nullptr);
+        ASSERT_TRUE(SetWindowText(w, all.c_str())) << cls;
+        EXPECT_EQ(GetWindowTextLength(w), 255) << cls;
+        char back[300];
+        EXPECT_EQ(GetWindowText(w, back, sizeof back), 255) << cls;
+        EXPECT_EQ(std::string(back), all) << cls;
+        DestroyWindow(w);
+    }
+}
+
 TEST_F(WindowTableTest, VisibilityNeedsEveryParentVisible) {
     HWND a = child(top, 1);
     EXPECT_TRUE(IsWindowVisible(a));
