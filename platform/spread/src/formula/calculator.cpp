@@ -204,11 +204,8 @@ Value Calculator::compute(int id)
         for (const Op& op : e.formula.code) {
             if (op.code != OpCode::Ref && op.code != OpCode::Range)
                 continue;
-            int c1 = absolutePart(op.ref.c1, op.flags & kColAbs1, e.col);
-            int r1 = absolutePart(op.ref.r1, op.flags & kRowAbs1, e.row);
-            int c2 = op.code == OpCode::Ref ? c1 : absolutePart(op.ref.c2, op.flags & kColAbs2, e.col);
-            int r2 = op.code == OpCode::Ref ? r1 : absolutePart(op.ref.r2, op.flags & kRowAbs2, e.row);
-            if (e.col >= c1 && e.col <= c2 && e.row >= r1 && e.row <= r2)
+            Corners k = absoluteCorners(op, e.col, e.row);
+            if (e.col >= k.c1 && e.col <= k.c2 && e.row >= k.r1 && e.row <= k.r2)
                 return Value::error(ErrorCode::Ref);
         }
     }
@@ -280,17 +277,14 @@ void Calculator::ensureGraph()
         for (const Op& op : e.formula.code) {
             if (op.code != OpCode::Ref && op.code != OpCode::Range)
                 continue;
-            int c1 = absolutePart(op.ref.c1, op.flags & kColAbs1, e.col);
-            int r1 = absolutePart(op.ref.r1, op.flags & kRowAbs1, e.row);
+            Corners k = absoluteCorners(op, e.col, e.row);
             if (op.code == OpCode::Ref) {
-                if (inGrid(c1, r1))
-                    cellReaders_.emplace_back(key(c1, r1), id);
+                if (inGrid(k.c1, k.r1))
+                    cellReaders_.emplace_back(key(k.c1, k.r1), id);
                 continue;
             }
-            int c2 = absolutePart(op.ref.c2, op.flags & kColAbs2, e.col);
-            int r2 = absolutePart(op.ref.r2, op.flags & kRowAbs2, e.row);
-            if (inGrid(c1, r1) && inGrid(c2, r2))
-                blockReaders_.push_back({c1, r1, c2, r2, id});
+            if (inGrid(k.c1, k.r1) && inGrid(k.c2, k.r2))
+                blockReaders_.push_back({k.c1, k.r1, k.c2, k.r2, id});
         }
     }
     std::sort(cellReaders_.begin(), cellReaders_.end());

@@ -119,10 +119,8 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
         case OpCode::Ref:
         case OpCode::Range: {
             Operand& o = stack_[sp++];
-            o.c1 = absolutePart(op.ref.c1, op.flags & kColAbs1, hostCol);
-            o.r1 = absolutePart(op.ref.r1, op.flags & kRowAbs1, hostRow);
-            o.c2 = op.code == OpCode::Ref ? o.c1 : absolutePart(op.ref.c2, op.flags & kColAbs2, hostCol);
-            o.r2 = op.code == OpCode::Ref ? o.r1 : absolutePart(op.ref.r2, op.flags & kRowAbs2, hostRow);
+            Corners k = absoluteCorners(op, hostCol, hostRow);
+            o.c1 = k.c1, o.r1 = k.r1, o.c2 = k.c2, o.r2 = k.r2;
             if (inGrid(o.c1, o.r1) && inGrid(o.c2, o.r2))
                 o.isRef = true;
             else

@@ -29,21 +29,6 @@ bool moveSpan(const AxisEdit& e, int& v1, int& v2)
     return v1 <= v2;
 }
 
-struct Corners {
-    int c1, r1, c2, r2;
-};
-
-Corners absoluteCorners(const Op& op, int hostCol, int hostRow)
-{
-    Corners k;
-    k.c1 = absolutePart(op.ref.c1, op.flags & kColAbs1, hostCol);
-    k.r1 = absolutePart(op.ref.r1, op.flags & kRowAbs1, hostRow);
-    bool range = op.code == OpCode::Range;
-    k.c2 = range ? absolutePart(op.ref.c2, op.flags & kColAbs2, hostCol) : k.c1;
-    k.r2 = range ? absolutePart(op.ref.r2, op.flags & kRowAbs2, hostRow) : k.r1;
-    return k;
-}
-
 void markLost(Op& op)
 {
     op.code = OpCode::RefError;

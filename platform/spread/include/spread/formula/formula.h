@@ -65,4 +65,21 @@ inline int absolutePart(std::int32_t stored, bool absolute, int host)
     return absolute ? stored : host + stored;
 }
 
+// The cells a Ref or Range operation names for a formula held in (hostCol, hostRow),
+// as absolute corners; a Ref's two corners are its one cell.
+struct Corners {
+    int c1, r1, c2, r2;
+};
+
+inline Corners absoluteCorners(const Op& op, int hostCol, int hostRow)
+{
+    Corners k;
+    k.c1 = absolutePart(op.ref.c1, op.flags & kColAbs1, hostCol);
+    k.r1 = absolutePart(op.ref.r1, op.flags & kRowAbs1, hostRow);
+    bool range = op.code == OpCode::Range;
+    k.c2 = range ? absolutePart(op.ref.c2, op.flags & kColAbs2, hostCol) : k.c1;
+    k.r2 = range ? absolutePart(op.ref.r2, op.flags & kRowAbs2, hostRow) : k.r1;
+    return k;
+}
+
 } // namespace spread::formula
