@@ -38,16 +38,22 @@ void input(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     m.time = GetTickCount();
     win::processInput(m);
 }
+
+// A mouse button pressed (down: the button's down or double-click message) and let go
+// at the point; what the press does may end the grid, and then nothing more reaches it.
+void press(HWND h, LPARAM at, UINT down, WPARAM button, UINT up) {
+    if (IsWindow(h))
+        input(h, down, button, at);
+    if (IsWindow(h))
+        input(h, up, 0, at);
+    win::pumpMessages();
+}
 } // namespace
 
 void GridDriver::click(int col, int row) {
     LPARAM at;
-    if (!point(col, row, "click", at))
-        return;
-    input(grid_, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    if (IsWindow(grid_))
-        input(grid_, WM_LBUTTONUP, 0, at);
-    win::pumpMessages();
+    if (point(col, row, "click", at))
+        press(grid_, at, WM_LBUTTONDOWN, MK_LBUTTON, WM_LBUTTONUP);
 }
 
 void GridDriver::doubleClick(int col, int row) {
@@ -55,21 +61,13 @@ void GridDriver::doubleClick(int col, int row) {
     if (!point(col, row, "double click", at))
         return;
     click(col, row);
-    if (IsWindow(grid_))
-        input(grid_, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    if (IsWindow(grid_))
-        input(grid_, WM_LBUTTONUP, 0, at);
-    win::pumpMessages();
+    press(grid_, at, WM_LBUTTONDBLCLK, MK_LBUTTON, WM_LBUTTONUP);
 }
 
 void GridDriver::rightClick(int col, int row) {
     LPARAM at;
-    if (!point(col, row, "right click", at))
-        return;
-    input(grid_, WM_RBUTTONDOWN, MK_RBUTTON, at);
-    if (IsWindow(grid_))
-        input(grid_, WM_RBUTTONUP, 0, at);
-    win::pumpMessages();
+    if (point(col, row, "right click", at))
+        press(grid_, at, WM_RBUTTONDOWN, MK_RBUTTON, WM_RBUTTONUP);
 }
 
 void GridDriver::typeChars(const std::string& text) {
