@@ -67,6 +67,23 @@ void measure(const Sheet& s, int col, int row, double& width, double& height) {
     height = double(lines) * Sheet::kDefaultRowHeight;
 }
 
+// The most that the stored cells of the block need, in width or in height units.
+double mostNeeded(const Sheet& s, int col1, int row1, int col2, int row2, bool height) {
+    double most = 0;
+    s.forEachCellIn(col1, row1, col2, row2, [&](int c, int r, const spread::Cell&) {
+        double w, ht;
+        measure(s, c, r, w, ht);
+        most = std::max(most, height ? ht : w);
+    });
+    return most;
+}
+
+// A column or row index from the header's (SS_HEADER or 0, made 0) to the count.
+bool inLines(SS_COORD& index, int count) {
+    index = index == SS_HEADER ? 0 : index;
+    return index >= 0 && index <= count;
+}
+
 spread::PicturePtr pictureArg(LPCSTR picture, WORD type) {
     if (!picture)
         return nullptr;
@@ -140,16 +157,14 @@ BOOL SSSetRowHeightInPixels(HWND h, SS_COORD row, int pixels) {
 }
 BOOL SSGetColWidthInPixels(HWND h, SS_COORD col, int* pixels) {
     Grid g = grid(h);
-    col = col == SS_HEADER ? 0 : col;
-    if (!g || !pixels || col < 0 || col > sheetOf(g).maxCols())
+    if (!g || !pixels || !inLines(col, sheetOf(g).maxCols()))
         return FALSE;
     *pixels = sheetOf(g).colWidthInPixels(col);
     return TRUE;
 }
 BOOL SSGetRowHeightInPixels(HWND h, SS_COORD row, int* pixels) {
     Grid g = grid(h);
-    row = row == SS_HEADER ? 0 : row;
-    if (!g || !pixels || row < 0 || row > sheetOf(g).maxRows())
+    if (!g || !pixels || !inLines(row, sheetOf(g).maxRows()))
         return FALSE;
     *pixels = sheetOf(g).rowHeightInPixels(row);
     return TRUE;
@@ -173,32 +188,16 @@ BOOL SSGetMaxTextCellSize(HWND h, SS_COORD col, SS_COORD row, double* width, dou
 }
 BOOL SSGetMaxTextColWidth(HWND h, SS_COORD col, double* width) {
     Grid g = grid(h);
-    col = col == SS_HEADER ? 0 : col;
-    if (!g || !width || col < 0 || col > sheetOf(g).maxCols())
+    if (!g || !width || !inLines(col, sheetOf(g).maxCols()))
         return FALSE;
-    double most = 0;
-    const Sheet& s = sheetOf(g);
-    s.forEachCellIn(col, 0, col, s.maxRows(), [&](int c, int r, const spread::Cell&) {
-        double w, ht;
-        measure(s, c, r, w, ht);
-        most = std::max(most, w);
-    });
-    *width = most;
+    *width = mostNeeded(sheetOf(g), col, 0, col, sheetOf(g).maxRows(), false);
     return TRUE;
 }
 BOOL SSGetMaxTextRowHeight(HWND h, SS_COORD row, double* height) {
     Grid g = grid(h);
-    row = row == SS_HEADER ? 0 : row;
-    if (!g || !height || row < 0 || row > sheetOf(g).maxRows())
+    if (!g || !height || !inLines(row, sheetOf(g).maxRows()))
         return FALSE;
-    double most = 0;
-    const Sheet& s = sheetOf(g);
-    s.forEachCellIn(0, row, s.maxCols(), row, [&](int c, int r, const spread::Cell&) {
-        double w, ht;
-        measure(s, c, r, w, ht);
-        most = std::max(most, ht);
-    });
-    *height = most;
+    *height = mostNeeded(sheetOf(g), 0, row, sheetOf(g).maxCols(), row, true);
     return TRUE;
 }
 BOOL SSGetClientRect(HWND h, LPRECT rect) {

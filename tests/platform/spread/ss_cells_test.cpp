@@ -170,6 +170,45 @@ TEST(SsCellsTest, CallsOnAMissingGridDoNothing) {
     EXPECT_FALSE(ct.type);
 }
 
+// The size readers of a line take the header index as the header column or row, and
+// refuse a line outside the grid without touching the answer.
+TEST(SsCellsTest, LineSizeReadersTakeTheHeaderIndexAndRefuseOtherLines) {
+    TestGrid g(3, 4);
+    SSSetData(g.grid, 2, SS_HEADER, "Header text");
+    SSSetData(g.grid, SS_HEADER, 3, "a\nb\nc");
+    SSSetColWidthInPixels(g.grid, SS_HEADER, 40);
+    SSSetRowHeightInPixels(g.grid, SS_HEADER, 20);
+    int px = 0;
+    double size = 0;
+    EXPECT_TRUE(SSGetColWidthInPixels(g.grid, SS_HEADER, &px));
+    EXPECT_EQ(px, 40);
+    EXPECT_TRUE(SSGetRowHeightInPixels(g.grid, 0, &px));
+    EXPECT_EQ(px, 20);
+    EXPECT_TRUE(SSGetMaxTextColWidth(g.grid, SS_HEADER, &size));
+    EXPECT_EQ(size, 2); // the row header "a", "b", "c" is one character wide
+    EXPECT_TRUE(SSGetMaxTextRowHeight(g.grid, SS_HEADER, &size));
+    EXPECT_EQ(size, 12);
+
+    const struct {
+        const char* what;
+        std::function<BOOL(int*, double*)> read;
+    } cases[] = {
+        {"column 4 width", [&](int* p, double*) { return SSGetColWidthInPixels(g.grid, 4, p); }},
+        {"column -1 width", [&](int* p, double*) { return SSGetColWidthInPixels(g.grid, -1, p); }},
+        {"row 5 height", [&](int* p, double*) { return SSGetRowHeightInPixels(g.grid, 5, p); }},
+        {"column 4 text", [&](int*, double* d) { return SSGetMaxTextColWidth(g.grid, 4, d); }},
+        {"row 5 text", [&](int*, double* d) { return SSGetMaxTextRowHeight(g.grid, 5, d); }},
+        {"row -2 text", [&](int*, double* d) { return SSGetMaxTextRowHeight(g.grid, -2, d); }},
+    };
+    for (const auto& c : cases) {
+        int pixels = -7;
+        double units = -7;
+        EXPECT_FALSE(c.read(&pixels, &units)) << c.what;
+        EXPECT_EQ(pixels, -7) << c.what;
+        EXPECT_EQ(units, -7) << c.what;
+    }
+}
+
 TEST(SsCellsTest, TextSizesFollowTheFixedMetrics) {
     TestGrid g;
     EXPECT_TRUE(SSSetData(g.grid, 1, 1, "abcd"));
