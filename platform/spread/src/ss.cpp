@@ -213,12 +213,9 @@ BOOL SSGetScrollBarSize(HWND h, short* width, short* height) {
         *height = short(g->hScrollShown() ? GetSystemMetrics(SM_CYHSCROLL) : 0);
     return TRUE;
 }
+// The grid does not scroll and sizes nothing by a count of visible lines.
 BOOL SSSetAutoSizeVisible(HWND h, SS_COORD cols, SS_COORD rows) {
-    Grid g = grid(h);
-    if (!g || cols < 0 || rows < 0)
-        return FALSE;
-    g->set.visibleCols = cols, g->set.visibleRows = rows;
-    return TRUE;
+    return grid(h) && cols >= 0 && rows >= 0;
 }
 
 // ---- cells, values, formulas
@@ -442,32 +439,34 @@ template <class F> BOOL store(HWND h, F&& f) {
 }
 } // namespace
 
-BOOL SSSetGrayAreaColor(HWND h, COLORREF back, COLORREF fore) {
-    return store(h, [&](spread::GridSettings& s) { s.grayBack = back, s.grayFore = fore; });
+// Looks of the window as a whole: the grid draws nothing, so they are taken from a live
+// grid and not kept.
+BOOL SSSetGrayAreaColor(HWND h, COLORREF, COLORREF) {
+    return grid(h) != nullptr;
 }
-BOOL SSSetLockColor(HWND h, COLORREF back, COLORREF fore) {
-    return store(h, [&](spread::GridSettings& s) { s.lockBack = back, s.lockFore = fore; });
+BOOL SSSetLockColor(HWND h, COLORREF, COLORREF) {
+    return grid(h) != nullptr;
 }
-BOOL SSSetSelColor(HWND h, COLORREF back, COLORREF fore) {
-    return store(h, [&](spread::GridSettings& s) { s.selBack = back, s.selFore = fore; });
+BOOL SSSetSelColor(HWND h, COLORREF, COLORREF) {
+    return grid(h) != nullptr;
 }
-BOOL SSSetBackColorStyle(HWND h, WORD style) {
-    return store(h, [&](spread::GridSettings& s) { s.backColorStyle = style; });
+BOOL SSSetBackColorStyle(HWND h, WORD) {
+    return grid(h) != nullptr;
 }
-BOOL SSSetGridColor(HWND h, COLORREF color) {
-    return store(h, [&](spread::GridSettings& s) { s.gridColor = color; });
+BOOL SSSetGridColor(HWND h, COLORREF) {
+    return grid(h) != nullptr;
 }
-BOOL SSSetGridType(HWND h, WORD type) {
-    return store(h, [&](spread::GridSettings& s) { s.gridType = type; });
+BOOL SSSetGridType(HWND h, WORD) {
+    return grid(h) != nullptr;
 }
-BOOL SSSetAppearance(HWND h, WORD appearance) {
-    return store(h, [&](spread::GridSettings& s) { s.appearance = appearance; });
+BOOL SSSetAppearance(HWND h, WORD) {
+    return grid(h) != nullptr;
 }
-BOOL SSSetCellNoteIndicator(HWND h, WORD indicator) {
-    return store(h, [&](spread::GridSettings& s) { s.noteIndicator = indicator; });
+BOOL SSSetCellNoteIndicator(HWND h, WORD) {
+    return grid(h) != nullptr;
 }
-BOOL SSSetCursor(HWND h, WORD type, HCURSOR cursor) {
-    return store(h, [&](spread::GridSettings& s) { s.cursorType = type, s.cursor = cursor; });
+BOOL SSSetCursor(HWND h, WORD, HCURSOR) {
+    return grid(h) != nullptr;
 }
 BOOL SSSetTextTip(HWND h, WORD status, LONG delay, const LOGFONT* font, COLORREF back,
                   COLORREF fore) {
