@@ -44,7 +44,6 @@ public:
 
     int count() const { return count_; }
     const Operand& operand(int i) const { return first_[i]; }
-    bool isBlock(int i) const { return first_[i].isRef && !first_[i].isSingleCell(); }
 
     // The argument as one value: a single cell's content; #VALUE! for a block.
     Value value(int i) const
