@@ -31,7 +31,18 @@ struct GridSettings {
     // 0 clears the active cell, 1 edits it, 2 toggles its check box.
     std::map<WORD, ActionKey> actionKeys{
         {0, {false, false, VK_DELETE}}, {1, {false, false, VK_F2}}, {2, {false, false, VK_SPACE}}};
+    COLORREF grayBack = kDefaultColor, grayFore = kDefaultColor;
+    COLORREF lockBack = kDefaultColor, lockFore = kDefaultColor;
+    COLORREF selBack = kDefaultColor, selFore = kDefaultColor;
+    WORD backColorStyle = 0;
+    COLORREF gridColor = 0;
+    WORD gridType = 0;
+    WORD appearance = 0;
+    WORD noteIndicator = 0;
     TextTip textTip;
+    WORD cursorType = 0;
+    HCURSOR cursor = nullptr;
+    int visibleCols = 0, visibleRows = 0;
 };
 
 class GridState {

@@ -213,9 +213,12 @@ BOOL SSGetScrollBarSize(HWND h, short* width, short* height) {
         *height = short(g->hScrollShown() ? GetSystemMetrics(SM_CYHSCROLL) : 0);
     return TRUE;
 }
-// The grid does not scroll and sizes nothing by a count of visible lines.
 BOOL SSSetAutoSizeVisible(HWND h, SS_COORD cols, SS_COORD rows) {
-    return grid(h) && cols >= 0 && rows >= 0;
+    Grid g = grid(h);
+    if (!g || cols < 0 || rows < 0)
+        return FALSE;
+    g->set.visibleCols = cols, g->set.visibleRows = rows;
+    return TRUE;
 }
 
 // ---- cells, values, formulas
@@ -439,34 +442,32 @@ template <class F> BOOL store(HWND h, F&& f) {
 }
 } // namespace
 
-// Looks of the window as a whole: the grid draws nothing, so they are taken from a live
-// grid and not kept.
-BOOL SSSetGrayAreaColor(HWND h, COLORREF, COLORREF) {
-    return grid(h) != nullptr;
+BOOL SSSetGrayAreaColor(HWND h, COLORREF back, COLORREF fore) {
+    return store(h, [&](spread::GridSettings& s) { s.grayBack = back, s.grayFore = fore; });
 }
-BOOL SSSetLockColor(HWND h, COLORREF, COLORREF) {
-    return grid(h) != nullptr;
+BOOL SSSetLockColor(HWND h, COLORREF back, COLORREF fore) {
+    return store(h, [&](spread::GridSettings& s) { s.lockBack = back, s.lockFore = fore; });
 }
-BOOL SSSetSelColor(HWND h, COLORREF, COLORREF) {
-    return grid(h) != nullptr;
+BOOL SSSetSelColor(HWND h, COLORREF back, COLORREF fore) {
+    return store(h, [&](spread::GridSettings& s) { s.selBack = back, s.selFore = fore; });
 }
-BOOL SSSetBackColorStyle(HWND h, WORD) {
-    return grid(h) != nullptr;
+BOOL SSSetBackColorStyle(HWND h, WORD style) {
+    return store(h, [&](spread::GridSettings& s) { s.backColorStyle = style; });
 }
-BOOL SSSetGridColor(HWND h, COLORREF) {
-    return grid(h) != nullptr;
+BOOL SSSetGridColor(HWND h, COLORREF color) {
+    return store(h, [&](spread::GridSettings& s) { s.gridColor = color; });
 }
-BOOL SSSetGridType(HWND h, WORD) {
-    return grid(h) != nullptr;
+BOOL SSSetGridType(HWND h, WORD type) {
+    return store(h, [&](spread::GridSettings& s) { s.gridType = type; });
 }
-BOOL SSSetAppearance(HWND h, WORD) {
-    return grid(h) != nullptr;
+BOOL SSSetAppearance(HWND h, WORD appearance) {
+    return store(h, [&](spread::GridSettings& s) { s.appearance = appearance; });
 }
-BOOL SSSetCellNoteIndicator(HWND h, WORD) {
-    return grid(h) != nullptr;
+BOOL SSSetCellNoteIndicator(HWND h, WORD indicator) {
+    return store(h, [&](spread::GridSettings& s) { s.noteIndicator = indicator; });
 }
-BOOL SSSetCursor(HWND h, WORD, HCURSOR) {
-    return grid(h) != nullptr;
+BOOL SSSetCursor(HWND h, WORD type, HCURSOR cursor) {
+    return store(h, [&](spread::GridSettings& s) { s.cursorType = type, s.cursor = cursor; });
 }
 BOOL SSSetTextTip(HWND h, WORD status, LONG delay, const LOGFONT* font, COLORREF back,
                   COLORREF fore) {

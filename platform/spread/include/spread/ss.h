@@ -107,7 +107,6 @@ BOOL SSGetMaxTextRowHeight(HWND grid, SS_COORD row, double* height);
 BOOL SSGetClientRect(HWND grid, LPRECT rect);
 // The scroll bars shown now (0 for one that is hidden).
 BOOL SSGetScrollBarSize(HWND grid, short* width, short* height);
-// Counts below 0 are refused; the grid does not scroll, so nothing else follows.
 BOOL SSSetAutoSizeVisible(HWND grid, SS_COORD visibleCols, SS_COORD visibleRows);
 
 // Cells, values, formulas.
@@ -165,9 +164,7 @@ BOOL SSSetCellTypeRange(HWND grid, SS_COORD col1, SS_COORD row1, SS_COORD col2, 
                         LPSSCELLTYPE record);
 BOOL SSGetCellType(HWND grid, SS_COORD col, SS_COORD row, LPSSCELLTYPE record);
 
-// Look. The looks of the window as a whole (gray area, lock and selection colours, back
-// colour style, grid lines, appearance, note indicator, cursor) are taken by a live grid
-// and not kept: the grid draws nothing. The text tip is kept and read back.
+// Look.
 // The font's description is copied; with deleteFont the grid deletes the handle.
 BOOL SSSetFontRange(HWND grid, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
                     HFONT font, BOOL deleteFont);
