@@ -76,12 +76,12 @@ void setupParameterGrid(TSpread* grid, int columns, int rows, bool editable) {
     grid->SetBool(SSB_REDRAW, TRUE);
 }
 
-void setCellFont(TSpread* grid, int c1, int r1, int c2, int r2, CellFontSpec spec) {
+void setCellFont(TSpread* grid, int c1, int r1, int c2, int r2, CellFontSpec look) {
     if (!grid)
         return;
-    CellFont font(spec.face, spec.height, spec.bold ? kBold : kNormal);
+    CellFont font(look.face, look.height, look.bold ? kBold : kNormal);
     grid->SetFontRange(c1, r1, c2, r2, font, FALSE);
-    if (!spec.textTips)
+    if (!look.textTips)
         return;
     LOGFONT description{};
     font.GetLogFont(&description);

@@ -25,7 +25,7 @@ struct CellFontSpec {
 void setupParameterGrid(TSpread* grid, int columns, int rows, bool editable);
 
 // The font on the block (weight 700 bold, else 400); the grid keeps a copy of it.
-void setCellFont(TSpread* grid, int c1, int r1, int c2, int r2, CellFontSpec spec);
+void setCellFont(TSpread* grid, int c1, int r1, int c2, int r2, CellFontSpec look);
 
 // The grid's text tips take the font; their colours stay as they were.
 void setTextTipFont(TSpread* grid, const LOGFONT& font);

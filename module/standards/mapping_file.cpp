@@ -109,25 +109,25 @@ Acad::ErrorStatus TsSSMapping::initMappingFromLine(const Qnd_String& line) {
 
 Acad::ErrorStatus TsSSMapping::setMappingToFile(Qnd_String standard, Qnd_String& key) {
     Qnd_StringArray variables;
-    Qnd_StringArray specifications;
+    Qnd_StringArray objectTexts;
     for (int i = 0; i < mMaps.length(); ++i) {
-        Qnd_String specification;
+        Qnd_String objectText;
         Qnd_String variable;
-        if (mMaps[i].setMappingToStrs(specification, variable) == Acad::eOk) {
+        if (mMaps[i].setMappingToStrs(objectText, variable) == Acad::eOk) {
             variables.append(variable);
-            specifications.append(specification);
+            objectTexts.append(objectText);
         }
     }
     AcArray<int> duplicates;
     getDuplicates(variables, duplicates, false);
     for (int d = duplicates.length() - 1; d >= 0; --d) {
         variables.removeAt(duplicates[d]);
-        specifications.removeAt(duplicates[d]);
+        objectTexts.removeAt(duplicates[d]);
     }
     for (int i = variables.length() - 1; i >= 0; --i) {
         if (hasInvalidFileNameChars(variables[i])) {
             variables.removeAt(i);
-            specifications.removeAt(i);
+            objectTexts.removeAt(i);
         }
     }
 
@@ -152,7 +152,7 @@ Acad::ErrorStatus TsSSMapping::setMappingToFile(Qnd_String standard, Qnd_String&
             line += kMappingPairSeparator;
         line += variables[i];
         line += kMappingVariableSeparator;
-        line += specifications[i];
+        line += objectTexts[i];
     }
     lines.append(line);
     lines.insertAt(0, kVersionLine);

@@ -2,7 +2,7 @@
 // The mapping file of a standard: beside the standard in the standards folder, named
 // like it with the extension "map". Its first line is "Mapping version 1.0"; every
 // further line is a mapping key, "=", and the bindings of that key separated by the
-// byte 0xBF, each binding the variable, the byte 0x83 and the object specification.
+// byte 0xBF, each binding the variable, the byte 0x83 and the object objectText.
 #include "acad/error_status.h"
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"

@@ -9,14 +9,14 @@ TsObjectMap& TsObjectMap::operator=(const TsObjectMap& other) = default;
 TsObjectMap::~TsObjectMap() = default;
 
 Acad::ErrorStatus TsObjectMap::getMappingFromStrs(const Qnd_String& variable,
-                                                  const Qnd_String& specification) {
+                                                  const Qnd_String& objectText) {
     const int separator =
-        specification.findFirstFrom(Qnd_String(std::string(1, kObjectSpecSeparator)), 0, true);
+        objectText.findFirstFrom(Qnd_String(std::string(1, kObjectSpecSeparator)), 0, true);
     if (separator < 0)
         return Acad::eInvalidInput;
     Qnd_String rest;
-    specification.getSubStringAt(0, separator, objectName);
-    specification.getSubStringAt(separator + 1, specification.length() - separator - 1, rest);
+    objectText.getSubStringAt(0, separator, objectName);
+    objectText.getSubStringAt(separator + 1, objectText.length() - separator - 1, rest);
     if (propertyKindFromText(rest, kind) != Acad::eOk)
         return Acad::eInvalidInput;
     stripSymbols(rest, " ", true, false);
@@ -28,16 +28,16 @@ Acad::ErrorStatus TsObjectMap::getMappingFromStrs(const Qnd_String& variable,
     return Acad::eOk;
 }
 
-Acad::ErrorStatus TsObjectMap::setMappingToStrs(Qnd_String& specification,
+Acad::ErrorStatus TsObjectMap::setMappingToStrs(Qnd_String& objectText,
                                                 Qnd_String& variable) const {
-    specification = objectName;
-    specification += kObjectSpecSeparator;
+    objectText = objectName;
+    objectText += kObjectSpecSeparator;
     const char* keyword = propertyKindKeyword(kind);
     if (!keyword)
         return Acad::eInvalidInput;
-    specification += keyword;
-    specification += ' ';
-    specification += propertyName;
+    objectText += keyword;
+    objectText += ' ';
+    objectText += propertyName;
     variable = sheetVariable;
     return Acad::eOk;
 }
@@ -50,10 +50,10 @@ Acad::ErrorStatus TsObjectMap::isCompatible(const TsObjectMap& other) const {
 }
 
 Acad::ErrorStatus TsObjectMap::mapFromArrays(const Qnd_StringArray& variables,
-                                             const Qnd_StringArray& specifications,
+                                             const Qnd_StringArray& objectTexts,
                                              const Qnd_String& cellName) {
     int index = 0;
-    if (!variables.find(cellName, index, false) || index >= specifications.length())
+    if (!variables.find(cellName, index, false) || index >= objectTexts.length())
         return Acad::eInvalidInput;
-    return getMappingFromStrs(variables[index], specifications[index]);
+    return getMappingFromStrs(variables[index], objectTexts[index]);
 }

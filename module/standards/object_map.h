@@ -2,7 +2,7 @@
 // The binding of one spreadsheet variable to one property of a macro: which module group
 // owns the property (empty for the properties of the macro itself), the property, its
 // kind, and the variable. In the mapping file a binding is the variable and an object
-// specification: the object name, the byte 0x95, the kind's keyword, a blank and the
+// objectText: the object name, the byte 0x95, the kind's keyword, a blank and the
 // property name.
 #include "acad/error_status.h"
 #include "acad/transaction.h"
@@ -21,21 +21,21 @@ public:
     TsObjectMap& operator=(const TsObjectMap& other);
     virtual ~TsObjectMap();
 
-    // Fills the binding from a variable name and an object specification (variable
-    // first). eInvalidInput for a specification without 0x95 or without a known
+    // Fills the binding from a variable name and an object objectText (variable
+    // first). eInvalidInput for a objectText without 0x95 or without a known
     // keyword; fields read before the fault stay set.
     Acad::ErrorStatus getMappingFromStrs(const Qnd_String& variable,
-                                         const Qnd_String& specification);
-    // The object specification and the variable (specification first); eInvalidInput,
+                                         const Qnd_String& objectText);
+    // The object objectText and the variable (objectText first); eInvalidInput,
     // the variable untouched, for a kind without keyword.
-    Acad::ErrorStatus setMappingToStrs(Qnd_String& specification, Qnd_String& variable) const;
+    Acad::ErrorStatus setMappingToStrs(Qnd_String& objectText, Qnd_String& variable) const;
     // eOk when both name the same property: object and property names equal ignoring
     // case, kinds equal. The variable does not count.
     Acad::ErrorStatus isCompatible(const TsObjectMap& other) const;
     // The binding of the variable cellName from parallel lists of variables and
-    // specifications (the name found ignoring case).
+    // objectTexts (the name found ignoring case).
     Acad::ErrorStatus mapFromArrays(const Qnd_StringArray& variables,
-                                    const Qnd_StringArray& specifications,
+                                    const Qnd_StringArray& objectTexts,
                                     const Qnd_String& cellName);
 
     // The property's value as text, read from or written into the macro. A property of

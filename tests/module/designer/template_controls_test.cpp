@@ -20,7 +20,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGrey = RGB(100, 100, 100);
 
-struct Spec {
+struct PlacedControl {
     int type;
     double x, y, right, bottom;
     const char* contents;
@@ -28,11 +28,11 @@ struct Spec {
 };
 
 // Writes the template "Page" of these controls on a 400 by 200 picture.
-void writeTemplate(const TempLibrary& lib, const std::vector<Spec>& specs) {
-    std::string text = "nrOfControls=" + std::to_string(specs.size()) + "\r\n";
+void writeTemplate(const TempLibrary& lib, const std::vector<PlacedControl>& controls) {
+    std::string text = "nrOfControls=" + std::to_string(controls.size()) + "\r\n";
     char line[2000];
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const Spec& s = specs[i];
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const PlacedControl& s = controls[i];
         std::snprintf(
             line, sizeof line,
             "type%zu=%d\r\ntopLeftX%zu=%.17g\r\ntopLeftY%zu=%.17g\r\nbottomRightX%zu=%.17g\r\n"

@@ -58,15 +58,15 @@ void choose(HWND grid, int column, int row, const std::string& text) {
     ADD_FAILURE() << "no entry " << text << " at " << column << "," << row;
 }
 
-// "variable=object specification" of each binding of the key's line, in file order.
+// "variable=object text" of each binding of the key's line, in file order.
 Texts storedBindings(const char* standard, const Qnd_String& key) {
     TsSSMapping mapping;
     EXPECT_EQ(mapping.getMappingFromFile(standard, key), Acad::eOk) << key.str();
     Texts out;
     for (int i = 0; i < mapping.mappedObjects().length(); ++i) {
-        Qnd_String specification, variable;
-        mapping.mappedObjects()[i].setMappingToStrs(specification, variable);
-        out.push_back(variable.str() + "=" + specification.str());
+        Qnd_String objectText, variable;
+        mapping.mappedObjects()[i].setMappingToStrs(objectText, variable);
+        out.push_back(variable.str() + "=" + objectText.str());
     }
     return out;
 }

@@ -6,9 +6,9 @@
 
 namespace {
 
-TEST(TsObjectMap, ReadsObjectSpecifications) {
+TEST(TsObjectMap, ReadsObjectTexts) {
     struct Case {
-        const char* specification;
+        const char* objectText;
         Acad::ErrorStatus result;
         const char* object;
         int kind;
@@ -38,12 +38,12 @@ TEST(TsObjectMap, ReadsObjectSpecifications) {
     };
     for (const Case& c : cases) {
         TsObjectMap map;
-        EXPECT_EQ(map.getMappingFromStrs("Var", c.specification), c.result) << c.specification;
-        EXPECT_EQ(map.objectName, Qnd_String(c.object)) << c.specification;
-        EXPECT_EQ(map.kind, c.kind) << c.specification;
-        EXPECT_EQ(map.propertyName, Qnd_String(c.property)) << c.specification;
+        EXPECT_EQ(map.getMappingFromStrs("Var", c.objectText), c.result) << c.objectText;
+        EXPECT_EQ(map.objectName, Qnd_String(c.object)) << c.objectText;
+        EXPECT_EQ(map.kind, c.kind) << c.objectText;
+        EXPECT_EQ(map.propertyName, Qnd_String(c.property)) << c.objectText;
         EXPECT_EQ(map.sheetVariable, Qnd_String(c.result == Acad::eOk ? "Var" : ""))
-            << c.specification;
+            << c.objectText;
     }
 }
 
@@ -53,19 +53,19 @@ TEST(TsObjectMap, WritesWhatItReads) {
     map.kind = kPropCutChamferOffset2;
     map.propertyName = "Corner 1";
     map.sheetVariable = "C";
-    Qnd_String specification;
+    Qnd_String objectText;
     Qnd_String variable;
-    ASSERT_EQ(map.setMappingToStrs(specification, variable), Acad::eOk);
-    EXPECT_EQ(specification, Qnd_String("Plates\x95"
+    ASSERT_EQ(map.setMappingToStrs(objectText, variable), Acad::eOk);
+    EXPECT_EQ(objectText, Qnd_String("Plates\x95"
                                         "CutChamferOffset2 Corner 1"));
     TsObjectMap back;
-    ASSERT_EQ(back.getMappingFromStrs(variable, specification), Acad::eOk);
+    ASSERT_EQ(back.getMappingFromStrs(variable, objectText), Acad::eOk);
     EXPECT_EQ(back.isCompatible(map), Acad::eOk);
     EXPECT_EQ(back.sheetVariable, Qnd_String("C"));
 
     map.kind = 0;
     variable = "untouched";
-    EXPECT_EQ(map.setMappingToStrs(specification, variable), Acad::eInvalidInput);
+    EXPECT_EQ(map.setMappingToStrs(objectText, variable), Acad::eInvalidInput);
     EXPECT_EQ(variable, Qnd_String("untouched"));
 }
 
@@ -86,17 +86,17 @@ TEST(TsObjectMap, CompatibleMeansTheSameProperty) {
 
 TEST(TsObjectMap, MapsACellFromParallelLists) {
     Qnd_StringArray variables;
-    Qnd_StringArray specifications;
+    Qnd_StringArray objectTexts;
     variables.append("W");
     variables.append("H");
-    specifications.append("P1\x95"
+    objectTexts.append("P1\x95"
                           "Distance W");
     TsObjectMap map;
-    EXPECT_EQ(map.mapFromArrays(variables, specifications, "w"), Acad::eOk);
+    EXPECT_EQ(map.mapFromArrays(variables, objectTexts, "w"), Acad::eOk);
     EXPECT_EQ(map.propertyName, Qnd_String("W"));
-    EXPECT_EQ(map.mapFromArrays(variables, specifications, "H"), Acad::eInvalidInput)
-        << "H has no specification";
-    EXPECT_EQ(map.mapFromArrays(variables, specifications, "T"), Acad::eInvalidInput);
+    EXPECT_EQ(map.mapFromArrays(variables, objectTexts, "H"), Acad::eInvalidInput)
+        << "H has no objectText";
+    EXPECT_EQ(map.mapFromArrays(variables, objectTexts, "T"), Acad::eInvalidInput);
 }
 
 } // namespace
