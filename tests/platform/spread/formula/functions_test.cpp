@@ -70,6 +70,11 @@ TEST_F(FunctionsTest, FormulasGiveTheirSpreadsheetValues)
         {"#N/A", "#N/A"},
         {"0^0", "#NUM!"},
         {"(-8)^(1/3)", "#NUM!"},
+        {"(-8)^3", "-512"},
+        {"TRUE+1", "2"},
+        {"#N/A+1/0", "#N/A"},
+        {"1/0+#N/A", "#DIV/0!"},
+        {"A3=\"A\"", "TRUE"},
         {"10^400", "#NUM!"},
         // logic, lazy IF
         {"IF(TRUE,1,1/0)", "1"},
@@ -84,12 +89,17 @@ TEST_F(FunctionsTest, FormulasGiveTheirSpreadsheetValues)
         {"OR(FALSE,A4)", "FALSE"},
         {"AND(\"x\")", "#VALUE!"},
         {"AND(A3:A4)", "#VALUE!"},
+        {"OR(A3:A4)", "#VALUE!"},
         {"NOT(A1)", "FALSE"},
         // rounding
         {"ROUND(2.5,0)", "3"},
         {"ROUND(-2.5,0)", "-3"},
         {"ROUND(2.675,2)", "2.68"},
         {"ROUND(1234.5678,-2)", "1200"},
+        {"ROUND(-1250,-2)", "-1300"},
+        {"ROUNDUP(1201,-2)", "1300"},
+        {"ROUNDDOWN(-1299,-2)", "-1200"},
+        {"TRUNC(-1299,-2)", "-1200"},
         {"ROUND(1.005,2)", "1.01"},
         {"ROUNDUP(3.2,0)", "4"},
         {"ROUNDUP(-3.2,0)", "-4"},
@@ -114,6 +124,7 @@ TEST_F(FunctionsTest, FormulasGiveTheirSpreadsheetValues)
         {"MOD(5,3)", "2"},
         {"MOD(-1,3)", "2"},
         {"MOD(1,-3)", "-2"},
+        {"MOD(-3,-2)", "-1"},
         {"MOD(5,0)", "#DIV/0!"},
         // maths
         {"SQRT(16)", "4"},
@@ -150,6 +161,9 @@ TEST_F(FunctionsTest, FormulasGiveTheirSpreadsheetValues)
         {"MIN(B1:B3)", "1"},
         {"MAX(B1:B3,7)", "7"},
         {"MAX(A3:A4)", "0"},
+        {"MIN(\"a\",1)", "#VALUE!"},
+        {"MAX(B1:B3,\"9\")", "9"},
+        {"SUM(#N/A,1/0)", "#N/A"},
         {"COUNT(A1:A6,B1:B3)", "3"},
         {"COUNT(1,\"2\",\"x\",1/0)", "2"},
         // texts
@@ -162,9 +176,14 @@ TEST_F(FunctionsTest, FormulasGiveTheirSpreadsheetValues)
         {"MID(\"abcdef\",2,3)", "bcd"},
         {"MID(\"abc\",5,1)", ""},
         {"MID(\"abc\",0,1)", "#VALUE!"},
+        {"MID(\"abc\",2,-1)", "#VALUE!"},
+        {"RIGHT(\"abc\",-1)", "#VALUE!"},
         {"CONCATENATE(\"a\",1,TRUE,A4)", "a1TRUE"},
+        {"CONCATENATE(2/3*1000000)", "666666.666666667"},
         {"VALUE(\"12.5\")", "12.5"},
         {"VALUE(\"x\")", "#VALUE!"},
+        {"VALUE(\" 12 \")", "12"},
+        {"VALUE(\"1e3\")", "1000"},
         {"UPPER(\"ab\xe9\")", "AB\xc9"},
         {"LOWER(\"AB\")", "ab"},
         {"TRIM(\"  a   b  \")", "a b"},
@@ -183,6 +202,7 @@ TEST_F(FunctionsTest, FormulasGiveTheirSpreadsheetValues)
     for (const auto& c : cases)
         EXPECT_EQ(eval(c.formula), c.expected) << c.formula;
 }
+
 
 } // namespace
 } // namespace spread::formula

@@ -17,8 +17,12 @@
 // Results follow the common spreadsheet rules: an error argument gives that error;
 // a text argument where a number is wanted is read as a number or gives #VALUE!;
 // an empty cell is 0 or the empty text; a domain error gives #NUM!, a division
-// by zero #DIV/0!. CEILING and FLOOR give #NUM! for a positive number with a
-// negative step; FLOOR with step 0 gives #DIV/0!, CEILING with step 0 gives 0.
+// by zero #DIV/0!. CEILING and FLOOR follow the current desktop-spreadsheet rules:
+// a negative number with a positive step rounds toward +infinity (CEILING) or
+// -infinity (FLOOR), with a negative step away from or toward zero; a positive
+// number with a negative step gives #NUM!; FLOOR with step 0 gives #DIV/0!,
+// CEILING with step 0 gives 0. MOD's result takes the divisor's sign; 0^0 and a
+// negative base with a fractional exponent give #NUM!.
 #include <string_view>
 
 #include "spread/formula/eval_context.h"
