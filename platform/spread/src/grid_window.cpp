@@ -346,6 +346,32 @@ bool matchesAction(const GridState& s, WORD action, UINT vk) {
            it->second.shift == shiftDown() && it->second.control == ctrlDown();
 }
 
+// Tab moves in reading order (on along the row, then to the next row) to the next
+// cell the user can reach: one that is not locked and that no span covers but as its
+// anchor. False when there is none that way, and Tab then leaves the grid.
+bool tabTarget(const GridState& s, bool back, int& col, int& row) {
+    const Sheet& sheet = s.model.sheet();
+    const long long cols = sheet.maxCols();
+    const long long cells = cols * sheet.maxRows();
+    const int step = back ? -1 : 1;
+    for (long long at = (s.activeRow - 1) * cols + (s.activeCol - 1) + step; at >= 0 && at < cells;
+         at += step) {
+        int c = int(at % cols) + 1, r = int(at / cols) + 1;
+        Span span;
+        if (sheet.locked(c, r) || (sheet.getSpan(c, r, span) && (span.col != c || span.row != r)))
+            continue;
+        col = c, row = r;
+        return true;
+    }
+    return false;
+}
+
+void tabMove(GridState& s) {
+    int col = 0, row = 0;
+    if (tabTarget(s, shiftDown(), col, row))
+        s.userMoveTo(col, row);
+}
+
 void keyDown(GridState& s, UINT vk) {
     if (!s.notify(SSM_KEYDOWN, {s.activeCol, s.activeRow, 0, 0, int(vk)}))
         return;
@@ -378,7 +404,7 @@ void keyDown(GridState& s, UINT vk) {
         case VK_TAB:
             s.endEdit(true);
             if (s.alive())
-                s.userMoveTo(s.activeCol + (shiftDown() ? -1 : 1), s.activeRow);
+                tabMove(s);
             return;
         default:
             return;
@@ -406,6 +432,9 @@ void keyDown(GridState& s, UINT vk) {
         return;
     }
     switch (vk) {
+    case VK_TAB:
+        tabMove(s);
+        break;
     case VK_LEFT:
         s.userMoveTo(s.activeCol - 1, s.activeRow);
         break;
@@ -503,7 +532,14 @@ LRESULT gridProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         grids().erase(hwnd);
         return 0;
     case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS | (s.editing ? DLGC_WANTALLKEYS : 0);
+        if (s.editing)
+            return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTALLKEYS;
+        {
+            // Tab is the grid's while it has a cell to move to (wParam: the key asked about).
+            int col = 0, row = 0;
+            bool tab = wParam == VK_TAB && tabTarget(s, shiftDown(), col, row);
+            return DLGC_WANTARROWS | DLGC_WANTCHARS | (tab ? DLGC_WANTTAB : 0);
+        }
     case WM_SETFOCUS:
         if (!inGrid(s, (HWND)wParam))
             s.notify(SSM_SETFOCUS, {s.activeCol, s.activeRow});

@@ -10,6 +10,7 @@
 #include "win/afxwin.h"
 #include "win/clipboard.h"
 #include "win/global_memory.h"
+#include "win/message_loop.h"
 #include "win/resources.h"
 #include "win/scripted_user.h"
 
@@ -107,6 +108,42 @@ TEST(SsWindowTest, EditModeOwnsAnEditorWithATextSelection) {
     EXPECT_EQ(c * 10 + r, 42);
     SSSetMaxRows(g.grid, 0);
     EXPECT_FALSE(SSGetActiveCell(g.grid, &c, &r)); // an empty grid has none
+}
+
+// Outside edit mode Tab walks the reachable cells in reading order, and the grid asks
+// for the key only while it has one to go to, so that a dialog then moves the focus on.
+TEST(SsWindowTest, TabWalksTheUnlockedCellsAndIsWantedOnlyWhileOneLiesAhead) {
+    win::ScriptedUser user;
+    TestGrid g(3, 3);
+    SSSetLockRange(g.grid, 1, 1, 1, 3, TRUE); // column 1 is out of reach
+    SSSetLock(g.grid, 3, 3, TRUE);
+    SSAddCellSpan(g.grid, 2, 2, 2, 1); // (3, 2) is covered: reached as (2, 2)
+    spread::GridDriver d(g.grid);
+    const struct {
+        int col, row;
+        bool shift;
+        int to; // column * 10 + row afterwards
+        bool wanted;
+    } cases[] = {
+        {2, 1, false, 31, true}, {3, 1, false, 22, true}, {2, 2, false, 23, true},
+        {2, 3, false, 23, false}, // the last reachable cell
+        {2, 3, true, 22, true},  {2, 2, true, 31, true},  {2, 1, true, 21, false},
+        {3, 3, true, 23, true}, // from a locked cell too
+    };
+    SetFocus(g.grid);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col * 10 + c.row);
+        SSSetActiveCell(g.grid, c.col, c.row);
+        win::setKeyState(VK_SHIFT, c.shift); // as a dialog asks while Shift is held
+        const LRESULT code = SendMessage(g.grid, WM_GETDLGCODE, VK_TAB, 0);
+        win::setKeyState(VK_SHIFT, false);
+        EXPECT_EQ((code & DLGC_WANTTAB) != 0, c.wanted);
+        d.key(VK_TAB, c.shift);
+        SS_COORD col = 0, row = 0;
+        SSGetActiveCell(g.grid, &col, &row);
+        EXPECT_EQ(col * 10 + row, c.to);
+    }
+    EXPECT_TRUE(user.unexpected().empty());
 }
 
 TEST(SsWindowTest, LockedAndReadOnlyCellsRefuseTyping) {

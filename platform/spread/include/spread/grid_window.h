@@ -41,7 +41,11 @@
 //                          focus leaving the grid take the text; Escape drops it. With a
 //                          changed text the cell takes it, SSM_DATACHANGE; then always
 //                          SSM_EDITMODEOFF; then the move, if any (enter action 5: one
-//                          row down; Tab: one column on, Shift+Tab back)
+//                          row down; Tab: to the next cell, Shift+Tab back, as below)
+//   Tab, Shift+Tab         the active cell moves in reading order to the next (previous)
+//                          unlocked cell, a span counted at its anchor; WM_GETDLGCODE
+//                          asks for Tab (DLGC_WANTTAB) only while there is such a cell,
+//                          so that at the last (first) one the dialog moves the focus on
 //   other keys             arrows move the active cell; Delete clears it, F2 edits it,
 //                          space toggles its check box (the action keys, see ss.h);
 //                          Ctrl+C and Ctrl+V copy and paste
