@@ -26,6 +26,9 @@ Acad::ErrorStatus TsVarCells::findVarCell(const Qnd_String& name, int& index) co
 
 Acad::ErrorStatus TsVarCells::getFromMacro(TsDlgStandardsData& data) {
     gInitMapping.start();
+    // The list lives in a pooled sheet between evaluations: bindings an earlier
+    // evaluation read would otherwise serve one whose own mapping cannot be found.
+    mMapping = TsSSMapping();
     if (!data.moduleGroup.isEmpty()) {
         if (mMapping.initFromModuleGroup(data.moduleGroup) != Acad::eOk) {
             gInitMapping.end();

@@ -33,10 +33,10 @@ public:
 
     // Sets up the mapping for the record (its module group, else the mapping file line
     // of its key) and reads every input and output value from the macro; local values
-    // are emptied. A mapping that cannot be set up is no failure: nothing is read. A
-    // variable the macro does not give keeps an empty value and, with standards
-    // messages on, is named to the user. eInvalidInput only for a record with neither
-    // module group nor macro.
+    // are emptied. A mapping that cannot be set up is no failure: nothing is read, and
+    // no binding is left for writing back. A variable the macro does not give keeps an
+    // empty value and, with standards messages on, is named to the user. eInvalidInput
+    // only for a record with neither module group nor macro.
     Acad::ErrorStatus getFromMacro(TsDlgStandardsData& data);
     // Writes every output value into the macro; what cannot be written is dropped.
     Acad::ErrorStatus setToMacro(TsDlgStandardsData& data);

@@ -107,6 +107,37 @@ TEST_F(EvaluationRoad, AVariableTheMacroCannotGiveIsNamedOnlyWithMessagesOn) {
     }
 }
 
+// A pooled host keeps its sheet between evaluations; the bindings an earlier evaluation
+// read must not reach a later one whose mapping cannot be found.
+TEST_F(EvaluationRoad, AMappingNotFoundBindsNothingAfterAnEvaluationThatHadOne) {
+    struct Case {
+        const char* what;
+        const char* key;
+        const char* mapping; // the mapping file for the second evaluation
+    } cases[] = {
+        {"a key the file lacks", "Other", kMapping},
+        {"a file without mapping lines", "K", "Mapping version 1.0\r\n"},
+    };
+    for (const Case& c : cases) {
+        library.write("Plates/EndPlate.map", kMapping);
+        win::ScriptedUser user;
+        TsDlgStandardsData first = record();
+        ASSERT_TRUE(StartDlgStandardsSS(first)) << c.what;
+        ASSERT_DOUBLE_EQ(plate.variable("P1", "W"), 140) << c.what;
+
+        library.write("Plates/EndPlate.map", c.mapping);
+        TsDlgStandardsData second = record();
+        second.mappingKey = c.key;
+        ASSERT_TRUE(StartDlgStandardsSS(second)) << c.what;
+        EXPECT_EQ(gSSDlgsMgr.dlgCount(), 2) << c.what << ": the same hosts again";
+        for (const char* module : {"P1", "P2", "P3"})
+            EXPECT_DOUBLE_EQ(plate.variable(module, "W"), 140) << c.what << " " << module;
+        int index = -1;
+        ASSERT_EQ(second.varCells.findVarCell("H", index), Acad::eOk);
+        EXPECT_EQ(second.varCells[index].value.str(), "") << c.what << ": nothing read";
+    }
+}
+
 TEST_F(EvaluationRoad, AFailedEvaluationLeavesRecordAndMacroAsTheyWere) {
     SheetText noCalc(kParent.begin(), kParent.begin() + 7);
     library.write("Plates/EndPlate.tss", sheetFile(noCalc));
