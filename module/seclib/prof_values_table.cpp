@@ -266,7 +266,15 @@ bool Qnd_ProfValuesTable::setToSS(Qnd_Spread& grid) const {
     Qnd_StringArray rowHeaders;
     for (int row = 0; row < rows.length(); ++row) {
         rowHeaders.append(tableName);
-        grid.setRowTexts(row + 1, rows[row]);
+        // The check box can only say ticked or not: it shows the table's own reading
+        // of the flag, so that a section active by another text (or by none) is read
+        // back active and not turned off by the box's "0".
+        Qnd_StringArray shown = rows[row];
+        const bool inactive = shown.length() > kFlagField && isInactiveFlag(shown[kFlagField]);
+        if (shown.length() <= kFlagField)
+            shown.setLogicalLength(kFlagField + 1);
+        shown[kFlagField] = inactive ? "0" : "1";
+        grid.setRowTexts(row + 1, shown);
     }
     grid.setRowHeaders(rowHeaders);
     grid.fitAllToText();

@@ -405,3 +405,42 @@ TEST_F(ProfValuesTableGridTest, AnEmptyTableEmptiesTheGridAndAnEmptyGridChangesN
 }
 
 } // namespace
+
+// The grid shows the flag as a check box: what the table counts as active must come
+// back active, whatever text the flag had (or none), and an inactive section inactive,
+// so that editing a table in the grid changes no section's state.
+TEST_F(ProfValuesTableGridTest, EverySectionKeepsItsStateThroughTheGrid) {
+    const struct {
+        Qnd_StringArray row;
+        const char* flagBack;
+    } cases[] = {
+        {texts({"100", "1", "A", "", "", "", "1", "2"}), "1"},
+        {texts({"120", "0", "B", "", "", "", "1", "2"}), "0"},
+        {texts({"140", "", "C", "", "", "", "1", "2"}), "1"},
+        {texts({"160", "yes", "D", "", "", "", "1", "2"}), "1"},
+        {texts({"180", "0.0", "E", "", "", "", "1", "2"}), "1"},
+        {texts({"200"}), "1"}, // a row without a flag
+    };
+    Qnd_ProfValuesTable table = ipeTable({});
+    for (const auto& c : cases)
+        table.rows.append(c.row);
+    Qnd_StringArray active;
+    table.getFilteredSysNames(active);
+    ASSERT_TRUE(table.setToSS(host->grid));
+    Qnd_ProfValuesTable back;
+    ASSERT_TRUE(back.getFromSS(host->grid));
+    Qnd_StringArray activeBack;
+    back.getFilteredSysNames(activeBack);
+    EXPECT_EQ(activeBack, active);
+    ASSERT_EQ(back.rows.length(), table.rows.length());
+    int r = 0;
+    for (const auto& c : cases) {
+        Qnd_StringArray want = c.row;
+        Qnd_StringArray got = back.rows[r++];
+        want.setLogicalLength(table.columnNames.length());
+        EXPECT_EQ(got[1].str(), c.flagBack) << want[0].str();
+        want.removeAt(1);
+        got.removeAt(1);
+        EXPECT_EQ(got, want) << want[0].str(); // every other field as it was
+    }
+}
