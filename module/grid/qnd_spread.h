@@ -232,7 +232,9 @@ public:
     bool getFirstFreeCell(int& column, int& row);
     bool getLastFreeCell(int& column, int& row);
     bool activateEdgeCell(bool first);
-    // Whether a Tab key leaves the grid (SpreadTabExit in code).
+    // Whether a Tab key leaves the grid (SpreadTabExit in code). The grid asks the
+    // dialog for Tab by the same rule, so Tab moves from cell to cell and leaves the
+    // grid at its exit cells also in a dialog that does not ask checkTabExit itself.
     bool checkTabExit(UINT key, int& code);
 
     // ---- context menu
@@ -250,6 +252,7 @@ protected:
     afx_msg void OnRButtonUp(UINT flags, CPoint point);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnOwnDataChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

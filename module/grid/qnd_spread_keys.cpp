@@ -122,6 +122,16 @@ bool Qnd_Spread::checkTabExit(UINT key, int& code) {
     return true;
 }
 
+// The grid library takes Tab while it has a cell to move to; at this grid's exit cells
+// the key is left to the dialog, which moves the focus to the next (previous) control.
+LRESULT Qnd_Spread::OnGetDlgCode(WPARAM wParam, LPARAM) {
+    LRESULT result = Default();
+    int code = kSpreadTabNotHere;
+    if (checkTabExit(UINT(wParam), code) && code != kSpreadTabStay)
+        result &= ~LRESULT(DLGC_WANTTAB);
+    return result;
+}
+
 // F3 finds the next occurrence and F5 replaces, through the grid's find dialog (the
 // first press only opens it); F8 switches option 13 and goes on like any other key.
 BOOL Qnd_Spread::PreTranslateMessage(MSG* msg) {

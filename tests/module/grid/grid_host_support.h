@@ -35,6 +35,8 @@ public:
     std::vector<std::string> log;
     // The exit codes checkTabExit gave, in order.
     std::vector<int> tabCodes;
+    // Off: the dialog leaves Tab to the dialog manager and the grid's answer to it.
+    bool asksGridOnTab = true;
 
     BOOL PreTranslateMessage(MSG* msg) override;
 

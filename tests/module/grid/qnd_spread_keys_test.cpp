@@ -45,6 +45,43 @@ TEST_F(QndSpreadKeysTest, TabLeavesTheGridOnlyAtItsEdgeCells) {
     }
 }
 
+// Outside edit mode Tab goes from free cell to free cell and leaves the grid only at
+// its exit cells, whether the dialog asks the grid itself or leaves the key to the
+// dialog manager.
+TEST_F(QndSpreadKeysTest, TabMovesWithinTheGridAndLeavesItAtTheExitCells) {
+    const struct {
+        const char* what;
+        int col, row;
+        bool shift;
+        int focus; // the control with the focus afterwards
+        int to;    // column * 10 + row of the active cell afterwards
+    } cases[] = {
+        {"Tab from a middle cell", 2, 2, false, kPlaceholderId, 32},
+        {"Tab at the end of a row", 3, 1, false, kPlaceholderId, 22},
+        {"Shift+Tab from a middle cell", 2, 2, true, kPlaceholderId, 31},
+        {"Tab on the last free cell", 2, 3, false, kEditId, 23},
+        {"Shift+Tab on the first free cell", 2, 1, true, kButtonId, 21},
+    };
+    for (bool asks : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (asks ? ", dialog asks" : ", dialog manager"));
+            dialog = std::make_unique<GridHostDialog>();
+            dialog->asksGridOnTab = asks;
+            open(3, 3);
+            grid().lockColumn(1);
+            grid().SetLock(3, 3, TRUE);
+            grid().SetActiveCell(c.col, c.row);
+            grid().SetFocus();
+            driver().key(VK_TAB, c.shift);
+            EXPECT_EQ(focusId(), c.focus);
+            SS_COORD col = 0, row = 0;
+            grid().GetActiveCell(&col, &row);
+            EXPECT_EQ(col * 10 + row, c.to);
+            dialog->DestroyWindow();
+        }
+    }
+}
+
 TEST_F(QndSpreadKeysTest, OtherKeysAndUnfocusedGridsGiveNoExit) {
     open(2, 2);
     grid().SetActiveCell(2, 2);
