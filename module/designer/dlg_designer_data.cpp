@@ -42,11 +42,12 @@ bool Qnd_DlgDesignerData::readFromFile(const Qnd_String& pathIn, bool withPictur
     if (!qnd::fileExists(path))
         return false;
     Qnd_String newName;
-    if (!getNameFromFile(path, newName))
+    Qnd_PropertiesList list;
+    // A file that cannot be read (a folder, a locked file) keeps the template open
+    // before, as a missing one does: it is no empty template.
+    if (!getNameFromFile(path, newName) || !list.readFromFile(path))
         return false;
     name = newName;
-    Qnd_PropertiesList list;
-    list.readFromFile(path);
     int count = 0;
     list.getInt("nrOfControls", count);
     count = std::max(0, std::min(count, kMaxTemplateControls));

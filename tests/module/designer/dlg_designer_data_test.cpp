@@ -163,6 +163,7 @@ TEST(DlgDesignerData, PathsOutsideTheRootAreRefusedForReadingAndWriting) {
     TempLibrary lib;
     lib.write("Inside.txt", "nrOfControls=1\r\ntype0=2\r\ncontents0=L\r\n");
     lib.write("../Outside.txt", "nrOfControls=1\r\ntype0=2\r\n");
+    lib.write("Folder.txt/inner.dat", ""); // below the root, there, but no file to read
     Qnd_DlgDesignerData data;
     ASSERT_TRUE(data.readFromFile((lib.root() + "Inside.txt").c_str(), false));
     EXPECT_EQ(data.name, Qnd_String("Inside"));
@@ -172,6 +173,7 @@ TEST(DlgDesignerData, PathsOutsideTheRootAreRefusedForReadingAndWriting) {
         lib.root() + "Sub\\..\\..\\Outside.txt",
         lib.native() + "/Dialog Templates/Outside.txt",
         lib.root() + "Absent.txt",
+        lib.root() + "Folder.txt",
     };
     for (const std::string& path : outside) {
         EXPECT_FALSE(data.readFromFile(path.c_str(), false)) << path;
