@@ -62,7 +62,9 @@ Value fromResult(const CellResult& r) {
     case CellResult::Kind::Text:
         break;
     }
-    return r.text.empty() ? Value() : Value::text(r.text);
+    // A formula that computed the empty text holds a text, not nothing: =A1 reads ""
+    // from it, not 0, and ISBLANK is false, as for any cell with a formula.
+    return Value::text(r.text);
 }
 
 // The calculator's style switched for one rendering or parse, then put back.

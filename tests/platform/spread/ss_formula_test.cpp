@@ -353,4 +353,29 @@ TEST(SsFormulaTest, FileThatCannotBeReadWholeLeavesTheGridUnchanged) {
     EXPECT_EQ(g.data(1, 1), "kept");
 }
 
+TEST(SsFormulaTest, FormulaThatGivesTheEmptyTextIsATextToItsDependents) {
+    // A1 computes the empty text; A2 is an empty cell.
+    TestGrid g;
+    ASSERT_TRUE(SSSetFormula(g.grid, 1, 1, "LEFT(\"a\",0)", TRUE));
+    struct Case {
+        const char* formula;
+        const char* expected;
+    } cases[] = {
+        {"A1", ""},
+        {"ISBLANK(A1)", "FALSE"},
+        {"ISBLANK(A2)", "TRUE"},
+        {"ISTEXT(A1)", "TRUE"},
+        {"A1&\"x\"", "x"},
+        {"A1=\"\"", "TRUE"},
+        {"LEN(A1)", "0"},
+        {"A1+1", "#VALUE!"},
+        {"A2+1", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        ASSERT_TRUE(SSSetFormula(g.grid, 2, 1, c.formula, TRUE));
+        EXPECT_EQ(g.value(2, 1), c.expected);
+    }
+}
+
 } // namespace
