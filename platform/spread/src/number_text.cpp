@@ -1,6 +1,7 @@
 #include "spread/number_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -93,11 +94,18 @@ bool parseNumber(std::string_view text, double& out) {
     std::string_view body = text.substr(b, e - b);
     if (!body.empty() && body[0] == '+')
         body.remove_prefix(1);
-    if (body.empty() || body[0] == '+' || body[0] == ' ')
+    // A number starts with a digit or a point after its one sign: from_chars would also
+    // take "inf", "nan" and a second sign, so a cell holding the name "Nan" would read
+    // as a number.
+    size_t first = !body.empty() && body[0] == '-' && text[b] != '+' ? 1 : 0;
+    if (first >= body.size())
+        return false;
+    unsigned char lead = static_cast<unsigned char>(body[first]);
+    if (!std::isdigit(lead) && lead != '.')
         return false;
     double v = 0;
     auto res = std::from_chars(body.data(), body.data() + body.size(), v);
-    if (res.ec != std::errc() || res.ptr != body.data() + body.size())
+    if (res.ec != std::errc() || res.ptr != body.data() + body.size() || !std::isfinite(v))
         return false;
     out = v;
     return true;
