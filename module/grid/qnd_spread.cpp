@@ -222,6 +222,10 @@ void Qnd_Spread::fillWidthWithColumn(int column) {
 
 // ---- fonts
 
+void Qnd_Spread::setFontName(const Qnd_String& face) {
+    mFontName = face;
+}
+
 void Qnd_Spread::setFontHeight(int height) {
     mFontHeight = height;
 }

@@ -16,6 +16,7 @@
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
 #include "grid/tspread.h"
+#include "win/cstring.h"
 
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
     void fitColumns();
 
     // ---- fonts
+    // The grid font's face and height, used from the next font application on.
+    void setFontName(const Qnd_String& face);
     void setFontHeight(int height);
     void applyFonts(bool refreshTips);
     void setHeaderFonts();
@@ -236,6 +239,13 @@ public:
     // dialog for Tab by the same rule, so Tab moves from cell to cell and leaves the
     // grid at its exit cells also in a dialog that does not ask checkTabExit itself.
     bool checkTabExit(UINT key, int& code);
+
+    // ---- sheet settings (grid/sheet_setup.h)
+    // A new sheet set up with the named settings set, whose font face and height then
+    // become the grid font on every cell.
+    bool setupWithSettings(const CString& settingsName);
+    // The sheet variables in the grid's settings replaced by these names and values.
+    bool storeVariables(const Qnd_StringArray& names, const Qnd_StringArray& values);
 
     // ---- context menu
     void setContextMenu(const AcArray<int>& kinds);

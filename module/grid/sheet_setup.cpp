@@ -130,6 +130,9 @@ bool setupWithSettings(Qnd_Spread& grid, const CString& settingsName) {
     setupSheet(&grid, settingsName, true);
     SheetSettings settings;
     settings.readFromFile(settingsName);
+    // A set without a face keeps the grid's own, as the sheet's setup does.
+    if (!settings.defaultFont.IsEmpty())
+        grid.setFontName(Qnd_String(settings.defaultFont.str()));
     grid.setFontHeight(settings.defaultTextHeight);
     grid.applyFonts(false);
     return true;
@@ -141,4 +144,12 @@ bool storeVariables(TSpread& grid, const Qnd_StringArray& names, const Qnd_Strin
     stringArrayToVector(names, settings.varNames);
     stringArrayToVector(values, settings.varValues);
     return settings.writeToGrid(&grid);
+}
+
+bool Qnd_Spread::setupWithSettings(const CString& settingsName) {
+    return ::setupWithSettings(*this, settingsName);
+}
+
+bool Qnd_Spread::storeVariables(const Qnd_StringArray& names, const Qnd_StringArray& values) {
+    return ::storeVariables(*this, names, values);
 }

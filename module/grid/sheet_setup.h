@@ -27,8 +27,9 @@ bool saveSheet(TSpread* grid, const CString& file);
 // name no picture that exists, or the copy failed.
 bool copySheetPicture(SheetSettings& settings, const CString& sheetFile, bool header);
 
-// setupSheet of a new sheet with the named set, then the set's default font height as
-// the grid's font height, applied to every cell.
+// setupSheet of a new sheet with the named set, then the set's default font (face and
+// height) as the grid font, applied to every cell. Qnd_Spread::setupWithSettings and
+// Qnd_Spread::storeVariables are these two as members.
 bool setupWithSettings(Qnd_Spread& grid, const CString& settingsName);
 
 // The sheet variables in the grid's settings replaced by these names and values.

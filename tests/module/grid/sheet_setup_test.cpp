@@ -2,7 +2,9 @@
 
 #include "grid/qnd_spread.h"
 #include "grid/sheet_settings.h"
+#include "grid_host_support.h"
 #include "grid_test_support.h"
+#include "spread/grid_model.h"
 #include "win/registry.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,38 @@ TEST_F(SheetSetupTest, VariablesReplaceThoseInTheSettings) {
     EXPECT_EQ(back.varValues, (std::vector<CString>{"Beams", "12\xA4"
                                                              "50"}));
     EXPECT_EQ(back.marginTop, 8);
+}
+
+// The set's face and height become the grid font: normal on the cells, bold on the
+// headers, also where the grid font is applied again later.
+using SheetSetupGridTest = gridtest::GridHostTest;
+
+TEST_F(SheetSetupGridTest, ASetsFontFaceAndHeightShowInTheGridsCells) {
+    TempFolder install("");
+    install.write("Drawing.tsd",
+                  entry("defaultFont", 4, "Courier New") + entry("defaultTextHeight", 2, "11"));
+    open(2, 2);
+    ASSERT_TRUE(grid().setupWithSettings("Drawing"));
+    grid().setMaxRows(12, false);
+    const spread::Sheet& sheet = spread::gridModel(grid().m_hWnd)->sheet();
+    const struct {
+        int col, row;
+        bool bold;
+    } cells[] = {{1, 1, false}, {6, 11, false}, {3, 12, false}, {2, SS_HEADER, true},
+                 {SS_HEADER, 12, true}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
+        EXPECT_EQ(sheet.font(c.col, c.row), (spread::Font{"Courier New", 11, c.bold}));
+    }
+
+    Qnd_StringArray names, values;
+    names.append("Title");
+    values.append("Beams");
+    EXPECT_TRUE(grid().storeVariables(names, values));
+    SheetSettings back;
+    back.readFromGrid(&grid());
+    EXPECT_EQ(back.varNames, (std::vector<CString>{"Title"}));
+    EXPECT_EQ(back.defaultFont, "Courier New") << "the set stays in the grid";
 }
 
 } // namespace
