@@ -125,7 +125,10 @@ Acad::ErrorStatus TsStandardsSS::getFromVars(TsDlgStandardsData& data) {
     gGetFromVars.start();
     genVarNames = data.genVarNames;
     genVarValues = data.genVarValues;
-    initVarCells();
+    // A child without "Input" or "Output" could give its caller nothing back, and the
+    // calling equation would seem to have been computed.
+    if (initVarCells() != Acad::eOk)
+        return Acad::eInvalidInput;
     const TsVarCells& arguments = data.varCells;
     int locals = 0;
     for (int i = 0; i < mVarCells.length(); ++i) {

@@ -46,7 +46,8 @@ public:
 
     // A macro call: the record must have a macro and a transaction.
     Acad::ErrorStatus initSSForInput(TsDlgStandardsData& data);
-    // A child call: the record's variable cells are the arguments.
+    // A child call: the record's variable cells are the arguments. eInvalidInput, as for
+    // a macro call, for a sheet without "Input" or "Output".
     Acad::ErrorStatus getFromVars(TsDlgStandardsData& data);
 
     TsVarCells& varCells() { return mVarCells; }

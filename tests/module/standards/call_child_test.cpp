@@ -86,6 +86,24 @@ TEST_F(ChildCalls, ArgumentsGoByPositionAndOnlyOutputsComeBack) {
     }
 }
 
+// A child that declares no outputs would give nothing back while the call looked done.
+TEST_F(ChildCalls, AChildLackingInputOrOutputFailsTheCallingEquation) {
+    const SheetText children[] = {
+        {{"Input"}, {"Double Base"}, {"Local"}, {"Double Width"}, {"Calc"}, {"Width = Base * 2"}},
+        {{"Output"}, {"Double Width"}, {"Calc"}, {"Width = 7"}},
+    };
+    for (const SheetText& child : children) {
+        library.write("Childs/Broken.tss", sheetFile(child));
+        const std::vector<std::string> boxes =
+            evaluate(parentWith("W = CallChild(\"Broken.tss\", H, W)"));
+        ASSERT_EQ(boxes.size(), 1u) << child[0][0];
+        EXPECT_EQ(boxes[0].rfind("The following equation failed:\nW = CallChild", 0), 0u)
+            << boxes[0];
+        EXPECT_DOUBLE_EQ(plate->variable("P1", "W"), 100) << child[0][0];
+        EXPECT_EQ(gSSDlgsMgr.freeCount(), gSSDlgsMgr.dlgCount()) << child[0][0];
+    }
+}
+
 TEST_F(ChildCalls, ACycleOfTwoStandardsStopsWithAClearMessage) {
     // EndPlate calls B, which calls EndPlate again.
     library.write("Childs/B.tss", sheetFile({{"Input"},
