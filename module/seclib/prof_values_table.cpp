@@ -288,9 +288,7 @@ Acad::ErrorStatus Qnd_ProfValuesTable::setToGlobals(Qnd_SectionTableManager* man
     AcArray<Qnd_StringArray> kept;
     for (int r = 0; r < rows.length(); ++r)
         kept.append(withoutFlagField(rows[r]));
-    int held = 0;
-    if (manager->hasTable(tableName, held))
-        manager->removeTable(held);
-    return manager->addSectionTable(sectionTableKey(tableName), sectionTableType(sectionType),
-                                    withoutFlagField(columnNames), kept);
+    // A table the manager refuses must not cost it the one it holds.
+    return manager->replaceSectionTable(sectionTableKey(tableName), sectionTableType(sectionType),
+                                        withoutFlagField(columnNames), kept);
 }

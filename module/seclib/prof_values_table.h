@@ -91,7 +91,8 @@ public:
     bool setToSS(Qnd_Spread& grid) const;
     // Hands the table to the section tables in place of the one held under its name
     // (see core/section_tables.h for the form it takes there); the manager's result,
-    // eInvalidInput for a null manager.
+    // eInvalidInput for a null manager. A table the manager refuses leaves the one it
+    // holds in place.
     Acad::ErrorStatus setToGlobals(Qnd_SectionTableManager* manager) const;
 
     Qnd_String tableName;

@@ -74,6 +74,20 @@ Acad::ErrorStatus Qnd_SectionTableManager::addSectionTable(const Qnd_String& key
     return Acad::eOk;
 }
 
+Acad::ErrorStatus Qnd_SectionTableManager::replaceSectionTable(
+    const Qnd_String& key, const Qnd_String& type, const Qnd_StringArray& columns,
+    const AcArray<Qnd_StringArray>& rows) {
+    int held = 0;
+    const bool replacing = hasTable(key, held);
+    const Qnd_SectionTable previous = replacing ? mTables[held] : Qnd_SectionTable();
+    if (replacing)
+        mTables.removeAt(held);
+    const Acad::ErrorStatus status = addSectionTable(key, type, columns, rows);
+    if (status != Acad::eOk && replacing)
+        mTables.insertAt(held, previous);
+    return status;
+}
+
 Acad::ErrorStatus Qnd_SectionTableManager::loadTables(const Qnd_String& folder) {
     Qnd_StringArray paths;
     if (!ObjectExportFindFiles(folder, "*.pr", paths))
@@ -85,20 +99,12 @@ Acad::ErrorStatus Qnd_SectionTableManager::loadTables(const Qnd_String& folder) 
         const bool read = readFile(path, name, records) && records.length() >= 2;
         for (int r = 2; r < records.length(); ++r)
             rows.append(withoutFlagField(records[r]));
-        // A table that is refused leaves the one held before in its place.
-        int held = 0;
-        const bool replacing = read && hasTable(name, held);
-        const Qnd_SectionTable previous = replacing ? mTables[held] : Qnd_SectionTable();
-        if (replacing)
-            mTables.removeAt(held);
         if (!read ||
-            addSectionTable(sectionTableKey(name),
-                            sectionTableType(records[0].isEmpty() ? Qnd_String() : records[0][0]),
-                            withoutFlagField(records[1]), rows) != Acad::eOk) {
-            if (replacing)
-                mTables.insertAt(held, previous);
+            replaceSectionTable(
+                sectionTableKey(name),
+                sectionTableType(records[0].isEmpty() ? Qnd_String() : records[0][0]),
+                withoutFlagField(records[1]), rows) != Acad::eOk)
             acutPrintf("*Error* Section table %s could not be read.\n", path.c_str());
-        }
     }
     return Acad::eOk;
 }

@@ -292,6 +292,21 @@ TEST(ProfValuesTable, HandsItselfToTheSectionTablesOnce) {
     EXPECT_EQ(manager.table(position).type, Qnd_String("1"));
     EXPECT_EQ(manager.table(position).rows.length(), 2);
     EXPECT_EQ(table.setToGlobals(nullptr), Acad::eInvalidInput);
+
+    // A table the section tables refuse leaves the one they hold in its place.
+    const std::function<void(Qnd_ProfValuesTable&)> refused[] = {
+        [](Qnd_ProfValuesTable& t) { t.rows[0].append("extra"); }, // longer than its columns
+        [](Qnd_ProfValuesTable& t) { t.columnNames.setLogicalLength(0); },
+    };
+    for (const auto& spoil : refused) {
+        Qnd_ProfValuesTable bad = twoRows();
+        bad.rows.removeAt(1);
+        spoil(bad);
+        EXPECT_EQ(bad.setToGlobals(&manager), Acad::eInvalidInput);
+        ASSERT_TRUE(manager.hasTable("IPE", position));
+        EXPECT_EQ(manager.table(position).rows.length(), 2);
+        EXPECT_EQ(manager.tableCount(), builtIn + 1);
+    }
 }
 
 // The tables shipped with the sample library: every row as long as the columns, a flag

@@ -36,6 +36,12 @@ public:
                                       const Qnd_StringArray& columns,
                                       const AcArray<Qnd_StringArray>& rows);
 
+    // addSectionTable in place of the table held under the same name; when the new one
+    // is refused, the one held before stays where it was.
+    Acad::ErrorStatus replaceSectionTable(const Qnd_String& key, const Qnd_String& type,
+                                          const Qnd_StringArray& columns,
+                                          const AcArray<Qnd_StringArray>& rows);
+
     // Reads every ".pr" table of the folder (records as Qnd_ProfValuesTable writes them:
     // the section type, the column names, then one row per section) and takes each in
     // place of a table held under the same name. A file that cannot be read, or holds
