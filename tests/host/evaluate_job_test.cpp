@@ -145,8 +145,9 @@ TEST(EvaluateJob, FailuresAndBadUsageHaveTheirExitCodes) {
         HostRun r = runHost(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
-        if (c.exitCode == 2 && std::string(c.says).find("needs") != std::string::npos)
+        if (c.exitCode == 2 && std::string(c.says).find("needs") != std::string::npos) {
             EXPECT_NE(r.output.find("usage: qndhost evaluate --drawing FILE"), std::string::npos);
+        }
     }
     EXPECT_EQ(fileBytes(kDrawing), before);
 }
@@ -178,6 +179,35 @@ TEST(EvaluateJob, AFailedEvaluationSaysWhichStepFailed) {
             << r.output;
     }
     EXPECT_EQ(fileBytes(drawing.path()), before);
+}
+
+// A file that is no standard fails the evaluation; a failed equation does not, but the
+// person is shown which one failed.
+TEST(EvaluateJob, ABrokenFileFailsAndAFailedEquationIsShown) {
+    DrawingCopy drawing;
+    const fs::path library = drawing.path().parent_path() / "library";
+    fs::create_directories(library / "Connection Standards");
+    struct Case {
+        std::string file; // the standard's bytes
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {std::string("garbage\0\xff\nmore\n", 14), 1,
+         "qndhost: the evaluation of Broken failed: the standards file could not be loaded"},
+        {"", 1, "the standards file could not be loaded"},
+        {"QNDSHEET\t1\nsize\t1\t4\ncell\t1\t1\t-1\t-1\t0\tInput\n"
+         "cell\t1\t2\t-1\t-1\t0\tOutput\ncell\t1\t3\t-1\t-1\t0\tCalc\n"
+         "cell\t1\t4\t-1\t-1\t0\tNope = 1 / 0\nend\n",
+         0, "message: The following equation failed:\nNope = 1 / 0\n"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(library / "Connection Standards" / "Broken.tss", std::ios::binary) << c.file;
+        HostRun r = runHost("evaluate --drawing " + drawing.path().string() +
+                            " --macro EndPlate --standard Broken --dry-run --library " +
+                            library.string());
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
 }
 
 } // namespace
