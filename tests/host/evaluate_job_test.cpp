@@ -202,9 +202,9 @@ TEST(EvaluateJob, ABrokenFileFailsAndAFailedEquationIsShown) {
     };
     for (const Case& c : cases) {
         std::ofstream(library / "Connection Standards" / "Broken.tss", std::ios::binary) << c.file;
-        HostRun r = runHost("evaluate --drawing " + drawing.path().string() +
-                            " --macro EndPlate --standard Broken --dry-run --library " +
-                            library.string());
+        HostRun r =
+            runHost("evaluate --drawing " + drawing.path().string() +
+                    " --macro EndPlate --standard Broken --dry-run --library " + library.string());
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
     }
