@@ -7,6 +7,7 @@
 #include "core/text_functions.h"
 #include "win/message_box.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -92,8 +93,10 @@ bool nearestStandardSize(const AcArray<double>& sizes, double down, double up, d
 }
 
 double roundDownTo(double x, double step) {
+    // The rounding takes the step as a distance; so must the step back down, or a
+    // negative step would "round down" above x.
     double r = ObjectExportRoundTo(x, step);
-    return r > x ? r - step : r;
+    return r > x ? r - std::fabs(step) : r;
 }
 
 double stepSizeWithTolerance(double value, double step, double up, double down) {

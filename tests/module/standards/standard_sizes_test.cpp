@@ -73,6 +73,7 @@ TEST(StandardSizes, StepSizesWithinTolerances) {
         {12, 5, 3, 2, 10},                      // 10 nearer than 15
         {12.5, 5, 3, 3, 10},                    // tie: below
         {13, 5, -1, 3, 10},  {20, 5, 1, 1, 20}, // on a multiple
+        {13, -5, 1, 3, 10},                     // a step is a distance, whatever its sign
     };
     for (const Case& c : cases)
         EXPECT_EQ(stepSizeWithTolerance(c.value, c.step, c.up, c.down), c.result)
@@ -80,6 +81,7 @@ TEST(StandardSizes, StepSizesWithinTolerances) {
     EXPECT_EQ(roundDownTo(13, 5), 10);
     EXPECT_EQ(roundDownTo(12, 5), 10);
     EXPECT_EQ(roundDownTo(-12, 5), -15);
+    EXPECT_EQ(roundDownTo(13, -5), 10);
 }
 
 } // namespace
