@@ -378,4 +378,32 @@ TEST(SsFormulaTest, FormulaThatGivesTheEmptyTextIsATextToItsDependents) {
     }
 }
 
+TEST(SsFormulaTest, LineInsertedPushesTheLastLineOffWithItsFormulas) {
+    // The grid keeps its size: the last row or column falls off. Its formulas go
+    // with it, and a reference to it is lost like one to a deleted line.
+    TestGrid g; // 5 x 5
+    ASSERT_TRUE(SSSetFormula(g.grid, 1, 5, "1+1", TRUE));
+    ASSERT_TRUE(SSSetFormula(g.grid, 2, 1, "A5*10", TRUE));
+    ASSERT_TRUE(SSSetFormula(g.grid, 3, 1, "SUM(A4:A5)", TRUE));
+    SSSetData(g.grid, 1, 4, "7");
+    EXPECT_EQ(g.value(2, 1), "20");
+    ASSERT_TRUE(SSInsRow(g.grid, 1));
+    EXPECT_EQ(g.data(1, 5), "7");
+    EXPECT_EQ(g.formula(2, 2), "#REF!*10");
+    EXPECT_EQ(g.value(2, 2), "#REF!");
+    EXPECT_EQ(g.formula(3, 2), "SUM(A5:A5)"); // keeps the row that is left
+    EXPECT_EQ(g.value(3, 2), "7");
+    ASSERT_TRUE(SSSetMaxRows(g.grid, 6)); // the row that fell off comes back empty
+    EXPECT_EQ(g.formula(1, 6), "");
+    EXPECT_EQ(g.value(1, 6), "");
+
+    ASSERT_TRUE(SSSetFormula(g.grid, 5, 1, "3", TRUE));
+    ASSERT_TRUE(SSSetFormula(g.grid, 1, 1, "E1+1", TRUE));
+    EXPECT_EQ(g.value(1, 1), "4");
+    ASSERT_TRUE(SSInsCol(g.grid, 1));
+    EXPECT_EQ(g.formula(2, 1), "#REF!+1");
+    ASSERT_TRUE(SSSetMaxCols(g.grid, 6));
+    EXPECT_EQ(g.formula(6, 1), "");
+}
+
 } // namespace

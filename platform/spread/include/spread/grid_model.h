@@ -71,9 +71,13 @@ private:
     void visitBlock(int c1, int r1, int c2, int r2, const formula::CellVisitor& visit) override;
     void setResult(int col, int row, const formula::Value& value) override;
     // SheetObserver
-    void onInsertRows(int row, int count) override { calc_.insertRows(row, count); }
+    void onInsertRows(int row, int count) override {
+        calc_.insertRows(row, count, sheet_.maxRows());
+    }
     void onDeleteRows(int row, int count) override { calc_.deleteRows(row, count); }
-    void onInsertCols(int col, int count) override { calc_.insertColumns(col, count); }
+    void onInsertCols(int col, int count) override {
+        calc_.insertColumns(col, count, sheet_.maxCols());
+    }
     void onDeleteCols(int col, int count) override { calc_.deleteColumns(col, count); }
     void onCopyRange(const Range& from, int toCol, int toRow) override;
     void onSwapRange(const Range& a, int toCol, int toRow) override;

@@ -403,14 +403,14 @@ void Calculator::buildOrder(const std::vector<int>& precStart, const std::vector
     }
 }
 
-bool Calculator::edit(bool rows, bool insert, int at, int count)
+bool Calculator::edit(bool rows, bool insert, int at, int count, int last)
 {
     const int limit = rows ? kMaxRow : kMaxColumn;
     if (busy_ || at < 1 || at > limit)
         return false;
     if (count <= 0)
         return true;
-    AxisEdit e{rows, insert, at, std::min(count, limit)};
+    AxisEdit e{rows, insert, at, std::min(count, limit), std::clamp(last, 1, limit)};
     std::vector<int> gone;
     std::vector<std::pair<std::uint64_t, int>> moved;
     for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {

@@ -6,7 +6,7 @@ namespace spread::formula {
 
 namespace {
 
-int limit(const AxisEdit& e) { return e.rows ? kMaxRow : kMaxColumn; }
+int limit(const AxisEdit& e) { return e.last; }
 
 // Both ends of a block along the edited axis; false when nothing of it is left.
 bool moveSpan(const AxisEdit& e, int& v1, int& v2)

@@ -11,6 +11,7 @@ struct AxisEdit {
     bool insert = true;
     int at = 1;
     int count = 0;
+    int last = 0; // the last line there is: an insertion pushes those after it off
 };
 
 // The new place of one row or column; false when it was deleted or pushed off

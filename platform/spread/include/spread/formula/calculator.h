@@ -77,12 +77,20 @@ public:
     void onValueChanged(int col, int row);
 
     // References follow their cells; formulas in deleted lines are dropped, and a
-    // reference to deleted cells becomes #REF!. False while busy or for a line
-    // outside the grid; a count beyond the grid is taken as the grid's size.
-    bool insertRows(int row, int count) { return edit(true, true, row, count); }
-    bool deleteRows(int row, int count) { return edit(true, false, row, count); }
-    bool insertColumns(int col, int count) { return edit(false, true, col, count); }
-    bool deleteColumns(int col, int count) { return edit(false, false, col, count); }
+    // reference to deleted cells becomes #REF!. An insertion pushes the lines after
+    // `last` (the sheet's last row or column) off the sheet: their formulas are
+    // dropped and references to them become #REF! too. False while busy or for a
+    // line outside the grid; a count beyond the grid is taken as the grid's size.
+    bool insertRows(int row, int count, int last = kMaxRow)
+    {
+        return edit(true, true, row, count, last);
+    }
+    bool deleteRows(int row, int count) { return edit(true, false, row, count, kMaxRow); }
+    bool insertColumns(int col, int count, int last = kMaxColumn)
+    {
+        return edit(false, true, col, count, last);
+    }
+    bool deleteColumns(int col, int count) { return edit(false, false, col, count, kMaxColumn); }
     // The formulas of block c1..c2, r1..r2 copied to the block at (toCol, toRow):
     // relative references shift with the copy. Target cells whose source has no
     // formula lose theirs; copies that would land off the grid are dropped. False
@@ -107,7 +115,7 @@ private:
     int idAt(int col, int row) const;
     int place(int col, int row, Formula&& f);
     void remove(int id);
-    bool edit(bool rows, bool insert, int at, int count);
+    bool edit(bool rows, bool insert, int at, int count, int last);
 
     void ensureGraph();
     void buildOrder(const std::vector<int>& precStart, const std::vector<int>& prec);
