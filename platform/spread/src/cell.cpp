@@ -1,13 +1,15 @@
 #include "spread/cell.h"
 
-#include "spread/number_text.h"
+#include "spread/formula/value.h"
 
 namespace spread {
 
 std::string CellResult::asText() const {
     switch (kind) {
     case Kind::Number:
-        return resultText(number);
+        // The text the formulas themselves make of a number ("1E+20", "0.00001"), so
+        // that a cell shows what =A1&"" gives.
+        return formula::numberText(number);
     case Kind::Bool:
         return number != 0 ? "TRUE" : "FALSE";
     case Kind::Text:

@@ -79,13 +79,6 @@ std::string roundTripText(double value) {
     return std::string(buf, res.ptr);
 }
 
-std::string resultText(double value) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::string text(buf, res.ptr);
-    return text == "-0" ? "0" : text;
-}
-
 bool parseNumber(std::string_view text, double& out) {
     size_t b = text.find_first_not_of(" \t");
     if (b == std::string_view::npos)

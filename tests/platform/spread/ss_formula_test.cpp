@@ -406,4 +406,25 @@ TEST(SsFormulaTest, LineInsertedPushesTheLastLineOffWithItsFormulas) {
     EXPECT_EQ(g.formula(6, 1), "");
 }
 
+TEST(SsFormulaTest, ComputedNumberReadsAsTheTextFormulasMakeOfIt) {
+    TestGrid g;
+    struct Case {
+        const char* formula;
+        const char* text;
+    } cases[] = {
+        {"1/3", "0.333333333333333"}, {"-1/3", "-0.333333333333333"},
+        {"0.1+0.2", "0.3"},           {"10^20", "1E+20"},
+        {"10^-5", "0.00001"},         {"10^-10", "1E-10"},
+        {"2/3*10^17", "6.66666666666667E+16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        ASSERT_TRUE(SSSetFormula(g.grid, 1, 1, c.formula, TRUE));
+        ASSERT_TRUE(SSSetFormula(g.grid, 2, 1, "A1&\"\"", TRUE));
+        EXPECT_EQ(g.value(1, 1), c.text);
+        EXPECT_EQ(g.data(1, 1), c.text);
+        EXPECT_EQ(g.value(2, 1), c.text);
+    }
+}
+
 } // namespace

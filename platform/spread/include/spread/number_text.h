@@ -9,10 +9,6 @@ namespace spread {
 // Shortest text that reads back as exactly the same double ("180", "12.5", "0.1").
 std::string roundTripText(double value);
 
-// Text of a computed number as a cell shows it: 15 significant digits, so that
-// 0.1 + 0.2 reads "0.3" and not the binary noise behind it.
-std::string resultText(double value);
-
 // The whole text (surrounding blanks allowed) is one number; a leading '+' is allowed.
 bool parseNumber(std::string_view text, double& out);
 
