@@ -47,21 +47,18 @@ bool validKey(const std::string& key) {
 } // namespace
 
 const std::string* Qnd_PropertiesList::find(const Qnd_String& key) const {
-    for (const auto& entry : mEntries)
-        if (entry.first == key.str())
-            return &entry.second;
-    return nullptr;
+    const auto position = mPositions.find(key.str());
+    return position == mPositions.end() ? nullptr : &mEntries[position->second].second;
 }
 
 bool Qnd_PropertiesList::set(const Qnd_String& key, std::string value) {
     if (!validKey(key.str()))
         return false;
-    for (auto& entry : mEntries)
-        if (entry.first == key.str()) {
-            entry.second = std::move(value);
-            return true;
-        }
-    mEntries.emplace_back(key.str(), std::move(value));
+    const auto [position, added] = mPositions.emplace(key.str(), mEntries.size());
+    if (added)
+        mEntries.emplace_back(key.str(), std::move(value));
+    else
+        mEntries[position->second].second = std::move(value);
     return true;
 }
 
@@ -130,6 +127,7 @@ bool Qnd_PropertiesList::readFromFile(const Qnd_String& path) {
         start = end + 1;
     }
     mEntries = std::move(read.mEntries);
+    mPositions = std::move(read.mPositions);
     return true;
 }
 

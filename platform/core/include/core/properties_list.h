@@ -12,6 +12,7 @@
 #include "core/qnd_string.h"
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,10 +35,15 @@ public:
 
     bool contains(const Qnd_String& key) const { return find(key) != nullptr; }
     int length() const { return static_cast<int>(mEntries.size()); }
-    void clear() { mEntries.clear(); }
+    void clear() {
+        mEntries.clear();
+        mPositions.clear();
+    }
 
 private:
     const std::string* find(const Qnd_String& key) const;
     bool set(const Qnd_String& key, std::string value);
     std::vector<std::pair<std::string, std::string>> mEntries;
+    // Each key's entry, so that a file of many lines is read and asked in linear time.
+    std::unordered_map<std::string, size_t> mPositions;
 };
