@@ -216,7 +216,8 @@ bool Sheet::setValue(int col, int row, std::string_view text) {
 namespace {
 
 // What a cell shows or is worth: a formula's number goes through the cell's type like
-// a stored number; a text, truth or error result reads as it is.
+// a stored number; a text, truth or error result reads as it is. A check box says "1"
+// or "0" whatever computes it: a true or non-zero result ticks it.
 template <class Read> std::string readCell(const Cell* cell, Read read) {
     if (!cell)
         return std::string();
@@ -224,6 +225,9 @@ template <class Read> std::string readCell(const Cell* cell, Read read) {
     if (!cell->hasFormula())
         return read(type, cell->text);
     const CellResult& res = cell->extra->result;
+    bool numeric = res.kind == CellResult::Kind::Number || res.kind == CellResult::Kind::Bool;
+    if (numeric && type.kind() == CellKind::CheckBox)
+        return read(type, res.number != 0 ? "1" : "0");
     if (res.kind == CellResult::Kind::Number)
         return read(type,
                     type.kind() == CellKind::Number ? roundTripText(res.number) : res.asText());

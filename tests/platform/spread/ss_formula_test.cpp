@@ -427,4 +427,22 @@ TEST(SsFormulaTest, ComputedNumberReadsAsTheTextFormulasMakeOfIt) {
     }
 }
 
+TEST(SsFormulaTest, CheckBoxComputedByAFormulaReadsOneOrZero) {
+    TestGrid g;
+    SSCELLTYPE type;
+    ASSERT_TRUE(SSSetTypeCheckBox(g.grid, &type, 768, "", nullptr, 0, nullptr, 0, nullptr, 0,
+                                  nullptr, 0, nullptr, 0, nullptr, 0));
+    ASSERT_TRUE(SSSetCellType(g.grid, 1, 1, &type));
+    struct Case {
+        const char* formula;
+        const char* box;
+    } cases[] = {{"1=1", "1"}, {"1=2", "0"}, {"5", "1"}, {"0", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        ASSERT_TRUE(SSSetFormula(g.grid, 1, 1, c.formula, TRUE));
+        EXPECT_EQ(g.value(1, 1), c.box);
+        EXPECT_EQ(g.data(1, 1), c.box);
+    }
+}
+
 } // namespace
