@@ -13,6 +13,8 @@
 //     ("Prof\Plate.dwg") reads as typed unless a folder name starts with t, n or r.
 //   - A line whose last field is not closed by a tab (a file edited by hand) still
 //     ends that field at the end of the line.
+//   - A bare CR at the end of a line (a file cut short between CR and LF) belongs to
+//     the line ending.
 #include "core/record_file.h"
 
 #include "core/native_path.h"
@@ -93,8 +95,13 @@ bool readFile(const Qnd_String& path, Qnd_String& name, Qnd_Array<Qnd_StringArra
     if (!ObjectExportReadFile(path, lines))
         return false;
     Qnd_Array<Qnd_StringArray> read;
-    for (const Qnd_String& line : lines)
+    for (Qnd_String line : lines) {
+        // The writer never leaves a CR bare: one at the end of a line is what is left of
+        // its ending in a file cut short between CR and LF, not a field.
+        if (line.length() > 0 && line[line.length() - 1] == '\r')
+            line.removeAt(line.length() - 1, 1);
         read.append(fieldsOf(line));
+    }
     records = read;
     // The name as the file is called on disk, whatever case the path was given in.
     std::string native;

@@ -63,6 +63,30 @@ TEST(RecordFile, ReadsLinesWrittenByHand) {
                               record({"100x10", "1", "FL 100\\x10\\"})}));
 }
 
+// A file cut short between the CR and the LF of its last line: the CR is what is left
+// of the line ending (the writer never leaves a CR bare), not a field of its own.
+TEST(RecordFile, ACarriageReturnLeftOfTheLastLineEndingIsNoField) {
+    const struct {
+        const char* bytes;
+        Qnd_StringArray last;
+    } cases[] = {
+        {"1\t\r\n200\t1\t\r", record({"200", "1"})},
+        {"1\t\r\n200\t1\r", record({"200", "1"})},
+        {"1\t\r\n\r", record({})},
+        {"1\t\r\n200\t\\r\t\r", record({"200", "\r"})}, // an escaped CR stays
+    };
+    for (const auto& c : cases) {
+        qnd_test::TempFolder tmp;
+        tmp.write("Cut.pr", c.bytes);
+        Qnd_String name;
+        Qnd_Array<Qnd_StringArray> read;
+        ASSERT_TRUE(readFile(tmp.module("Cut.pr").c_str(), name, read)) << c.bytes;
+        ASSERT_EQ(read.length(), 2) << c.bytes;
+        EXPECT_EQ(read[0], record({"1"})) << c.bytes;
+        EXPECT_EQ(read[1], c.last) << c.bytes;
+    }
+}
+
 TEST(RecordFile, AMissingFileChangesNothing) {
     qnd_test::TempFolder tmp;
     Qnd_String name = "kept";
