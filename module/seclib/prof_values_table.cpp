@@ -64,8 +64,8 @@ bool Qnd_ProfValuesTable::readFromFile(const Qnd_String& name) {
     if (!readFile(tablePath(name), tableName, rows))
         return false;
     if (rows.length() >= 2) {
-        if (!rows[0].isEmpty())
-            sectionType = rows[0][0];
+        // An empty first record is a table without type, not one of the type read before.
+        sectionType = rows[0].isEmpty() ? Qnd_String() : rows[0][0];
         columnNames = rows[1];
         rows.removeAt(0);
         rows.removeAt(0);

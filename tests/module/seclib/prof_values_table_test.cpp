@@ -84,6 +84,29 @@ TEST(ProfValuesTable, AFileOfOneRecordIsARowAndAMissingFileFails) {
     EXPECT_EQ(table.tableName, Qnd_String("One"));
 }
 
+// A file of its own records takes nothing of the table read before: an empty first
+// record gives no section type, not the type of the other table.
+TEST(ProfValuesTable, AFileWithoutSectionTypeKeepsNoneOfTheTableBefore) {
+    seclib_test::TempLibrary library;
+    const struct {
+        const char* bytes;
+        const char* type;
+        int columns, rows;
+    } cases[] = {
+        {"\r\nSysName\tI/O\t\r\n200\t1\t\r\n", "", 2, 1},
+        {"\t\r\nSysName\t\r\n", "", 1, 0},
+        {"Plate.dwg\t\r\n\r\n", "Plate.dwg", 0, 0},
+    };
+    for (const auto& c : cases) {
+        library.write("prof/Odd.pr", c.bytes);
+        Qnd_ProfValuesTable table = twoRows();
+        ASSERT_TRUE(table.readFromFile("Odd")) << c.bytes;
+        EXPECT_EQ(table.sectionType.str(), c.type) << c.bytes;
+        EXPECT_EQ(table.columnNames.length(), c.columns) << c.bytes;
+        EXPECT_EQ(table.rows.length(), c.rows) << c.bytes;
+    }
+}
+
 TEST(ProfValuesTable, TheSeventhColumnNamedKoreanMakesAFifthLanguage) {
     const struct {
         std::initializer_list<const char*> columns;
