@@ -56,9 +56,12 @@ bool Qnd_DlgDesignerData::initialize(CWnd* host, int firstIdIn, int lastIdIn, in
     if (HWND typeCombo = ::GetDlgItem(hostWnd, p1)) {
         Qnd_StringArray names;
         getControlTypeNames(names);
+        // Inserted at the end, as FillCombo does: the position of an entry is its type,
+        // also in a combo that sorts what is added to it.
         ::SendMessage(typeCombo, CB_RESETCONTENT, 0, 0);
         for (const Qnd_String& n : names)
-            ::SendMessage(typeCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.c_str()));
+            ::SendMessage(typeCombo, CB_INSERTSTRING, (WPARAM)-1,
+                          reinterpret_cast<LPARAM>(n.c_str()));
     }
     return true;
 }

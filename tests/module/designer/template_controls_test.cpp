@@ -7,6 +7,7 @@
 #include "designer/control_rect.h"
 #include "designer/dlg_designer_data.h"
 #include "designer_support.h"
+#include "win/combo_box.h"
 #include "win/dc.h"
 #include "win/scripted_user.h"
 
@@ -203,6 +204,24 @@ TEST(TemplateControls, DesignerModeShowsDisabledWindowsAtTheirOwnHeight) {
     EXPECT_EQ(clientRect(s.host, s.item(1)), CRect(160, 60, 240, 80));
     ASSERT_NE(s.host.data.tracker, nullptr);
     EXPECT_EQ(s.host.data.drawnCtrls.length(), 3);
+}
+
+// The type combo's entries are read by position as the type: they stay in type order
+// even in a combo that sorts what is added to it.
+TEST(TemplateControls, TheDesignersTypeComboListsTheTypesInTypeOrder) {
+    HostDialog host;
+    ASSERT_TRUE(host.Create(designer_test::kHostDialog));
+    CComboBox types;
+    ASSERT_TRUE(types.Create(WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, CRect(0, 0, 100, 200), &host,
+                             1005));
+    ASSERT_TRUE(host.data.initialize(&host, 33000, 33099, 1005, 1016, 1304, 1017, 1305, true));
+    ASSERT_EQ(types.GetCount(), kQndControlTypeCount);
+    for (int type = 0; type < kQndControlTypeCount; ++type) {
+        CString text;
+        types.GetLBText(type, text);
+        EXPECT_EQ(std::string(text.GetString()), controlTypeName(type).str()) << type;
+    }
+    host.DestroyWindow();
 }
 
 struct Placed {
