@@ -217,7 +217,8 @@ namespace {
 
 // What a cell shows or is worth: a formula's number goes through the cell's type like
 // a stored number; a text, truth or error result reads as it is. A check box says "1"
-// or "0" whatever computes it: a true or non-zero result ticks it.
+// or "0" whatever computes it: a true or non-zero result ticks it. A combo box holds
+// the text of its item, so a result's text is its item and its value the item's index.
 template <class Read> std::string readCell(const Cell* cell, Read read) {
     if (!cell)
         return std::string();
@@ -228,6 +229,8 @@ template <class Read> std::string readCell(const Cell* cell, Read read) {
     bool numeric = res.kind == CellResult::Kind::Number || res.kind == CellResult::Kind::Bool;
     if (numeric && type.kind() == CellKind::CheckBox)
         return read(type, res.number != 0 ? "1" : "0");
+    if (type.kind() == CellKind::ComboBox && res.kind != CellResult::Kind::Error)
+        return read(type, res.asText());
     if (res.kind == CellResult::Kind::Number)
         return read(type,
                     type.kind() == CellKind::Number ? roundTripText(res.number) : res.asText());

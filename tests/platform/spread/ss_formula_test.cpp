@@ -445,4 +445,23 @@ TEST(SsFormulaTest, CheckBoxComputedByAFormulaReadsOneOrZero) {
     }
 }
 
+TEST(SsFormulaTest, ComboBoxComputedByAFormulaReadsTheIndexOfItsItem) {
+    TestGrid g;
+    SSCELLTYPE type;
+    ASSERT_TRUE(SSSetTypeComboBox(g.grid, &type, 0x100000, "A\tB\t3"));
+    ASSERT_TRUE(SSSetCellType(g.grid, 1, 1, &type));
+    struct Case {
+        const char* formula;
+        const char* value;
+        const char* data;
+    } cases[] = {{"\"B\"", "1", "B"}, {"1+2", "2", "3"}, {"\"x\"", "", "x"},
+                 {"1/0", "#DIV/0!", "#DIV/0!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        ASSERT_TRUE(SSSetFormula(g.grid, 1, 1, c.formula, TRUE));
+        EXPECT_EQ(g.value(1, 1), c.value);
+        EXPECT_EQ(g.data(1, 1), c.data);
+    }
+}
+
 } // namespace
