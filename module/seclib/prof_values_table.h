@@ -86,8 +86,9 @@ public:
     // or columns.
     bool getFromSS(Qnd_Spread& grid);
     // Shows the table in a grid: a row per section under the table name, a column per
-    // column name, the flag column as check boxes, sizes fitted to the texts, no change
-    // marked. False, the grid emptied, for a table without rows.
+    // column name, the flag column as check boxes (ticked for every section that is not
+    // inactive, so that reading the grid back keeps each section's state), sizes fitted
+    // to the texts, no change marked. False, the grid emptied, for a table without rows.
     bool setToSS(Qnd_Spread& grid) const;
     // Hands the table to the section tables in place of the one held under its name
     // (see core/section_tables.h for the form it takes there); the manager's result,
