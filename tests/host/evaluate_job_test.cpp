@@ -99,6 +99,8 @@ TEST(EvaluateJob, ADryRunShowsOldAndNewValuesAndLeavesTheDrawing) {
     EXPECT_EQ(r.output.find("message:"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Step timers:\n  gLoadFile: 2 x, "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("  gCalcChild: 1 x, "), std::string::npos) << r.output;
+    // The child's equations run inside the parent's: both runs are counted.
+    EXPECT_NE(r.output.find("  gCalcCells: 2 x, "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Dry run: " + kDrawing + " was not written."), std::string::npos);
     EXPECT_EQ(fileBytes(kDrawing), before);
 }

@@ -7,22 +7,22 @@
 Qnd_Timer::Qnd_Timer(const char* name) : mName(name) {}
 
 void Qnd_Timer::start() {
-    mStarted = Clock::now();
-    mRunning = true;
+    ++mCount;
+    if (mDepth++ == 0)
+        mStarted = Clock::now();
 }
 
 void Qnd_Timer::end() {
-    if (!mRunning)
+    if (mDepth == 0)
         return;
-    mTotal += Clock::now() - mStarted;
-    ++mCount;
-    mRunning = false;
+    if (--mDepth == 0)
+        mTotal += Clock::now() - mStarted;
 }
 
 void Qnd_Timer::reset() {
     mTotal = {};
     mCount = 0;
-    mRunning = false;
+    mDepth = 0;
 }
 
 double Qnd_Timer::totalSeconds() const {
