@@ -416,9 +416,18 @@ BOOL DestroyWindow(HWND hwnd) {
             owned.push_back(o->handle);
     for (HWND o : owned)
         DestroyWindow(o);
+    // The focused window hears of its loss before anything of the party ends, so an
+    // edit that commits its text on kill-focus still has its window and its parent.
     auto& t = table();
-    if (t.focus && inSubtree(w, t.focus))
-        t.focus = nullptr;
+    if (t.focus && inSubtree(w, t.focus)) {
+        SetFocus(nullptr);
+        // The handler may have ended the window itself, or put the focus back inside.
+        w = find(hwnd);
+        if (!w || w->destroying)
+            return TRUE;
+        if (t.focus && inSubtree(w, t.focus))
+            t.focus = nullptr;
+    }
     if (t.mainWindow == hwnd)
         t.mainWindow = nullptr;
     ++w->depth; // keep the record while its own messages run

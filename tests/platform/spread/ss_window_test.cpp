@@ -318,7 +318,11 @@ TEST(SsWindowTest, GridDestroyedByItsParentInANotificationIsSafe) {
             SSSetActiveCell(other.grid, 2, 2);
         }
         EXPECT_FALSE(IsWindow(other.grid));
-        EXPECT_EQ(log().back(), "data 1,1");
+        // A grid that had the focus (it took it for the edit) hears of its loss
+        // before it ends.
+        Log tail = way == 0 ? Log{"data 1,1"} : Log{"data 1,1", "killfocus 1,1"};
+        ASSERT_GE(log().size(), tail.size());
+        EXPECT_EQ(Log(log().end() - static_cast<std::ptrdiff_t>(tail.size()), log().end()), tail);
     }
 }
 

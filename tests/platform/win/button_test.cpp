@@ -64,7 +64,9 @@ TEST_F(ButtonTest, AClickMovesTheFocusBeforeTheButtonReportsIt) {
     dlg.DoModal();
     std::vector<std::string> expected = {"killfocus 10", commandEntry(kEdit, EN_KILLFOCUS),
                                          "setfocus 16", commandEntry(kPush, BN_CLICKED),
-                                         commandEntry(IDCANCEL, BN_CLICKED)};
+                                         commandEntry(IDCANCEL, BN_CLICKED),
+                                         // the dialog's end takes the focus from the button
+                                         "killfocus 16"};
     EXPECT_EQ(log(), expected);
 }
 
@@ -76,7 +78,9 @@ TEST_F(ButtonTest, AClickOnADisabledButtonGoesToTheDialog) {
         d.key(VK_ESCAPE);
     });
     dlg.DoModal();
-    EXPECT_EQ(log(), std::vector<std::string>{commandEntry(IDCANCEL, BN_CLICKED)});
+    // The edit keeps the focus until the dialog's end takes it.
+    EXPECT_EQ(log(), (std::vector<std::string>{commandEntry(IDCANCEL, BN_CLICKED), "killfocus 10",
+                                               commandEntry(kEdit, EN_KILLFOCUS)}));
     EXPECT_TRUE(user.unexpected().empty());
 }
 

@@ -273,6 +273,8 @@ TEST_F(ComboBoxTest, FocusNotificationsComeFromTheComboNotItsEdit) {
                          commandEntry(kList, CBN_KILLFOCUS), commandEntry(kDrop, CBN_SETFOCUS),
                          commandEntry(kDrop, CBN_KILLFOCUS), commandEntry(kSorted, CBN_SETFOCUS),
                          commandEntry(IDCANCEL, BN_CLICKED),
+                         // the dialog's end takes the focus from the sorted combo
+                         commandEntry(kSorted, CBN_KILLFOCUS),
                          // the focus goes back to the fixture's modeless dialog
                          commandEntry(kList, CBN_SETFOCUS)}));
 }

@@ -241,6 +241,101 @@ TEST_F(WindowTableTest, FocusMovesWithKillBeforeSetAndSkipsDisabledWindows) {
     EXPECT_FALSE(IsWindowEnabled(off));
 }
 
+// Wherever the focus sits in the party being destroyed, its window hears of the loss
+// (with no successor) before any window of the party is told of its end.
+TEST_F(WindowTableTest, DestroyingTheFocusedPartyTakesTheFocusFirst) {
+    struct Case {
+        int focusedId; // 1 the destroyed window, 2 its child, 3 a grandchild
+        const char* expectedKill;
+    };
+    for (const Case& c : {Case{1, "killfocus 1 other none"}, Case{2, "killfocus 2 other none"},
+                          Case{3, "killfocus 3 other none"}}) {
+        SCOPED_TRACE(c.focusedId);
+        HWND a = child(top, 1);
+        HWND b = child(a, 2);
+        HWND g = child(b, 3);
+        HWND focused = c.focusedId == 1 ? a : c.focusedId == 2 ? b : g;
+        SetFocus(focused);
+        log().clear();
+        DestroyWindow(a);
+        EXPECT_EQ(log(), (std::vector<std::string>{c.expectedKill, "destroy 1", "destroy 2",
+                                                   "destroy 3", "ncdestroy 3", "ncdestroy 2",
+                                                   "ncdestroy 1"}));
+        EXPECT_EQ(GetFocus(), nullptr);
+    }
+}
+
+TEST_F(WindowTableTest, DestroyingASiblingOfTheFocusLeavesTheFocusAlone) {
+    HWND a = child(top, 1), b = child(top, 2);
+    SetFocus(b);
+    log().clear();
+    DestroyWindow(a);
+    EXPECT_EQ(log(), (std::vector<std::string>{"destroy 1", "ncdestroy 1"}));
+    EXPECT_EQ(GetFocus(), b);
+}
+
+// A parent that commits its edit's text when the edit loses the focus, as a form
+// does; destroying the parent must not lose what was typed.
+std::string gCommitted;
+LRESULT committingProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_COMMAND && HIWORD(w) == EN_KILLFOCUS) {
+        char text[32] = "";
+        GetWindowText((HWND)l, text, sizeof text);
+        gCommitted = text;
+        log().push_back("commit " + gCommitted);
+    }
+    return loggingProc(h, msg, w, l);
+}
+
+TEST_F(WindowTableTest, AnEditCommitsOnKillFocusBeforeItsParentEnds) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = committingProc;
+    wc.lpszClassName = "QndCommitting";
+    if (!GetClassInfo(nullptr, wc.lpszClassName, nullptr)) {
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+    HWND form = CreateWindowEx(0, "QndCommitting", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 50, top,
+                               reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    HWND edit = CreateWindowEx(0, "Edit", "typed", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, form,
+                               reinterpret_cast<HMENU>(2), nullptr, nullptr);
+    SetFocus(edit);
+    gCommitted.clear();
+    log().clear();
+    DestroyWindow(form);
+    EXPECT_EQ(gCommitted, "typed");
+    ASSERT_GE(log().size(), 3u);
+    EXPECT_EQ(log()[0], "commit typed");
+    EXPECT_EQ(log()[1], "command 2");
+    EXPECT_EQ(log()[2], "destroy 1");
+}
+
+// A window that ends itself when it loses the focus; destroying it from outside
+// then finds it already gone and does no second round of messages.
+LRESULT endsOnKillFocusProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    LRESULT r = loggingProc(h, msg, w, l);
+    if (msg == WM_KILLFOCUS)
+        DestroyWindow(h);
+    return r;
+}
+
+TEST_F(WindowTableTest, AWindowThatEndsItselfOnKillFocusIsDestroyedOnce) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = endsOnKillFocusProc;
+    wc.lpszClassName = "QndEndsOnKillFocus";
+    if (!GetClassInfo(nullptr, wc.lpszClassName, nullptr)) {
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+    HWND w = CreateWindowEx(0, "QndEndsOnKillFocus", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, top,
+                            reinterpret_cast<HMENU>(5), nullptr, nullptr);
+    SetFocus(w);
+    log().clear();
+    EXPECT_TRUE(DestroyWindow(w));
+    EXPECT_EQ(log(), (std::vector<std::string>{"killfocus 5 other none", "destroy 5",
+                                               "ncdestroy 5"}));
+    EXPECT_FALSE(IsWindow(w));
+    EXPECT_EQ(GetFocus(), nullptr);
+}
+
 // The LONG forms cannot carry an address: they refuse the values that are addresses,
 // so a truncated procedure is never installed; the Ptr forms and the other values work.
 TEST_F(WindowTableTest, TheLongFormsRefuseValuesThatAreAddresses) {
