@@ -7,6 +7,7 @@
 #include "frame/standards_launchers.h"
 #include "standards/dlg_standards_data.h"
 #include "standards/equations.h"
+#include "standards/evaluation_timers.h"
 #include "standards/mapping_file.h"
 #include "standards/standards_ss.h"
 #include "standards/value_records.h"
@@ -115,7 +116,10 @@ Acad::ErrorStatus callChild(TsStandardsSS& sheet, Qnd_String& expression,
     child.file = file;
     child.genVarNames = sheet.genVarNames;
     child.genVarValues = sheet.genVarValues;
-    if (!StartDlgStandardsSS(child))
+    const bool evaluated = StartDlgStandardsSS(child);
+    // The child's failure fails this equation, not the standard that called it.
+    forgetFailedEvaluationStep();
+    if (!evaluated)
         return Acad::eInvalidInput;
 
     for (int i = 0; i < child.varCells.length(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "res/dlg_standards_host_res.h"
 #include "standards/call_child.h"
+#include "standards/evaluation_timers.h"
 #include "standards/profiling_timers.h"
 #include "standards/sheet_evaluation.h"
 
@@ -14,10 +15,11 @@ BOOL DlgStandardsHost::OnInitDialog() {
 }
 
 Acad::ErrorStatus DlgStandardsHost::evaluateStandard() {
-    gLoadFile.start();
+    forgetFailedEvaluationStep();
+    TsEvaluationStep load(gLoadFile);
     if (sheet.loadFile(record.file) != Acad::eOk)
         return Acad::eInvalidInput;
-    gLoadFile.end();
+    load.end();
 
     TsEvaluationLink link(sheet.file);
     if (record.mode == 0) {

@@ -9,6 +9,7 @@
 #include "spread/grid_window.h"
 #include "standards/call_child.h"
 #include "standards/custom_functions.h"
+#include "standards/evaluation_timers.h"
 #include "standards/profiling_timers.h"
 #include "standards/standards_ss.h"
 #include "win/message_box.h"
@@ -75,15 +76,15 @@ int functionIndex(const Qnd_String& name) {
 }
 
 Acad::ErrorStatus calcCells(TsStandardsSS& sheet) {
-    gRegisterFuntions.start();
+    Qnd_ScopedTimer functions(gRegisterFuntions);
     registerFunctions(sheet);
-    gRegisterFuntions.end();
+    functions.end();
 
-    gFindDuplicates.start();
+    Qnd_ScopedTimer duplicates(gFindDuplicates);
     dropDuplicates(sheet);
-    gFindDuplicates.end();
+    duplicates.end();
 
-    gCalcCells.start();
+    TsEvaluationStep cells(gCalcCells);
     int starts[kSheetSectionCount];
     int ends[kSheetSectionCount];
     sheet.findSectionMarkers(starts, ends);
@@ -95,7 +96,7 @@ Acad::ErrorStatus calcCells(TsStandardsSS& sheet) {
         for (int column = 1; column <= columns; ++column)
             calcCell(sheet, column, row);
     }
-    gCalcCells.end();
+    cells.end();
     return Acad::eOk;
 }
 
@@ -104,46 +105,45 @@ Acad::ErrorStatus calcCell(TsStandardsSS& sheet, const int& column, const int& r
     if (!sheet.getCellText(column, row, text, kSpreadValue) || text.isEmpty())
         return Acad::eInvalidInput;
 
-    gCalcCellSplitSymbol.start();
+    Qnd_ScopedTimer split(gCalcCellSplitSymbol);
     Qnd_String name;
     Qnd_String expression;
     bool equation = splitStringAtSymbol(text, "=", name, expression, true);
     if (!equation)
         expression = text;
-    gCalcCellSplitSymbol.end();
+    split.end();
 
-    gCalcCellFindVarCell.start();
+    Qnd_ScopedTimer varCell(gCalcCellFindVarCell);
     int index = -1;
     if (equation && sheet.varCells().findVarCell(name, index) != Acad::eOk)
         equation = false;
-    gCalcCellFindVarCell.end();
+    varCell.end();
 
-    gCalcCellFindFunctions.start();
+    Qnd_ScopedTimer functions(gCalcCellFindFunctions);
     Qnd_String function = containedFunction(expression);
     if (function.isEmpty() && !equation) {
         showEquationError(sheet.file, row, name, expression);
         return Acad::eInvalidInput;
     }
-    gCalcCellFindFunctions.end();
+    functions.end();
 
     if (!function.isEmpty()) {
-        gCalcCellCalcNativeFunctions.start();
+        Qnd_ScopedTimer native(gCalcCellCalcNativeFunctions);
         if (callChild(sheet, expression, function) != Acad::eOk) {
             showEquationError(sheet.file, row, name, expression);
             return Acad::eInvalidInput;
         }
-        gCalcCellCalcNativeFunctions.end();
         return Acad::eOk;
     }
 
-    gCalcCellCalcFunctionsPrepare.start();
+    Qnd_ScopedTimer prepare(gCalcCellCalcFunctionsPrepare);
     TsVarCell& cell = sheet.varCells()[index];
     if (cell.valueType == kTsString)
         sheet.setEditCell(column, row);
     else
         sheet.setNumberCell(column, row, kEquationDecimals, false);
     replaceVarNames(sheet, expression);
-    gCalcCellCalcFunctionsPrepare.end();
+    prepare.end();
 
     if (!sheet.SetFormula(column, row, expression.c_str(), TRUE)) {
         showEquationError(sheet.file, row, name, expression);
@@ -161,14 +161,14 @@ Acad::ErrorStatus calcCell(TsStandardsSS& sheet, const int& column, const int& r
 }
 
 Acad::ErrorStatus replaceVarNames(TsStandardsSS& sheet, Qnd_String& expression) {
-    gCalcCellGetVarNames.start();
+    Qnd_ScopedTimer varNames(gCalcCellGetVarNames);
     const TsVarCells& cells = sheet.varCells();
     Qnd_StringArray names;
     for (int i = 0; i < cells.length(); ++i)
         names.append(cells[i].name);
-    gCalcCellGetVarNames.end();
+    varNames.end();
 
-    gCalcCellGetVarCoords.start();
+    Qnd_ScopedTimer coords(gCalcCellGetVarCoords);
     Qnd_StringArray found;
     Qnd_StringArray addresses;
     for (const Qnd_String& name : names) {
@@ -178,11 +178,10 @@ Acad::ErrorStatus replaceVarNames(TsStandardsSS& sheet, Qnd_String& expression) 
             addresses.append(address);
         }
     }
-    gCalcCellGetVarCoords.end();
+    coords.end();
 
-    gCalcCellReplaceVariables.start();
+    Qnd_ScopedTimer replace(gCalcCellReplaceVariables);
     replaceWholeWords(expression, found, addresses, false);
-    gCalcCellReplaceVariables.end();
     return Acad::eOk;
 }
 

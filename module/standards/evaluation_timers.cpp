@@ -32,8 +32,8 @@ Qnd_Timer* const kTimers[] = {
     &gSetToMacro,
 };
 
-// Steps that fail an evaluation, innermost first. The steps of single equations are
-// not among them: a failed equation does not fail the evaluation.
+// Steps that fail an evaluation. The steps of single equations are not among them: a
+// failed equation does not fail the evaluation.
 const struct {
     Qnd_Timer* timer;
     const char* reason;
@@ -48,6 +48,9 @@ const struct {
     {&gCalcMain, "the outputs could not be read from the sheet"},
 };
 
+// The first step to fail since the evaluation began; steps unwind innermost first.
+const Qnd_Timer* gFailedStep = nullptr;
+
 } // namespace
 
 std::span<Qnd_Timer* const> evaluationTimers() {
@@ -57,12 +60,24 @@ std::span<Qnd_Timer* const> evaluationTimers() {
 void resetEvaluationTimers() {
     for (Qnd_Timer* timer : kTimers)
         timer->reset();
+    forgetFailedEvaluationStep();
 }
 
 Qnd_String failedEvaluationStep() {
     for (const auto& failure : kFailures) {
-        if (failure.timer->isRunning())
+        if (failure.timer == gFailedStep)
             return failure.reason;
     }
     return Qnd_String();
+}
+
+void forgetFailedEvaluationStep() {
+    gFailedStep = nullptr;
+}
+
+TsEvaluationStep::TsEvaluationStep(Qnd_Timer& timer) : mTimer(timer), mRun(timer) {}
+
+TsEvaluationStep::~TsEvaluationStep() {
+    if (mRun.isRunning() && !gFailedStep)
+        gFailedStep = &mTimer;
 }

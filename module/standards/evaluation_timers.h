@@ -9,6 +9,27 @@
 // Every step timer, in the order the steps first run.
 std::span<Qnd_Timer* const> evaluationTimers();
 void resetEvaluationTimers();
-// What failed, in a person's words, read from the step timers left running by a failed
-// evaluation (the innermost step that tells most); the empty text when none is running.
+// What failed, in a person's words: the step the last evaluation stopped at (the
+// innermost step that tells most); the empty text when no step failed. Resetting the
+// timers forgets it.
 Qnd_String failedEvaluationStep();
+// An evaluation begins, or a child's failure has been taken by the equation that called
+// it: the steps failed so far are no reason for what follows.
+void forgetFailedEvaluationStep();
+
+// One step of an evaluation, timed for the lifetime of the object. A step left without
+// end() returned early and failed: its timer is ended all the same, so that no timer is
+// left running, and it is the step failedEvaluationStep() names unless a step inside it
+// failed first.
+class TsEvaluationStep {
+public:
+    explicit TsEvaluationStep(Qnd_Timer& timer);
+    ~TsEvaluationStep();
+    TsEvaluationStep(const TsEvaluationStep&) = delete;
+    TsEvaluationStep& operator=(const TsEvaluationStep&) = delete;
+    void end() { mRun.end(); }
+
+private:
+    Qnd_Timer& mTimer;
+    Qnd_ScopedTimer mRun;
+};

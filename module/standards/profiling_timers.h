@@ -1,8 +1,8 @@
 #pragma once
 // The profiling timers of a standards evaluation: one for every step, started before and
-// ended after it. A step that fails returns at once and leaves its timer running, so a
-// running timer after an evaluation names the step that failed. Nothing in the module
-// reads them; they are exported for whoever profiles an evaluation.
+// ended after it, also when the step fails (standards/evaluation_timers.h keeps which
+// step that was). Nothing in the module reads them; they are exported for whoever
+// profiles an evaluation.
 #include "core/qnd_timer.h"
 #include "frame/export.h"
 

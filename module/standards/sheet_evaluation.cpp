@@ -2,6 +2,7 @@
 
 #include "standards/dlg_standards_data.h"
 #include "standards/equations.h"
+#include "standards/evaluation_timers.h"
 #include "standards/profiling_timers.h"
 #include "standards/standards_ss.h"
 
@@ -38,14 +39,13 @@ int positionOf(const std::vector<ArgumentPosition>& positions, const TsVarCell& 
 } // namespace
 
 Acad::ErrorStatus calcMain(TsStandardsSS& sheet, TsDlgStandardsData& data) {
-    gCalcMain.start();
+    TsEvaluationStep calc(gCalcMain);
     if (calcCells(sheet) != Acad::eOk || sheet.varCells().getValuesFromSS(sheet) != Acad::eOk)
         return Acad::eInvalidInput;
-    gCalcMain.end();
+    calc.end();
 
-    gSetToMacro.start();
+    Qnd_ScopedTimer toMacro(gSetToMacro);
     sheet.varCells().setToMacro(data);
-    gSetToMacro.end();
     return Acad::eOk;
 }
 
@@ -53,12 +53,12 @@ Acad::ErrorStatus calcChild(TsStandardsSS& sheet, TsVarCells& arguments) {
     TsVarCells& cells = sheet.varCells();
     const std::vector<ArgumentPosition> positions = argumentPositions(cells);
 
-    gCalcChild.start();
+    Qnd_ScopedTimer calc(gCalcChild);
     if (calcCells(sheet) != Acad::eOk)
         return Acad::eInvalidInput;
-    gCalcChild.end();
+    calc.end();
 
-    gSetToVars.start();
+    TsEvaluationStep toArguments(gSetToVars);
     for (int i = 0; i < cells.length(); ++i) {
         const TsVarCell& cell = cells[i];
         if (!cell.isOutput())
@@ -68,6 +68,6 @@ Acad::ErrorStatus calcChild(TsStandardsSS& sheet, TsVarCells& arguments) {
             return Acad::eInvalidInput;
         arguments[position].value = cell.value;
     }
-    gSetToVars.end();
+    toArguments.end();
     return Acad::eOk;
 }

@@ -3,6 +3,7 @@
 #include "core/whole_words.h"
 #include "frame/file_functions.h"
 #include "standards/dlg_standards_data.h"
+#include "standards/evaluation_timers.h"
 #include "standards/mapping_file.h"
 #include "standards/profiling_timers.h"
 
@@ -98,31 +99,30 @@ Acad::ErrorStatus TsStandardsSS::initSSForInput(TsDlgStandardsData& data) {
     if (!data.dbMacro || !data.transaction)
         return Acad::eInvalidInput;
 
-    gInitSSForInput.start();
+    TsEvaluationStep input(gInitSSForInput);
     genVarNames = data.genVarNames;
     genVarValues = data.genVarValues;
     if (initVarCells() != Acad::eOk)
         return Acad::eInvalidInput;
-    gInitSSForInput.end();
+    input.end();
 
-    gSSSGetFromMacro.start();
+    TsEvaluationStep fromMacro(gSSSGetFromMacro);
     if (mVarCells.getFromMacro(data) != Acad::eOk)
         return Acad::eInvalidInput;
-    gSSSGetFromMacro.end();
+    fromMacro.end();
 
-    gSetMacroValuelsToSS.start();
+    TsEvaluationStep toSheet(gSetMacroValuelsToSS);
     if (mVarCells.setValuesToSS(*this) != Acad::eOk)
         return Acad::eInvalidInput;
-    gSetMacroValuelsToSS.end();
+    toSheet.end();
 
-    gSSSreplaceGenVars.start();
+    Qnd_ScopedTimer genVars(gSSSreplaceGenVars);
     replaceGenVars();
-    gSSSreplaceGenVars.end();
     return Acad::eOk;
 }
 
 Acad::ErrorStatus TsStandardsSS::getFromVars(TsDlgStandardsData& data) {
-    gGetFromVars.start();
+    TsEvaluationStep step(gGetFromVars);
     genVarNames = data.genVarNames;
     genVarValues = data.genVarValues;
     // A child without "Input" or "Output" could give its caller nothing back, and the
@@ -150,6 +150,6 @@ Acad::ErrorStatus TsStandardsSS::getFromVars(TsDlgStandardsData& data) {
             return Acad::eInvalidInput;
     }
     replaceGenVars();
-    gGetFromVars.end();
+    step.end();
     return Acad::eOk;
 }

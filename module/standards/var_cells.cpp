@@ -25,26 +25,22 @@ Acad::ErrorStatus TsVarCells::findVarCell(const Qnd_String& name, int& index) co
 }
 
 Acad::ErrorStatus TsVarCells::getFromMacro(TsDlgStandardsData& data) {
-    gInitMapping.start();
+    Qnd_ScopedTimer mapping(gInitMapping);
     // The list lives in a pooled sheet between evaluations: bindings an earlier
     // evaluation read would otherwise serve one whose own mapping cannot be found.
     mMapping = TsSSMapping();
     if (!data.moduleGroup.isEmpty()) {
-        if (mMapping.initFromModuleGroup(data.moduleGroup) != Acad::eOk) {
-            gInitMapping.end();
+        if (mMapping.initFromModuleGroup(data.moduleGroup) != Acad::eOk)
             return Acad::eOk;
-        }
     } else if (data.dbMacro) {
-        if (mMapping.initFromMacro(data) != Acad::eOk) {
-            gInitMapping.end();
+        if (mMapping.initFromMacro(data) != Acad::eOk)
             return Acad::eOk;
-        }
     } else {
         return Acad::eInvalidInput;
     }
-    gInitMapping.end();
+    mapping.end();
 
-    gInitFromMacro.start();
+    Qnd_ScopedTimer values(gInitFromMacro);
     for (int i = 0; i < mCells.length(); ++i) {
         TsVarCell& cell = mCells[i];
         if (cell.isLocal())
@@ -52,7 +48,6 @@ Acad::ErrorStatus TsVarCells::getFromMacro(TsDlgStandardsData& data) {
         else if (cell.setValueFromMacro(mMapping, data) != Acad::eOk)
             showVariableError(data.file, cell.isInput(), cell.name);
     }
-    gInitFromMacro.end();
     return Acad::eOk;
 }
 

@@ -7,6 +7,8 @@
 #include "frame/standards_launchers.h"
 #include "res/dlg_standards_host_res.h"
 #include "standards/dlg_standards_host.h"
+#include "standards/evaluation_timers.h"
+#include "standards/profiling_timers.h"
 #include "standards/mapping_file.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +197,30 @@ TEST(FindChildFile, LooksBesideTheSheetThenInTheStandardsFolders) {
     }
     EXPECT_EQ(findChildFile(sheet, "Nowhere.tss"), Qnd_String("Nowhere.tss"));
     EXPECT_EQ(findChildFile(sheet, "\\A.tss"), getStandardsFolder() + "Plates\\A.tss");
+}
+
+// A child that fails ends its steps' timers all the same, and its failure is the calling
+// equation's: the next evaluation that fails (the macro launches do not reset the
+// timers) is told by its own step, not by the child's.
+TEST_F(ChildCalls, AFailedChildLeavesNoTimerRunningAndNoReasonBehind) {
+    library.write("Childs/NoCalc.tss",
+                  sheetFile({{"Input"}, {"Double Base"}, {"Output"}, {"Double Width"}}));
+    resetEvaluationTimers();
+    const std::vector<std::string> boxes =
+        evaluate(parentWith("W = CallChild(\"NoCalc.tss\", H, W)"));
+    EXPECT_EQ(boxes.size(), 1u); // the failed equation
+    for (const Qnd_Timer* timer : evaluationTimers())
+        EXPECT_FALSE(timer->isRunning()) << timer->name().str();
+    EXPECT_EQ(gLoadFile.count(), 2);
+    EXPECT_EQ(gCalcCells.count(), 2);
+    EXPECT_EQ(failedEvaluationStep(), "");
+
+    library.write("Plates/EndPlate.tss", sheetFile({{"Input"}, {"Double H"}, {"Calc"}}));
+    TsDlgStandardsData data = plate->record("Plates");
+    EXPECT_FALSE(StartDlgStandardsSS(data));
+    EXPECT_EQ(failedEvaluationStep(), "the standard lacks an \"Input\" or \"Output\" section");
+    for (const Qnd_Timer* timer : evaluationTimers())
+        EXPECT_FALSE(timer->isRunning()) << timer->name().str();
 }
 
 } // namespace

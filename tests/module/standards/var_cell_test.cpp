@@ -175,7 +175,8 @@ TEST(TsVarCells, AMissingMappingReadsNothingAndIsNoFailure) {
 
     TsDlgStandardsData neither;
     EXPECT_EQ(cells.getFromMacro(neither), Acad::eInvalidInput);
-    EXPECT_TRUE(gInitMapping.isRunning()); // names the step that failed
+    EXPECT_FALSE(gInitMapping.isRunning()); // ended on the failing path as well
+    EXPECT_GT(gInitMapping.count(), 0);
     gInitMapping.reset();
 }
 
