@@ -8,15 +8,13 @@
 
 namespace {
 
-// BMP files larger than this are refused unread.
-constexpr std::streamoff kMaxFileSize = std::streamoff(1) << 28;
-
+// The size is asked before anything is read, so an oversized file costs no memory.
 bool readFile(const char* path, std::vector<unsigned char>& bytes) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return false;
     std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileSize)
+    if (size < 0 || size > win::kMaxBmpFileSize)
         return false;
     bytes.resize(static_cast<size_t>(size));
     in.seekg(0);

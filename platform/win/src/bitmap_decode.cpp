@@ -52,7 +52,7 @@ bool plausible(const BmpHeader& h, size_t size) {
         return false;
     long rows = h.height < 0 ? -h.height : h.height;
     if (h.width <= 0 || rows == 0 || h.width > 32767 || rows > 32767 ||
-        static_cast<long long>(h.width) * rows > (1LL << 26))
+        static_cast<long long>(h.width) * rows > win::kMaxBmpPixels)
         return false;
     unsigned long long stride = (static_cast<unsigned long long>(h.width) * d + 31) / 32 * 4;
     return h.dataOffset <= size && stride * rows <= size - h.dataOffset;

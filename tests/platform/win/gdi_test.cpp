@@ -1,12 +1,15 @@
 #include "win/gdi.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "win/module_state.h"
@@ -181,6 +184,29 @@ TEST(Bitmap, BytesOrFilesThatDoNotDecodeGiveNothing) {
         EXPECT_EQ(LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr) << path;
     EXPECT_EQ(LoadImage(nullptr, kCheckBox, IMAGE_ICON, 0, 0, LR_LOADFROMFILE), nullptr);
     EXPECT_EQ(win::gdiObjectCount(), before);
+}
+
+// A picture that would decode, followed by a hole that takes the file past the bound:
+// the file is refused by its size alone, before a byte of it is read. The hole is
+// sparse, so the test writes only the picture.
+TEST(Bitmap, AFileLargerThanTheBoundIsRefusedUnread) {
+    std::string path = ::testing::TempDir() + "qnd_bitmap_XXXXXX";
+    int fd = mkstemp(path.data());
+    ASSERT_GE(fd, 0);
+    auto bytes = makeBmp(2, 3, 24, {}, [](int, int) { return RGB(255, 255, 255); });
+    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    const size_t before = win::gdiObjectCount();
+    HANDLE fits = LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    EXPECT_NE(fits, nullptr) << "the picture alone loads";
+    DeleteObject(fits);
+    for (long long size : {win::kMaxBmpFileSize + 1, 1LL << 32}) {
+        ASSERT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);
+        EXPECT_EQ(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr)
+            << size;
+    }
+    EXPECT_EQ(win::gdiObjectCount(), before);
+    close(fd);
+    unlink(path.c_str());
 }
 
 class BitmapResources : public ::testing::Test {

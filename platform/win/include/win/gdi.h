@@ -185,6 +185,12 @@ private:
     std::vector<COLORREF> pixels_;
 };
 
+// decodeBmp refuses pictures of more pixels than this.
+constexpr long long kMaxBmpPixels = 1LL << 26;
+// LoadImage refuses, unread, a bitmap file larger than the largest picture the decoder
+// takes (32 bits a pixel) with room for its headers and palette.
+constexpr long long kMaxBmpFileSize = kMaxBmpPixels * 4 + 65536;
+
 // Decodes the bytes of a BMP file (1, 4, 8, 16, 24 or 32 bits per pixel, not
 // compressed); false, out unchanged, for bytes that are no complete BMP.
 bool decodeBmp(const unsigned char* bytes, size_t size, BitmapPixels& out);
