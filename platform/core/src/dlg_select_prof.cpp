@@ -7,20 +7,6 @@
 
 namespace {
 
-win::DialogItemTemplate control(UINT id, const char* className, const char* text, short x, short y,
-                                short cx, short cy, DWORD style) {
-    win::DialogItemTemplate item;
-    item.id = id;
-    item.className = className;
-    item.text = text;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    return item;
-}
-
 // The chooser's template lives with the core library, so it is registered under the
 // application on first use: it is found whichever module's resources are current.
 void registerTemplate() {
@@ -33,13 +19,14 @@ void registerTemplate() {
     t.cy = 170;
     t.style = DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
     t.caption = "Select section";
+    constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
     t.items = {
-        control(IDC_SELECT_PROF_TABLES, "ComboBox", "", 7, 7, 166, 100,
-                WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST),
-        control(IDC_SELECT_PROF_SECTIONS, "ListBox", "", 7, 25, 166, 118,
-                WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOTIFY),
-        control(IDOK, "Button", "OK", 69, 149, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON),
-        control(IDCANCEL, "Button", "Cancel", 123, 149, 50, 14, WS_TABSTOP),
+        {IDC_SELECT_PROF_TABLES, "ComboBox", "", 7, 7, 166, 100,
+         kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
+        {IDC_SELECT_PROF_SECTIONS, "ListBox", "", 7, 25, 166, 118,
+         kChild | WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOTIFY},
+        {IDOK, "Button", "OK", 69, 149, 50, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},
+        {IDCANCEL, "Button", "Cancel", 123, 149, 50, 14, kChild | WS_TABSTOP},
     };
     win::registerDialogTemplate(nullptr, t);
     registered = true;
