@@ -91,8 +91,9 @@ TEST(HostTest, BadUsageIsExplainedWithExitCodeTwo) {
         HostRun r = run(binFolder() / "qndhost", c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
-        if (c.exitCode == 2 && std::string(c.args).find("folder") == std::string::npos)
+        if (c.exitCode == 2 && std::string(c.args).find("folder") == std::string::npos) {
             EXPECT_NE(r.output.find("usage: qndhost"), std::string::npos) << c.args;
+        }
     }
 }
 

@@ -264,8 +264,9 @@ TEST(SheetFile, EveryDamagedFileLeavesTheSheetAsItWas) {
             std::string damaged = file;
             damaged[n] = ch;
             Sheet probe = sheet;
-            if (!probe.load(damaged))
+            if (!probe.load(damaged)) {
                 ASSERT_EQ(saved(probe), before) << "byte " << n;
+            }
         }
     }
     EXPECT_TRUE(sheet.load(file));

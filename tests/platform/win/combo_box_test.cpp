@@ -195,8 +195,9 @@ TEST_F(ComboBoxTest, KeysChooseEntriesAndTellOnlyAChange) {
         bool told = std::count(log().begin(), log().end(), commandEntry(c.id, CBN_SELCHANGE)) == 1;
         bool typedIntoTheEdit = c.id == kDrop && c.key == 'B'; // an edit change, no choice
         EXPECT_EQ(told, c.selection != c.start && !typedIntoTheEdit) << what;
-        if (c.id == kDrop && c.key == VK_DOWN)
+        if (c.id == kDrop && c.key == VK_DOWN) {
             EXPECT_EQ(d.text(kDrop), "beam plate") << "the edit shows the entry chosen";
+        }
     }
     EXPECT_TRUE(user.unexpected().empty());
 }

@@ -48,8 +48,9 @@ TEST(ValueTest, TextIsANumberOnlyWhenWhollyOne)
     for (const auto& c : cases) {
         double n = 0;
         EXPECT_EQ(textToNumber(c.text, n), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_DOUBLE_EQ(n, c.n) << c.text;
+        }
     }
 }
 
