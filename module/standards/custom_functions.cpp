@@ -192,38 +192,36 @@ bool toNumber(SS_VALUE* result, SS_VALUE* args, short count) {
     return true;
 }
 
-bool isNull(SS_VALUE* result, SS_VALUE* args, short count) {
+// ISNULL and ISPOSITIVE answer 1 or 0 by the kind of their one argument: an error
+// value, a number or a text.
+bool testByKind(SS_VALUE* result, SS_VALUE* args, short count, double onError,
+                bool (*onNumber)(double), bool (*onText)(const Qnd_String&)) {
     setErrorResult(*result);
     if (count < 1)
         return false;
     double number = 0;
     Qnd_String text;
     if (argIsError(args[0]))
-        setNumberResult(*result, 1);
+        setNumberResult(*result, onError);
     else if (argNumber(args[0], number))
-        setNumberResult(*result, number == 0 ? 1 : 0);
+        setNumberResult(*result, onNumber(number) ? 1 : 0);
     else if (argText(args[0], text))
-        setNumberResult(*result, text.isEmpty() ? 1 : 0);
+        setNumberResult(*result, onText(text) ? 1 : 0);
     else
         return false;
     return true;
 }
 
+bool isNull(SS_VALUE* result, SS_VALUE* args, short count) {
+    return testByKind(
+        result, args, count, 1, [](double n) { return n == 0; },
+        [](const Qnd_String& t) { return t.isEmpty(); });
+}
+
 bool isPositive(SS_VALUE* result, SS_VALUE* args, short count) {
-    setErrorResult(*result);
-    if (count < 1)
-        return false;
-    double number = 0;
-    Qnd_String text;
-    if (argIsError(args[0]))
-        setNumberResult(*result, 0);
-    else if (argNumber(args[0], number))
-        setNumberResult(*result, number > 0 ? 1 : 0);
-    else if (argText(args[0], text))
-        setNumberResult(*result, !text.isEmpty() && std::atof(text.c_str()) > 0 ? 1 : 0);
-    else
-        return false;
-    return true;
+    return testByKind(
+        result, args, count, 0, [](double n) { return n > 0; },
+        [](const Qnd_String& t) { return !t.isEmpty() && std::atof(t.c_str()) > 0; });
 }
 
 const TsCustomFunction kFunctions[] = {
