@@ -1,21 +1,15 @@
 #include "grid/grid_strings.h"
 
-#include <cctype>
+#include "core/char_case.h"
+
 #include <cmath>
 #include <cstring>
 
 bool equalStr(const char* a, const char* b, bool exact) {
     a = a ? a : "";
     b = b ? b : "";
-    size_t length = std::strlen(a);
-    if (length != std::strlen(b))
-        return false;
-    for (size_t i = 0; i < length; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (exact ? x != y : std::toupper(x) != std::toupper(y))
-            return false;
-    }
-    return true;
+    const size_t length = std::strlen(a);
+    return length == std::strlen(b) && qnd::bytesEqual(a, b, length, exact);
 }
 
 CString intToStr(int value) {
