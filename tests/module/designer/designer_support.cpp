@@ -8,6 +8,7 @@
 
 #include "core/native_path.h"
 #include "core/qnd_settings.h"
+#include "spread/picture.h"
 #include "win/resources.h"
 
 namespace designer_test {
@@ -15,15 +16,6 @@ namespace designer_test {
 namespace {
 
 const char* kRoot = "Dialog Templates/Dialog Design/";
-
-void put16(std::string& s, unsigned v) {
-    s += static_cast<char>(v & 0xFF);
-    s += static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& s, unsigned v) {
-    put16(s, v & 0xFFFF);
-    put16(s, v >> 16);
-}
 
 } // namespace
 
@@ -66,35 +58,7 @@ bool TempLibrary::exists(const std::string& relative) const {
 }
 
 std::string bmpBytes(const win::BitmapPixels& pixels) {
-    const unsigned w = (unsigned)pixels.width(), h = (unsigned)pixels.height();
-    const unsigned row = (w * 3 + 3) & ~3u;
-    std::string s = "BM";
-    put32(s, 54 + row * h);
-    put32(s, 0);
-    put32(s, 54);
-    put32(s, 40);
-    put32(s, w);
-    put32(s, h);
-    put16(s, 1);
-    put16(s, 24);
-    put32(s, 0);
-    put32(s, row * h);
-    put32(s, 2835);
-    put32(s, 2835);
-    put32(s, 0);
-    put32(s, 0);
-    for (int y = (int)h - 1; y >= 0; --y) { // bottom-up rows
-        std::string line;
-        for (unsigned x = 0; x < w; ++x) {
-            COLORREF c = pixels.at((int)x, y);
-            line += static_cast<char>(GetBValue(c));
-            line += static_cast<char>(GetGValue(c));
-            line += static_cast<char>(GetRValue(c));
-        }
-        line.resize(row, '\0');
-        s += line;
-    }
-    return s;
+    return spread::encodeBmp(pixels);
 }
 
 HostDialog::HostDialog() : CDialog(kHostDialog) {

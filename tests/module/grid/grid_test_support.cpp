@@ -8,6 +8,7 @@
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
 #include "res/dlg_string_table_res.h"
+#include "spread/picture.h"
 #include "spread/ss.h"
 
 #include <cstdint>
@@ -70,30 +71,7 @@ void TempFolder::setTime(const std::string& relative, long seconds) const {
 }
 
 std::string bitmapFile(int width, int height) {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    const std::uint32_t pixels = static_cast<std::uint32_t>(stride * height);
-    std::string bytes;
-    auto put = [&](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    bytes += "BM";
-    put(54 + pixels, 4);
-    put(0, 4);
-    put(54, 4);
-    put(40, 4);
-    put(static_cast<std::uint32_t>(width), 4);
-    put(static_cast<std::uint32_t>(height), 4);
-    put(1, 2);
-    put(24, 2);
-    put(0, 4);
-    put(pixels, 4);
-    put(2835, 4);
-    put(2835, 4);
-    put(0, 4);
-    put(0, 4);
-    bytes.append(pixels, '\x40');
-    return bytes;
+    return spread::encodeBmp(win::BitmapPixels(width, height, 24, RGB(0x40, 0x40, 0x40)));
 }
 
 ParentWindow::ParentWindow() {
