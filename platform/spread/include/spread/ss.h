@@ -12,9 +12,9 @@
 // terminator and return its length; the caller sizes the buffer from the ...Len
 // function first.
 //
-// File names (SSLoadFromFile, SSSaveToFile, SSSetTypePicture) are in module form
-// (backslashes, a drive prefix standing for the root) and are mapped to the file
-// system by the core library.
+// File names (SSLoadFromFile, SSSaveToFile, SSSetTypePicture) are Windows paths
+// (backslashes, a drive prefix standing for the root); the grid maps them to the file
+// system itself (win/native_path.h).
 #include "spread/formula/custom_function.h"
 #include "spread/grid_window.h"
 #include "win/gdi.h"
