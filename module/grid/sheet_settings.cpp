@@ -95,7 +95,7 @@ void SheetSettings::setDefaults() {
     loaded = false;
     headerFile.Empty();
     footerFile.Empty();
-    defaultFont = "Tahoma";
+    defaultFont = kGridFontFace;
     defaultTextHeight = 13;
     marginLeft = 9;
     marginRight = 5;

@@ -35,6 +35,11 @@ class CellType;
 #define SSB_REDRAW 8           // screen updates on
 #define SSB_CHANGEMADE 30      // set by every user edit, cleared by the application
 
+// The colour value that stands for the grid's default colour: passed as the
+// foreground where only a background or a border is set, and as both colours to
+// reset a cell's colours.
+#define SS_DEFAULT_COLOR 0x8000000B
+
 // Type codes read back by SSGetCellType.
 #define SS_TYPE_EDIT 1
 #define SS_TYPE_STATICTEXT 5
@@ -81,11 +86,11 @@ typedef SSCELLCOORD* LPSSCELLCOORD;
 
 // The colours of a button cell.
 struct SSBUTTONCOLOR {
-    COLORREF Color = 0x8000000B;
-    COLORREF BorderColor = 0x8000000B;
-    COLORREF ShadowColor = 0x8000000B;
-    COLORREF HighlightColor = 0x8000000B;
-    COLORREF TextColor = 0x8000000B;
+    COLORREF Color = SS_DEFAULT_COLOR;
+    COLORREF BorderColor = SS_DEFAULT_COLOR;
+    COLORREF ShadowColor = SS_DEFAULT_COLOR;
+    COLORREF HighlightColor = SS_DEFAULT_COLOR;
+    COLORREF TextColor = SS_DEFAULT_COLOR;
 };
 typedef SSBUTTONCOLOR* LPSSBUTTONCOLOR;
 
