@@ -184,7 +184,7 @@ Acad::ErrorStatus DlgTabMapping::showSheetVariables(int index) {
         isModuleTarget(data->targets[index]))
         return Acad::eOk; // nothing to bind
     const Qnd_String& name = data->sheetNames[index];
-    if (mVarGrid.loadFile(getStandardsFolder() + name + ".tss") != Acad::eOk)
+    if (mVarGrid.loadFile(standardFilePath(name)) != Acad::eOk)
         return Acad::eInvalidInput;
     mMapping.getMappingFromFile(name, data->targets[index]);
     if (mVarGrid.initVarCells() != Acad::eOk) {

@@ -19,7 +19,7 @@ TsStandardsSS::TsStandardsSS() = default;
 TsStandardsSS::~TsStandardsSS() = default;
 
 Acad::ErrorStatus TsStandardsSS::loadFile(const Qnd_String& name) {
-    Qnd_String path = fileExists(name.c_str()) ? name : getStandardsFolder() + name + ".tss";
+    Qnd_String path = fileExists(name.c_str()) ? name : standardFilePath(name);
     SetBool(kOptionF8, TRUE);
     SetBool(SSB_REDRAW, FALSE);
     SetBool(kOptionComputeSheet, TRUE);
