@@ -7,7 +7,6 @@
 #include "acad/command_line.h"
 #include "core/dial_string.h"
 #include "core/file_system.h"
-#include "core/native_path.h"
 #include "core/rounding.h"
 #include "designer/control_rect.h"
 #include "designer/control_tracker.h"
@@ -71,12 +70,11 @@ CWnd* Qnd_DlgDesignerData::getDlgPtr() const {
 }
 
 void Qnd_DlgDesignerData::attachBitmap(const Qnd_String& path) {
-    std::string native;
-    if (!qnd::fileExists(path) || !qnd::nativePath(path, native))
+    if (!qnd::fileExists(path))
         return;
     freePicture();
     HANDLE loaded =
-        LoadImage(nullptr, native.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
+        LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
     if (!loaded || !image.Attach(loaded))
         return;
     BITMAP info;

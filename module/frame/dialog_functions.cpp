@@ -1,7 +1,6 @@
 #include "frame/dialog_functions.h"
 
 #include "core/dlg_owner.h"
-#include "core/native_path.h"
 #include "core/qnd_settings.h"
 #include "win/gdi.h"
 
@@ -9,10 +8,7 @@ namespace {
 
 // The file as a bitmap (a device-independent section); null when it does not load.
 HBITMAP loadBitmapFile(const Qnd_String& path) {
-    std::string native;
-    if (!qnd::nativePath(path, native))
-        return nullptr;
-    return static_cast<HBITMAP>(LoadImage(nullptr, native.c_str(), IMAGE_BITMAP, 0, 0,
+    return static_cast<HBITMAP>(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0,
                                           LR_LOADFROMFILE | LR_CREATEDIBSECTION));
 }
 

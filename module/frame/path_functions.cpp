@@ -1,14 +1,8 @@
 #include "frame/path_functions.h"
 
-namespace {
+#include "core/path_names.h"
 
-// Where the last component starts: after the last backslash or slash.
-int lastComponentStart(const CString& path) {
-    for (int i = path.GetLength() - 1; i >= 0; --i)
-        if (path[i] == '\\' || path[i] == '/')
-            return i + 1;
-    return 0;
-}
+namespace {
 
 // The text as searched: as it stands, or in lower case.
 CString searchForm(const CString& text, bool matchCase) {
@@ -29,10 +23,10 @@ bool findLastChar(const CString& text, char ch, int& index) {
 }
 
 bool stripExtension(CString& path) {
-    int point = path.ReverseFind('.');
-    if (point < lastComponentStart(path))
+    Qnd_String text(path.str());
+    if (!removeExtension(text))
         return false;
-    path = path.Left(point);
+    path = text.str();
     return true;
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 constexpr int kRowBlock = 100;
-constexpr COLORREF kDefaultColor = 0x8000000B;
 constexpr COLORREF kSubTotalBack = 0xFFD1A4;
 constexpr WORD kSubTotalBorder = 31;
 constexpr int kPictureMarkColumn = 1;
@@ -177,8 +176,8 @@ Acad::ErrorStatus TsSSBillOutput::onAddSubTotals(const Qnd_StringArray& totals,
     for (int i = 0; i < columns; ++i) {
         if (totals[i].equal("", true))
             continue;
-        grid->SetBorder(i + 1, mCurrentRow, kSubTotalBorder, 1, kDefaultColor);
-        grid->SetColor(i + 1, mCurrentRow, kSubTotalBack, kDefaultColor);
+        grid->SetBorder(i + 1, mCurrentRow, kSubTotalBorder, 1, SS_DEFAULT_COLOR);
+        grid->SetColor(i + 1, mCurrentRow, kSubTotalBack, SS_DEFAULT_COLOR);
     }
     return Acad::eOk;
 }
@@ -250,7 +249,7 @@ void TsSSBillOutput::setRowProperties(int row) {
         default:
             break;
         }
-        grid->SetBorder(column, row, 0, 0, kDefaultColor);
+        grid->SetBorder(column, row, 0, 0, SS_DEFAULT_COLOR);
         grid->removeSpanAt(column, row);
     }
     double height = 0;

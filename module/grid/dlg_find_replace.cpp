@@ -10,8 +10,6 @@
 namespace {
 
 const char* const kSizeKey = "DLG_FINDREPLACE";
-constexpr short kFindOption = 13;
-constexpr short kOption20 = 20;
 
 // The open dialog of each grid, by the grid's window.
 std::map<HWND, DlgFindReplace*>& dialogs() {
@@ -51,9 +49,9 @@ BOOL DlgFindReplace::OnInitDialog() {
     SetDlgItemText(IDCANCEL, dialString(285));
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     if (Qnd_Spread* g = grid()) {
-        mOptionWasOn = g->GetBool(kFindOption) != FALSE;
-        g->SetBool(kFindOption, TRUE);
-        g->SetBool(kOption20, FALSE);
+        mOptionWasOn = g->GetBool(kOptionF8) != FALSE;
+        g->SetBool(kOptionF8, TRUE);
+        g->SetBool(kOptionListGrid, FALSE);
     }
     ChangeDlgSize(this, kSizeKey, true);
     return TRUE;
@@ -207,7 +205,7 @@ void DlgFindReplace::close() {
         return;
     }
     if (!mOptionWasOn)
-        g->SetBool(kFindOption, FALSE);
+        g->SetBool(kOptionF8, FALSE);
     destroyFindReplace(*g);
 }
 

@@ -8,8 +8,6 @@
 #include "res/dlg_formulas_res.h"
 
 namespace {
-constexpr short kOptionAutoCalc = SSB_AUTOCALC;
-constexpr short kOptionComputeSheet = 12;
 // The grid's notification of a formula cell that it computed; nothing to do here.
 constexpr UINT kGridCalcNotification = 56;
 
@@ -45,7 +43,7 @@ BOOL DlgFormulas::OnInitDialog() {
     SetDlgItemText(IDC_FORMULAS_FILE, fileName.c_str());
     grid.createOverCtrl(this, IDC_FORMULAS_GRID, true);
     grid.SetBool(kOptionComputeSheet, TRUE);
-    grid.SetBool(kOptionAutoCalc, FALSE);
+    grid.SetBool(SSB_AUTOCALC, FALSE);
     CheckDlgButton(IDC_FORMULAS_AUTO_CALC, BST_UNCHECKED);
     CheckRadioButton(IDC_FORMULAS_STYLE_DEFAULT, IDC_FORMULAS_STYLE_R1C1,
                      IDC_FORMULAS_STYLE_DEFAULT);
@@ -212,7 +210,7 @@ void DlgFormulas::OnLoadFromFile() {
 
 void DlgFormulas::OnAutoCalculate() {
     const bool on = IsDlgButtonChecked(IDC_FORMULAS_AUTO_CALC) == BST_CHECKED;
-    grid.SetBool(kOptionAutoCalc, on);
+    grid.SetBool(SSB_AUTOCALC, on);
     GetDlgItem(IDC_FORMULAS_RECALC)->EnableWindow(!on);
 }
 

@@ -32,7 +32,7 @@ void DlgGridSize::setupColumnPreview() {
     mColumnPreview.SetMaxCols(columnCount);
     mColumnPreview.SetMaxRows(1);
     mColumnPreview.SetBool(10, TRUE);
-    for (short option : {11, 3, 4})
+    for (short option : {11, 3, SSB_HEADERCOLCOUNTED})
         mColumnPreview.SetBool(option, FALSE);
     mColumnPreview.SetRowHeightInPixels(1, headerRowHeight);
 }
@@ -42,7 +42,7 @@ void DlgGridSize::setupRowPreview() {
     mRowPreview.SetMaxRows(rowCount);
     mRowPreview.SetBool(10, FALSE);
     mRowPreview.SetBool(11, TRUE);
-    for (short option : {3, 4})
+    for (short option : {3, SSB_HEADERCOLCOUNTED})
         mRowPreview.SetBool(option, FALSE);
     mRowPreview.SetColWidthInPixels(1, headerColumnWidth);
 }

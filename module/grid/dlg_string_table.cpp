@@ -12,8 +12,6 @@ namespace {
 constexpr unsigned kStretch = kLayoutKeepNearEdge | kLayoutFollowFarEdge;
 constexpr unsigned kStayNear = kLayoutKeepSize | kLayoutKeepNearEdge;
 constexpr unsigned kFollowFar = kLayoutKeepSize | kLayoutFollowFarEdge;
-const char* const kGridFace = "Tahoma";
-constexpr int kGridFontHeight = 15;
 } // namespace
 
 BEGIN_MESSAGE_MAP(DlgSSStringArray, CDialog)
@@ -66,21 +64,21 @@ BOOL DlgSSStringArray::OnInitDialog() {
 void DlgSSStringArray::setupGrid() {
     {
         SpreadRedrawGuard redraw(&grid);
-        for (short option : {12, 7, 26, 10})
+        for (short option : {kOptionComputeSheet, SSB_AUTOCALC, 26, 10})
             grid.SetBool(option, FALSE);
-        for (short option : {25, 21, 13, 32, 18, 0, 11, 22})
+        for (short option : {25, 21, kOptionF8, 32, 18, 0, 11, 22})
             grid.SetBool(option, TRUE);
         grid.SetEditEnterAction(SS_ENTERACTION_NEXTROW);
         grid.SetCursor(1, reinterpret_cast<HCURSOR>(-1));
-        grid.SetGrayAreaColor(0xC0C0C0, 0x8000000B);
+        grid.SetGrayAreaColor(0xC0C0C0, SS_DEFAULT_COLOR);
         grid.SetMaxCols(columnHeaders.length());
         grid.SetBool(SSB_HEADERCOLCOUNTED, !rowHeaders.isEmpty());
         grid.SetMaxRows(rows.length());
         const int columns = grid.GetMaxCols();
         setCellFont(&grid, 0, SS_HEADER, columns, SS_HEADER,
-                    {kGridFace, kGridFontHeight, true, false});
+                    {kGridFontFace, kGridFontHeight, true, false});
         setCellFont(&grid, 1, 1, columns, grid.GetMaxRows(),
-                    {kGridFace, kGridFontHeight, false, true});
+                    {kGridFontFace, kGridFontHeight, false, true});
     }
     fitColumnsToWidth(&grid, false, -1);
 }
@@ -89,7 +87,8 @@ void DlgSSStringArray::OnAdd() {
     // A table without rows has no active row to insert below: its first row is added.
     if (grid.GetMaxRows() < 1) {
         grid.SetMaxRows(1);
-        setCellFont(&grid, 0, 1, grid.GetMaxCols(), 1, {kGridFace, kGridFontHeight, false, false});
+        setCellFont(&grid, 0, 1, grid.GetMaxCols(), 1,
+                    {kGridFontFace, kGridFontHeight, false, false});
         grid.SetFocus();
         grid.SetActiveCell(1, 1);
         return;

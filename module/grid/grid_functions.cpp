@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int kBold = 700;
-constexpr int kNormal = 400;
-constexpr const char* kGridFace = "Tahoma";
-constexpr int kGridFontHeight = 15;
 constexpr int kEditLength = 100;
 
 // One kind of text of a cell: without a buffer its length, with one the text copied.
@@ -50,7 +46,7 @@ void setupParameterGrid(TSpread* grid, int columns, int rows, bool editable) {
     if (!grid)
         return;
     grid->Reset();
-    for (short option : {8, 12, 7})
+    for (short option : {SSB_REDRAW, kOptionComputeSheet, SSB_AUTOCALC})
         grid->SetBool(option, FALSE);
     grid->SetBool(21, TRUE);
     grid->SetBool(26, FALSE);
@@ -70,8 +66,8 @@ void setupParameterGrid(TSpread* grid, int columns, int rows, bool editable) {
     grid->SetMaxRows(rows == 0 ? 1 : rows);
     int cols = grid->GetMaxCols(), count = grid->GetMaxRows();
     setEditCellType(grid, 1, 1, cols, count, 4, kEditLength);
-    setCellFont(grid, 0, SS_HEADER, cols, SS_HEADER, {kGridFace, kGridFontHeight, true, false});
-    setCellFont(grid, 1, 1, cols, count, {kGridFace, kGridFontHeight, false, true});
+    setCellFont(grid, 0, SS_HEADER, cols, SS_HEADER, {kGridFontFace, kGridFontHeight, true, false});
+    setCellFont(grid, 1, 1, cols, count, {kGridFontFace, kGridFontHeight, false, true});
     fitColumnsToWidth(grid, true, -1);
     grid->SetBool(SSB_REDRAW, TRUE);
 }
@@ -79,7 +75,7 @@ void setupParameterGrid(TSpread* grid, int columns, int rows, bool editable) {
 void setCellFont(TSpread* grid, int c1, int r1, int c2, int r2, CellFontSpec look) {
     if (!grid)
         return;
-    CellFont font(look.face, look.height, look.bold ? kBold : kNormal);
+    CellFont font(look.face, look.height, look.bold ? FW_BOLD : FW_NORMAL);
     grid->SetFontRange(c1, r1, c2, r2, font, FALSE);
     if (!look.textTips)
         return;
@@ -136,7 +132,7 @@ bool insertRowBelowActive(TSpread* grid) {
     if (!grid->SetMaxRows(grid->GetMaxRows() + 1) || !grid->InsRow(row + 1))
         return false;
     setCellFont(grid, 0, row + 1, grid->GetMaxCols(), row + 1,
-                {kGridFace, kGridFontHeight, false, false});
+                {kGridFontFace, kGridFontHeight, false, false});
     grid->SetFocus();
     grid->SetActiveCell(column, row + 1);
     return true;

@@ -23,8 +23,6 @@ END_MESSAGE_MAP()
 
 namespace {
 constexpr DWORD kGridStyle = 0x50000000; // child, visible
-constexpr int kBold = 700;
-constexpr int kNormal = 400;
 } // namespace
 
 Qnd_Spread::Qnd_Spread() = default;
@@ -70,16 +68,16 @@ bool Qnd_Spread::setDefaultLook(int mode) {
     if (!mCreated)
         return false;
     SpreadRedrawGuard redraw(this);
-    for (short option : {7, 12, 26})
+    for (short option : {SSB_AUTOCALC, kOptionComputeSheet, 26})
         SetBool(option, FALSE);
-    for (short option : {3, 4, 11, 18, 21, 22, 32, 34})
+    for (short option : {3, SSB_HEADERCOLCOUNTED, 11, 18, 21, 22, 32, 34})
         SetBool(option, TRUE);
-    SetGrayAreaColor(GetSysColor(COLOR_BTNFACE), 0x8000000B);
+    SetGrayAreaColor(GetSysColor(COLOR_BTNFACE), SS_DEFAULT_COLOR);
     SetCursor(1, reinterpret_cast<HCURSOR>(-1));
     SetSelColor(0x6A240A, 0xFFFFFF);
-    SetLockColor(0xE6E6E6, 0x8000000B);
+    SetLockColor(0xE6E6E6, SS_DEFAULT_COLOR);
     if (mode == 0 || mode == 1) {
-        SetBool(13, mode == 1);
+        SetBool(kOptionF8, mode == 1);
         SetBool(10, mode == 0);
         SetEditEnterAction(mode == 1 ? SS_ENTERACTION_NONE : SS_ENTERACTION_NEXTROW);
     }
@@ -234,7 +232,7 @@ bool Qnd_Spread::setFontRange(int c1, int r1, int c2, int r2, const Qnd_String& 
                               bool bold, bool refreshTips) {
     if (!mCreated)
         return false;
-    CellFont font(face, height, bold ? kBold : kNormal);
+    CellFont font(face, height, bold ? FW_BOLD : FW_NORMAL);
     LOGFONT description{};
     font.GetLogFont(&description);
     bool set = SetFontRange(c1, r1, c2, r2, static_cast<HFONT>(font.Detach()), TRUE) != FALSE;

@@ -280,8 +280,8 @@ private:
 
     bool mCreated = false;
     int mControlId = 0;
-    Qnd_String mFontName = "Tahoma";
-    int mFontHeight = 15;
+    Qnd_String mFontName = kGridFontFace;
+    int mFontHeight = kGridFontHeight;
     int mFitMode = 0;
     CBitmap* mCheckedPicture = nullptr;
     CBitmap* mUncheckedPicture = nullptr;

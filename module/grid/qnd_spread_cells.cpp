@@ -12,7 +12,6 @@
 
 namespace {
 constexpr double kNumberLimit = 99999999999999.0;
-constexpr COLORREF kDefaultColor = 0x8000000B;
 } // namespace
 
 // ---- cell types
@@ -85,7 +84,7 @@ bool Qnd_Spread::setPictureRow(const Qnd_String& file, int column, int row, int&
     // To the last column: a span reaching past the grid would be refused.
     AddCellSpan(column, row, getMaxCols() - column + 1, 1);
     if (column > 1)
-        SetBorder(column - 1, row, 18, 6, kDefaultColor);
+        SetBorder(column - 1, row, 18, 6, SS_DEFAULT_COLOR);
     SSCELLTYPE type;
     if (SetTypePicture(&type, 36, file.c_str()))
         SetCellType(column, row, &type);

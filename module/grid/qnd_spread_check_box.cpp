@@ -10,7 +10,7 @@
 namespace {
 constexpr long kCheckBoxStyle = 768;
 // Bitmap handles; the grid copies their pixels.
-constexpr WORD kPictureByHandle = 6;
+constexpr WORD kPictureByHandle = SS_PICT_BITMAP | SS_PICT_HANDLE;
 constexpr WORD kBorderAround = 2;
 constexpr WORD kBorderStyle = 6;
 } // namespace

@@ -5,26 +5,20 @@
 #include "grid/dlg_find_replace.h"
 #include "win/message_loop.h"
 
-namespace {
-constexpr short kChangesMade = SSB_CHANGEMADE;
-// Switched by F8 where the grid allows it.
-constexpr short kF8Option = 13;
-} // namespace
-
 void Qnd_Spread::setModified(bool on) {
-    SetBool(kChangesMade, on);
+    SetBool(SSB_CHANGEMADE, on);
 }
 
 bool Qnd_Spread::isModified() {
-    return GetBool(kChangesMade) != FALSE;
+    return GetBool(SSB_CHANGEMADE) != FALSE;
 }
 
 bool Qnd_Spread::getF8Option() {
-    return GetBool(kF8Option) != FALSE;
+    return GetBool(kOptionF8) != FALSE;
 }
 
 void Qnd_Spread::setF8Option(bool on) {
-    SetBool(kF8Option, on);
+    SetBool(kOptionF8, on);
 }
 
 bool Qnd_Spread::isVisible() {
@@ -143,7 +137,7 @@ BOOL Qnd_Spread::PreTranslateMessage(MSG* msg) {
             return TRUE;
         case VK_F8:
             if (mF8Allowed)
-                SetBool(kF8Option, !GetBool(kF8Option));
+                SetBool(kOptionF8, !GetBool(kOptionF8));
             break;
         default:
             break;

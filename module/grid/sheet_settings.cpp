@@ -5,6 +5,7 @@
 #include "frame/path_functions.h"
 #include "grid/property_store.h"
 #include "grid/tspread.h"
+#include "win/char_case.h"
 
 #include <algorithm>
 
@@ -77,9 +78,9 @@ CString joinPath(const CString& folder, const CString& path) {
     return joined + "\\" + rest;
 }
 
+// An empty folder is no folder that a path lies in.
 bool startsWithNoCase(const CString& text, const CString& start) {
-    return !start.IsEmpty() && text.GetLength() >= start.GetLength() &&
-           text.Left(start.GetLength()).CompareNoCase(start) == 0;
+    return !start.IsEmpty() && win::startsWithNoCase(text, start);
 }
 
 } // namespace
@@ -95,7 +96,7 @@ void SheetSettings::setDefaults() {
     loaded = false;
     headerFile.Empty();
     footerFile.Empty();
-    defaultFont = "Tahoma";
+    defaultFont = kGridFontFace;
     defaultTextHeight = 13;
     marginLeft = 9;
     marginRight = 5;

@@ -14,15 +14,13 @@ namespace {
 
 constexpr int kNewSheetColumns = 6;
 constexpr int kNewSheetRows = 11;
-constexpr int kNormal = 400;
-constexpr int kBold = 700;
 
 void setSheetFonts(TSpread* grid, const CString& face, int height) {
     const int columns = grid->GetMaxCols();
     const int rows = grid->GetMaxRows();
     // The grid copies the font's description; the fonts here end with this call.
-    CellFont normal(Qnd_String(face.str()), height, kNormal);
-    CellFont bold(Qnd_String(face.str()), height, kBold);
+    CellFont normal(Qnd_String(face.str()), height, FW_NORMAL);
+    CellFont bold(Qnd_String(face.str()), height, FW_BOLD);
     grid->SetFontRange(1, 1, columns, rows, normal, FALSE);
     grid->SetFontRange(0, 0, 0, rows, bold, FALSE);
     grid->SetFontRange(0, 0, columns, 0, bold, FALSE);
@@ -43,7 +41,7 @@ bool copiedOrCurrent(const CString& source, const CString& target) {
 void setupSheet(TSpread* grid, const CString& settingsName, bool newSheet) {
     if (!grid)
         return;
-    for (short option : {12, 25, 7, 21})
+    for (short option : {kOptionComputeSheet, 25, SSB_AUTOCALC, 21})
         grid->SetBool(option, TRUE);
     if (newSheet) {
         grid->SetMaxCols(kNewSheetColumns);

@@ -7,6 +7,26 @@
 #include "spread/ss.h"
 #include "win/afxwin.h"
 
+// Options that the application passes to SSSetBool in several places and that the
+// library stores and reads back without a meaning of its own (the ones it gives a
+// meaning are the SSB_... of spread/ss.h), named for what the application uses them
+// for.
+// On in the grids whose formulas the application computes: standards sheets, the
+// formula dialog's grid and sheets set up from their settings; the standard look,
+// parameter grids and string tables switch it off.
+constexpr int kOptionComputeSheet = 12;
+// Switched by F8 where the grid allows it (Qnd_Spread::getF8Option); the find dialog
+// keeps it on while it is open, and standards sheets are loaded with it on.
+constexpr int kOptionF8 = 13;
+// On in the list of the spreadsheet-mapping page; the find dialog switches it off.
+constexpr int kOptionListGrid = 20;
+
+// The font that the application gives grid cells, bold (FW_BOLD) on headers and
+// normal (FW_NORMAL) on cells: its face, and its height where a grid has no height
+// of its own.
+constexpr const char* kGridFontFace = "Tahoma";
+constexpr int kGridFontHeight = 15;
+
 class TSpread : public CWnd {
     DECLARE_DYNAMIC(TSpread)
 public:

@@ -21,7 +21,6 @@ constexpr int kStdColumns = 5;
 constexpr int kDwgFilterColumn = 3;
 constexpr int kStdFilterColumn = 4;
 constexpr int kButtonColumnWidth = 16;
-constexpr short kOptionHeaderColumnCounted = 4;
 
 // Each side: kind, related control (0 the dialog), side of it.
 const CResizer::CBorderInfo kResizeRules[] = {
@@ -149,8 +148,8 @@ BOOL DlgGenVars::OnInitDialog() {
 }
 
 void DlgGenVars::setupGenVarGrids() {
-    mDwgGrid.SetBool(kOptionHeaderColumnCounted, FALSE);
-    mStdGrid.SetBool(kOptionHeaderColumnCounted, FALSE);
+    mDwgGrid.SetBool(SSB_HEADERCOLCOUNTED, FALSE);
+    mStdGrid.SetBool(SSB_HEADERCOLCOUNTED, FALSE);
     mDwgGrid.setMaxCols(kDwgColumns, false);
     mStdGrid.setMaxCols(kStdColumns, false);
     mDwgGrid.setColumnHeaders(headers({1543, 86, 347, 0}));

@@ -21,9 +21,6 @@ const char* const kModulePrefix = "Module.";
 constexpr int kKeyLength = 24;
 constexpr int kKeyTries = 9999;
 constexpr int kFontHeight = 13;
-constexpr short kOptionHeaderColumnCounted = 4;
-constexpr short kOptionListGrid = 20;
-constexpr COLORREF kDefaultColor = 0x8000000B;
 constexpr COLORREF kNameBackColor = 0xF0F0F0;
 constexpr long kTitleStyle = 128;
 constexpr long kRowHeaderStyle = 132;
@@ -148,7 +145,7 @@ void DlgTabMapping::fillSheetList() {
     mSheetGrid.setFitMode(2);
     mSheetGrid.setDefaultLook(1);
     mSheetGrid.setFontHeight(kFontHeight);
-    mSheetGrid.SetBool(kOptionHeaderColumnCounted, FALSE);
+    mSheetGrid.SetBool(SSB_HEADERCOLCOUNTED, FALSE);
     mSheetGrid.SetBool(kOptionListGrid, TRUE);
     mSheetGrid.setMaxCols(2, false);
     mSheetGrid.setColumnHeaders(texts({"Spreadsheet", "Maps to"}));
@@ -187,7 +184,7 @@ Acad::ErrorStatus DlgTabMapping::showSheetVariables(int index) {
         isModuleTarget(data->targets[index]))
         return Acad::eOk; // nothing to bind
     const Qnd_String& name = data->sheetNames[index];
-    if (mVarGrid.loadFile(getStandardsFolder() + name + ".tss") != Acad::eOk)
+    if (mVarGrid.loadFile(standardFilePath(name)) != Acad::eOk)
         return Acad::eInvalidInput;
     mMapping.getMappingFromFile(name, data->targets[index]);
     if (mVarGrid.initVarCells() != Acad::eOk) {
@@ -218,7 +215,7 @@ void DlgTabMapping::addVariableRows(bool inputs) {
     mVarGrid.SetData(SS_HEADER, row, " ");
     for (int column = 1; column <= 2; ++column) {
         mVarGrid.setStaticTextCell(column, row, 0);
-        mVarGrid.SetColor(column, row, kDefaultColor, kDefaultColor);
+        mVarGrid.SetColor(column, row, SS_DEFAULT_COLOR, SS_DEFAULT_COLOR);
     }
     row = mVarGrid.appendRow(false);
     mVarGrid.SetData(SS_HEADER, row, inputs ? "Input" : "Output");
@@ -234,7 +231,7 @@ void DlgTabMapping::addVariableRows(bool inputs) {
         mVarGrid.SetData(SS_HEADER, row, typeHeader(cell.valueType));
         mVarGrid.setStaticTextCell(1, row, 0);
         mVarGrid.SetData(1, row, cell.name.c_str());
-        mVarGrid.SetColor(1, row, kNameBackColor, kDefaultColor);
+        mVarGrid.SetColor(1, row, kNameBackColor, SS_DEFAULT_COLOR);
         MappingGridRow gridRow;
         gridRow.fillObjectCell(mVarGrid, i, cell.name, TsValueType(cell.valueType),
                                data->candidates, &mMapping, 2, row, false);

@@ -5,6 +5,7 @@
 #include "core/path_names.h"
 #include "core/qnd_settings.h"
 #include "core/string_tools.h"
+#include "core/text_functions.h"
 #include "standards/property_kind.h"
 #include "standards/ss_mapping.h"
 
@@ -15,18 +16,7 @@ const char* const kVersionLine = "Mapping version 1.0";
 // The pieces of text between the separators; the empty text has none.
 Qnd_StringArray split(const Qnd_String& text, char separator) {
     Qnd_StringArray pieces;
-    if (text.isEmpty())
-        return pieces;
-    Qnd_String piece;
-    for (int i = 0; i < text.length(); ++i) {
-        if (text[i] == separator) {
-            pieces.append(piece);
-            piece.setEmpty();
-        } else {
-            piece += text[i];
-        }
-    }
-    pieces.append(piece);
+    splitStringAtSymbol(text, Qnd_String(std::string(1, separator)), pieces, false);
     return pieces;
 }
 
@@ -40,8 +30,12 @@ Qnd_String getStandardsFolder() {
     return gSettings.libDir() + "Connection Standards\\";
 }
 
+Qnd_String standardFilePath(const Qnd_String& standard) {
+    return getStandardsFolder() + standard + ".tss";
+}
+
 Qnd_String mappingFilePath(const Qnd_String& standard) {
-    Qnd_String path = getStandardsFolder() + standard + ".tss";
+    Qnd_String path = standardFilePath(standard);
     changeExtension(path, "map");
     return path;
 }

@@ -12,6 +12,9 @@ constexpr char kMappingVariableSeparator = '\x83';
 
 // The library folder's "Connection Standards\".
 Qnd_String getStandardsFolder();
+// The file of a standard named relative to the standards folder: the folder, the name
+// and ".tss" (even when the name has an extension of its own).
+Qnd_String standardFilePath(const Qnd_String& standard);
 // The mapping file of a standard named relative to the standards folder.
 Qnd_String mappingFilePath(const Qnd_String& standard);
 // The mapping lines of a standard's file, without the version line. A file that cannot

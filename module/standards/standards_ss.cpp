@@ -13,23 +13,17 @@ namespace {
 
 const char* const kSectionMarkers[kSheetSectionCount] = {"Input", "Output", "Local", "Calc"};
 
-// Grid options of a sheet loaded for computing.
-constexpr short kOptionStandardsSheet = 13;
-constexpr short kOptionRedraw = 8;
-constexpr short kOptionComputing = 12;
-constexpr short kOptionAutoCalc = 7;
-
 } // namespace
 
 TsStandardsSS::TsStandardsSS() = default;
 TsStandardsSS::~TsStandardsSS() = default;
 
 Acad::ErrorStatus TsStandardsSS::loadFile(const Qnd_String& name) {
-    Qnd_String path = fileExists(name.c_str()) ? name : getStandardsFolder() + name + ".tss";
-    SetBool(kOptionStandardsSheet, TRUE);
-    SetBool(kOptionRedraw, FALSE);
-    SetBool(kOptionComputing, TRUE);
-    SetBool(kOptionAutoCalc, FALSE);
+    Qnd_String path = fileExists(name.c_str()) ? name : standardFilePath(name);
+    SetBool(kOptionF8, TRUE);
+    SetBool(SSB_REDRAW, FALSE);
+    SetBool(kOptionComputeSheet, TRUE);
+    SetBool(SSB_AUTOCALC, FALSE);
     if (!LoadFromFile(path.c_str()))
         return Acad::eInvalidInput;
     file = path;

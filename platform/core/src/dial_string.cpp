@@ -1,6 +1,7 @@
 #include "core/dial_string.h"
 
 #include "acad/command_line.h"
+#include "core/backslash_escapes.h"
 #include "core/object_export_file.h"
 #include "core/qnd_settings.h"
 #include "win/registry.h"
@@ -19,20 +20,6 @@ struct TextTable {
     std::unordered_map<int, std::string> misses;
 };
 
-std::string unescape(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (text[i] == '\\' && (next == 'n' || next == 't' || next == '\\')) {
-            out += next == 'n' ? '\n' : next == 't' ? '\t' : '\\';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 std::unique_ptr<TextTable> loadTable(const char* suffix) {
     auto table = std::make_unique<TextTable>();
     Qnd_String path = gSettings.qndDir() + Qnd_String("lang\\") + qnd::currentLanguage() +
@@ -49,7 +36,7 @@ std::unique_ptr<TextTable> loadTable(const char* suffix) {
             text.find_first_not_of("0123456789", text[0] == '-' ? 1 : 0) != tab)
             continue;
         Qnd_String number(text.substr(0, tab));
-        table->texts[number.toInt()] = unescape(text.substr(tab + 1));
+        table->texts[number.toInt()] = qnd::unescapeBackslashes(text.substr(tab + 1), "nt");
     }
     return table;
 }

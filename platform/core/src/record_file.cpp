@@ -17,6 +17,7 @@
 //     the line ending.
 #include "core/record_file.h"
 
+#include "core/backslash_escapes.h"
 #include "core/native_path.h"
 #include "core/object_export_file.h"
 #include "core/path_names.h"
@@ -24,67 +25,18 @@
 namespace {
 
 Qnd_String escaped(const Qnd_String& field) {
-    Qnd_String text;
-    for (int i = 0; i < field.length(); ++i) {
-        switch (char c = field[i]) {
-        case '\\':
-            text += "\\\\";
-            break;
-        case '\t':
-            text += "\\t";
-            break;
-        case '\n':
-            text += "\\n";
-            break;
-        case '\r':
-            text += "\\r";
-            break;
-        default:
-            text += c;
-        }
-    }
-    return text;
+    return Qnd_String(qnd::escapeBackslashes(field.str()));
 }
 
-// The byte that an escape "\c" stands for; 0 when c opens no escape.
-char unescaped(char c) {
-    switch (c) {
-    case '\\':
-        return '\\';
-    case 't':
-        return '\t';
-    case 'n':
-        return '\n';
-    case 'r':
-        return '\r';
-    default:
-        return 0;
-    }
-}
-
+// An escaped tab is no tab: the fields are split at the raw ones, then read back.
 Qnd_StringArray fieldsOf(const Qnd_String& line) {
     Qnd_StringArray fields;
-    Qnd_String field;
-    bool open = false;
-    for (int i = 0; i < line.length(); ++i) {
-        const char c = line[i];
-        if (c == '\t') {
-            fields.append(field);
-            field.setEmpty();
-            open = false;
-            continue;
-        }
-        open = true;
-        const char next = i + 1 < line.length() ? unescaped(line[i + 1]) : 0;
-        if (c == '\\' && next) {
-            field += next;
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    if (open)
-        fields.append(field);
+    const std::string_view text = line.str();
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = text.find('\t', start)) != std::string_view::npos; start = tab + 1)
+        fields.append(Qnd_String(qnd::unescapeBackslashes(text.substr(start, tab - start))));
+    if (start < text.size())
+        fields.append(Qnd_String(qnd::unescapeBackslashes(text.substr(start))));
     return fields;
 }
 

@@ -1,5 +1,7 @@
 #include "core/user_settings.h"
 
+#include "core/backslash_escapes.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,43 +18,6 @@ const char* const kHeader = "Dialog settings version 1";
 std::string& chosenFolder() {
     static std::string folder;
     return folder;
-}
-
-std::string escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::string unescape(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\\' && i + 1 < text.size()) {
-            char n = text[++i];
-            out += n == 't' ? '\t' : n == 'n' ? '\n' : n == 'r' ? '\r' : n;
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 using Entries = std::map<std::pair<std::string, std::string>, std::string>;
@@ -74,8 +39,9 @@ Entries readEntries() {
         std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
         if (b == std::string::npos || line.find('\t', b + 1) != std::string::npos)
             continue;
-        entries[{unescape(line.substr(0, a)), unescape(line.substr(a + 1, b - a - 1))}] =
-            unescape(line.substr(b + 1));
+        entries[{qnd::unescapeBackslashes(line.substr(0, a)),
+                 qnd::unescapeBackslashes(line.substr(a + 1, b - a - 1))}] =
+            qnd::unescapeBackslashes(line.substr(b + 1));
     }
     return entries;
 }
@@ -116,7 +82,8 @@ bool writeUserSetting(const std::string& key, const std::string& name, const std
     std::ostringstream text;
     text << kHeader << "\r\n";
     for (const auto& [id, v] : entries)
-        text << escape(id.first) << '\t' << escape(id.second) << '\t' << escape(v) << "\r\n";
+        text << qnd::escapeBackslashes(id.first) << '\t' << qnd::escapeBackslashes(id.second)
+             << '\t' << qnd::escapeBackslashes(v) << "\r\n";
 
     namespace fs = std::filesystem;
     std::error_code error;

@@ -30,13 +30,7 @@ bool GridDriver::point(int col, int row, const char* action, LPARAM& at) {
 
 namespace {
 void input(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG m;
-    m.hwnd = h;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = GetTickCount();
-    win::processInput(m);
+    win::processInput(win::makeMessage(h, message, wParam, lParam));
 }
 
 // A mouse button pressed (down: the button's down or double-click message) and let go

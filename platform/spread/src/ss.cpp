@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/native_path.h"
 #include "grid_state.h"
+#include "win/native_path.h"
 
 using spread::GridState;
 using spread::Sheet;
@@ -29,8 +29,8 @@ int copyOut(const std::string& text, LPSTR buffer) {
     return int(text.size());
 }
 
-bool nativeOf(LPCSTR modulePath, std::string& native) {
-    return modulePath && qnd::nativePath(Qnd_String(modulePath), native);
+bool nativeOf(LPCSTR windowsPath, std::string& native) {
+    return windowsPath && win::nativePath(windowsPath, native);
 }
 
 // The needs of one cell in width and height units, by the fixed metrics: a character

@@ -4,6 +4,7 @@
 
 #include "win/gdi.h"
 #include "win/module_state.h"
+#include "win/native_path.h"
 #include "win/resources.h"
 
 namespace {
@@ -61,7 +62,9 @@ HANDLE LoadImage(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT 
     if (!(flags & LR_LOADFROMFILE))
         return fromResource(module, name, cx, cy);
     std::vector<unsigned char> bytes;
-    if (!name || IS_INTRESOURCE(name) || !readFile(name, bytes))
+    std::string native;
+    if (!name || IS_INTRESOURCE(name) || !win::nativePath(name, native) ||
+        !readFile(native.c_str(), bytes))
         return nullptr;
     return fromBytes(bytes.data(), bytes.size(), cx, cy);
 }

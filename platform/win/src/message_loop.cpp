@@ -53,16 +53,20 @@ void drain() {
 
 } // namespace
 
-BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd && !IsWindow(hwnd))
-        return FALSE;
+MSG win::makeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG m;
     m.hwnd = hwnd;
     m.message = message;
     m.wParam = wParam;
     m.lParam = lParam;
     m.time = GetTickCount();
-    queue().push_back(m);
+    return m;
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (hwnd && !IsWindow(hwnd))
+        return FALSE;
+    queue().push_back(win::makeMessage(hwnd, message, wParam, lParam));
     return TRUE;
 }
 

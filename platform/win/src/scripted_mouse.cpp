@@ -47,16 +47,6 @@ HWND targetAt(HWND window, POINT screen) {
     }
 }
 
-MSG message(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
-    MSG m;
-    m.hwnd = hwnd;
-    m.message = id;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = GetTickCount();
-    return m;
-}
-
 LPARAM at(HWND target, POINT screen) {
     ScreenToClient(target, &screen);
     return MAKELPARAM(screen.x, screen.y);
@@ -90,7 +80,7 @@ void mouseStroke(HWND window, POINT from, const std::vector<POINT>& path, Stroke
     if (held & MK_CONTROL)
         setKeyState(VK_CONTROL, true);
     SetCursorPos(start.x, start.y);
-    processInput(message(target, WM_LBUTTONDOWN, MK_LBUTTON | held, at(target, start)));
+    processInput(makeMessage(target, WM_LBUTTONDOWN, MK_LBUTTON | held, at(target, start)));
     pumpMessages();
     SetCursorPos(last.x, last.y);
     if (held & MK_SHIFT)

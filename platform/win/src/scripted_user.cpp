@@ -78,16 +78,6 @@ bool takesClicks(HWND h) {
     return true;
 }
 
-MSG inputMessage(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG m;
-    m.hwnd = h;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = GetTickCount();
-    return m;
-}
-
 } // namespace
 
 // ModalDriver
@@ -130,9 +120,9 @@ void ModalDriver::clickWindow(HWND target) {
     }
     ScreenToClient(target, &p);
     LPARAM at = MAKELPARAM(p.x, p.y);
-    processInput(inputMessage(target, WM_LBUTTONDOWN, MK_LBUTTON, at));
+    processInput(makeMessage(target, WM_LBUTTONDOWN, MK_LBUTTON, at));
     if (IsWindow(target))
-        processInput(inputMessage(target, WM_LBUTTONUP, 0, at));
+        processInput(makeMessage(target, WM_LBUTTONUP, 0, at));
     pumpMessages();
 }
 
@@ -178,12 +168,12 @@ void ModalDriver::key(UINT virtualKey, bool shift, bool control) {
         setKeyState(VK_CONTROL, true);
     HWND target = GetFocus() ? GetFocus() : dialog_;
     setKeyState((int)virtualKey, true);
-    processInput(inputMessage(target, WM_KEYDOWN, virtualKey, 1));
+    processInput(makeMessage(target, WM_KEYDOWN, virtualKey, 1));
     pumpMessages();
     setKeyState((int)virtualKey, false);
     target = GetFocus() ? GetFocus() : dialog_;
     if (IsWindow(target))
-        processInput(inputMessage(target, WM_KEYUP, virtualKey, (LPARAM)0xC0000001));
+        processInput(makeMessage(target, WM_KEYUP, virtualKey, (LPARAM)0xC0000001));
     if (control)
         setKeyState(VK_CONTROL, false);
     if (shift)

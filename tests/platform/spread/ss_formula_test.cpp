@@ -11,6 +11,7 @@
 #include "spread/formula/value.h"
 #include "win/afxwin.h"
 #include "win/global_memory.h"
+#include "win/native_path.h"
 #include "win/resources.h"
 #include "win/scripted_user.h"
 
@@ -351,6 +352,23 @@ TEST(SsFormulaTest, FileThatCannotBeReadWholeLeavesTheGridUnchanged) {
     EXPECT_FALSE(SSLoadFromFile(g.grid, "bad|name.ss"));
     EXPECT_TRUE(SSLoadFromFile(g.grid, good.c_str()));
     EXPECT_EQ(g.data(1, 1), "kept");
+}
+
+// The application names sheet files the Windows way: a drive, backslashes and a case
+// of its own; the grid finds them in the file system's form.
+TEST(SsFormulaTest, FilesAreNamedByTheirWindowsPaths) {
+    sstest::TempDir dir;
+    const std::string folder = "C:" + win::windowsPath(dir.path.string(), true);
+    {
+        TestGrid g;
+        SSSetData(g.grid, 1, 1, "kept");
+        ASSERT_TRUE(SSSaveToFile(g.grid, (folder + "Sheet.ss").c_str(), FALSE));
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "Sheet.ss"));
+    TestGrid g;
+    ASSERT_TRUE(SSLoadFromFile(g.grid, (folder + "SHEET.SS").c_str()));
+    EXPECT_EQ(g.data(1, 1), "kept");
+    EXPECT_FALSE(SSSaveToFile(g.grid, (folder + "a?b.ss").c_str(), FALSE));
 }
 
 TEST(SsFormulaTest, FormulaThatGivesTheEmptyTextIsATextToItsDependents) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "win/module_state.h"
+#include "win/native_path.h"
 #include "win/resources.h"
 
 namespace {
@@ -148,6 +149,18 @@ TEST(Bitmap, SixteenColourCheckBoxFromFile) {
     EXPECT_EQ(win::gdiObjectCount(), before + 1);
     EXPECT_TRUE(DeleteObject(h));
     EXPECT_EQ(win::gdiObjectCount(), before);
+}
+
+// Callers name picture files the Windows way; the file system has them in its own form.
+TEST(Bitmap, AFileIsFoundByItsWindowsPath) {
+    std::string windows = "C:" + win::windowsPath(kCheckBox, false);
+    windows.replace(windows.rfind("check_box_on.bmp"), 16, "Check_Box_On.BMP");
+    HANDLE h = LoadImage(nullptr, windows.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    ASSERT_NE(h, nullptr) << windows;
+    EXPECT_EQ(bitmapInfo(static_cast<HBITMAP>(h)).bmWidth, 13);
+    DeleteObject(h);
+    EXPECT_EQ(LoadImage(nullptr, "C:\\lib\\what?.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE),
+              nullptr);
 }
 
 TEST(Bitmap, BytesOrFilesThatDoNotDecodeGiveNothing) {

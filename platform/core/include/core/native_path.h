@@ -1,31 +1,24 @@
 #pragma once
-// The one place where the module's Windows paths meet the file system. The module
-// builds paths with backslashes; every file-touching function of the core library maps
-// them here:
-// - every backslash (and slash) separates components; empty components are dropped;
-// - a drive prefix "X:" stands for the file system root (or the folder given to
-//   setDriveRoot, so that tests can give fixed drive paths a sandbox of their own);
-// - a component that does not exist as written is looked up ignoring case in its
-//   folder, so "Connection Standards\Childs\A.TSS" finds connection standards/childs/a.tss;
-//   from the first component found in neither way on, the rest is kept as written
-//   (a file about to be created).
+// The window layer's path mapping (win/native_path.h) on the core library's texts:
+// module paths are Qnd_Strings, and settings give folders in module form.
 #include "core/qnd_string.h"
+#include "win/native_path.h"
 
 #include <string>
 
 namespace qnd {
 
-// False, native unchanged, for an empty path or one holding a character that no
-// Windows file name may hold (< > : " | ? * or a control byte).
-bool nativePath(const Qnd_String& modulePath, std::string& native);
+using win::driveRoot;
+using win::setDriveRoot;
 
-// The native folder that a drive prefix stands for; "/" until set. An empty text puts
-// the file system root back.
-void setDriveRoot(const std::string& nativeFolder);
-const std::string& driveRoot();
+// False, native unchanged, for a path that maps to no file name (win::nativePath).
+inline bool nativePath(const Qnd_String& modulePath, std::string& native) {
+    return win::nativePath(modulePath.str(), native);
+}
 
-// The module form of a native path: slashes become backslashes; with isFolder the
-// result ends with one backslash ("/srv/lib" gives "\srv\lib\").
-Qnd_String modulePath(const std::string& native, bool isFolder);
+// The module form of a native path; with isFolder it ends with one backslash.
+inline Qnd_String modulePath(const std::string& native, bool isFolder) {
+    return Qnd_String(win::windowsPath(native, isFolder));
+}
 
 } // namespace qnd

@@ -12,9 +12,9 @@
 // terminator and return its length; the caller sizes the buffer from the ...Len
 // function first.
 //
-// File names (SSLoadFromFile, SSSaveToFile, SSSetTypePicture) are in module form
-// (backslashes, a drive prefix standing for the root) and are mapped to the file
-// system by the core library.
+// File names (SSLoadFromFile, SSSaveToFile, SSSetTypePicture) are Windows paths
+// (backslashes, a drive prefix standing for the root); the grid maps them to the file
+// system itself (win/native_path.h).
 #include "spread/formula/custom_function.h"
 #include "spread/grid_window.h"
 #include "win/gdi.h"
@@ -34,6 +34,11 @@ class CellType;
 #define SSB_AUTOCALC 7         // a change recomputes what depends on it
 #define SSB_REDRAW 8           // screen updates on
 #define SSB_CHANGEMADE 30      // set by every user edit, cleared by the application
+
+// The colour value that stands for the grid's default colour: passed as the
+// foreground where only a background or a border is set, and as both colours to
+// reset a cell's colours.
+#define SS_DEFAULT_COLOR 0x8000000B
 
 // Type codes read back by SSGetCellType.
 #define SS_TYPE_EDIT 1
@@ -81,11 +86,11 @@ typedef SSCELLCOORD* LPSSCELLCOORD;
 
 // The colours of a button cell.
 struct SSBUTTONCOLOR {
-    COLORREF Color = 0x8000000B;
-    COLORREF BorderColor = 0x8000000B;
-    COLORREF ShadowColor = 0x8000000B;
-    COLORREF HighlightColor = 0x8000000B;
-    COLORREF TextColor = 0x8000000B;
+    COLORREF Color = SS_DEFAULT_COLOR;
+    COLORREF BorderColor = SS_DEFAULT_COLOR;
+    COLORREF ShadowColor = SS_DEFAULT_COLOR;
+    COLORREF HighlightColor = SS_DEFAULT_COLOR;
+    COLORREF TextColor = SS_DEFAULT_COLOR;
 };
 typedef SSBUTTONCOLOR* LPSSBUTTONCOLOR;
 

@@ -148,7 +148,8 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 // has no such bitmap or its bytes do not decode.
 HBITMAP LoadBitmap(HINSTANCE module, LPCSTR name);
 inline HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) { return LoadBitmap(module, name); }
-// IMAGE_BITMAP from a BMP file (LR_LOADFROMFILE, name a native path) or from a
+// IMAGE_BITMAP from a BMP file (LR_LOADFROMFILE, name a Windows path mapped by
+// win/native_path.h; a native path names itself) or from a
 // module's bitmap resource; cx and cy other than 0 scale it. Null for every other
 // image type and for anything that does not decode.
 HANDLE LoadImage(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags);

@@ -24,6 +24,10 @@ SHORT GetAsyncKeyState(int virtualKey);
 
 namespace win {
 
+// A message as the queue and the input road carry it, stamped with the time of the
+// virtual clock.
+MSG makeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 // One turn of the loop: every posted message, then every due timer once, then what
 // those posted in turn. Nothing waits.
 void pumpMessages();

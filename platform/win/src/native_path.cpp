@@ -1,13 +1,13 @@
-#include "core/native_path.h"
+#include "win/native_path.h"
 
-#include "core/char_case.h"
+#include "win/char_case.h"
 
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
 
-namespace qnd {
+namespace win {
 
 namespace {
 
@@ -38,8 +38,7 @@ bool findIgnoringCase(const std::string& folder, const std::string& name, std::s
     while (dirent* entry = readdir(dir)) {
         std::string candidate = entry->d_name;
         if (candidate.size() == name.size() &&
-            bytesEqual(candidate.data(), name.data(), name.size(), false) &&
-            (!any || candidate < found)) {
+            compareNoCase(candidate.c_str(), name.c_str()) == 0 && (!any || candidate < found)) {
             found = candidate;
             any = true;
         }
@@ -66,8 +65,8 @@ const std::string& driveRoot() {
     return driveRootFolder();
 }
 
-bool nativePath(const Qnd_String& modulePath, std::string& native) {
-    const std::string& text = modulePath.str();
+bool nativePath(const std::string& windowsPath, std::string& native) {
+    const std::string& text = windowsPath;
     if (text.empty())
         return false;
     std::size_t at = 0;
@@ -118,7 +117,7 @@ bool nativePath(const Qnd_String& modulePath, std::string& native) {
     return true;
 }
 
-Qnd_String modulePath(const std::string& native, bool isFolder) {
+std::string windowsPath(const std::string& native, bool isFolder) {
     std::string text = native;
     for (char& c : text) {
         if (c == '/')
@@ -126,7 +125,7 @@ Qnd_String modulePath(const std::string& native, bool isFolder) {
     }
     if (isFolder && (text.empty() || text.back() != '\\'))
         text += '\\';
-    return Qnd_String(text);
+    return text;
 }
 
-} // namespace qnd
+} // namespace win
