@@ -259,6 +259,27 @@ TEST_F(DlgCSP2Test, OpeningWithNoFileProposesThePatternAndReadsTheChosenFile) {
     EXPECT_EQ(rows(data.middle.rows), (Rows{{"plate", "", ""}, {"a", "b", "c"}, {"e", "", ""}}));
 }
 
+TEST_F(DlgCSP2Test, ASavedTableOpensToTheSameRows) {
+    DlgCSP2Data data = record(false, {1}, {"Beams"});
+    const Rows saved = {{"a", "", ""}, {"", "", ""}, {"\xE9t\xE9 \xB0", "\x80", "\xFF"}};
+    for (const Texts& row : saved)
+        addRow(data.right, 1, row);
+    const std::string path = (gSettings.libDir() + "Cutting Stock\\Beams\\round.buy").str();
+    user.answerFileDialog(path);
+    user.answerFileDialog(path);
+    ASSERT_TRUE(run(data, [&](win::ModalDriver& d) {
+        d.click(IDC_CSP2_SAVE_BUY);
+        spread::GridDriver(d.item(IDC_CSP2_RIGHT_GRID)).type(1, 1, "changed");
+        d.click(IDC_CSP2_OPEN_BUY);
+        // The table as the file gave it, before the grid stores it again.
+        EXPECT_EQ(rows(dialog(d).data.right.rows), saved);
+        d.click(IDOK);
+    }));
+    EXPECT_EQ(user.fileDialogs()[0].filter, "Stock to buy (*.buy)");
+    EXPECT_EQ(user.fileDialogs()[1].title, "Open file");
+    EXPECT_EQ(rows(data.right.rows), saved);
+}
+
 TEST_F(DlgCSP2Test, StoringASetMovesItsRowsToTheEndOfTheTable) {
     DlgCSP2Data data = record(true, {1, 2}, {"Beams", "Plates"});
     addRow(data.middle, 1, {"a", "1", ""});
@@ -535,6 +556,20 @@ TEST_F(DlgCSP2Test, AnImportThatCannotReadAFileReportsItMissingAndKeepsTheRows) 
     ASSERT_EQ(report.size(), 5u);
     EXPECT_EQ(report[1], "No parts file was found for the set \"Beams\".");
     EXPECT_EQ(rows(data.middle.rows), (Rows{{"kept", "", ""}}));
+}
+
+TEST_F(DlgCSP2Test, TheOpenButtonShowsAnUnreadableFileAsNoRows) {
+    DlgCSP2Data data = record(false, {1}, {"Beams"});
+    addRow(data.middle, 1, {"replaced", "", ""});
+    std::filesystem::create_directories(native("Beams"));
+    std::filesystem::create_symlink("/proc/self/mem", native("Beams/stock1.shp"));
+    user.answerFileDialog((gSettings.libDir() + "Cutting Stock\\Beams\\stock1.shp").str());
+    ASSERT_TRUE(run(data, [](win::ModalDriver& d) {
+        d.click(IDC_CSP2_OPEN_SHP);
+        EXPECT_EQ(SSGetMaxRows(d.item(IDC_CSP2_MIDDLE_GRID)), 0);
+        d.click(IDOK);
+    }));
+    EXPECT_EQ(data.middle.rows.length(), 0);
 }
 
 TEST_F(DlgCSP2Test, ARecordWhoseListsDifferInLengthShowsNothing) {
