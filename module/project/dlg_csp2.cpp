@@ -14,6 +14,7 @@
 #include "res/dlg_csp2_res.h"
 #include "win/file_dialog.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <iomanip>
@@ -105,11 +106,11 @@ Qnd_String reportTime(std::time_t time) {
 }
 
 // The default path put into a buffer of the given size; a path too long for it is cut
-// after a backslash, so that it names a folder on the way and never another file.
+// after a path separator, so that it names a folder on the way and never another file.
 void fillFileBuffer(const Qnd_String& path, char* buffer, int size) {
     std::string s = path.str();
     if (static_cast<int>(s.size()) >= size) {
-        std::size_t cut = s.find_last_of('\\', static_cast<std::size_t>(size - 2));
+        std::size_t cut = s.find_last_of("\\/", static_cast<std::size_t>(size - 2));
         s = cut == std::string::npos ? std::string() : s.substr(0, cut + 1);
     }
     std::memcpy(buffer, s.c_str(), s.size() + 1);
