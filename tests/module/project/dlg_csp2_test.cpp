@@ -410,6 +410,18 @@ TEST_F(DlgCSP2Test, ExportWritesTheNextStockFileOfEverySetInAMixedCaseFolder) {
             EXPECT_TRUE(d.enabled(int(id))) << id;
         EXPECT_TRUE(d.visible(IDC_CSP2_LEFT_GRID));
         EXPECT_EQ(d.text(IDC_CSP2_RUN), "Export");
+        // The icon buttons show the module's icons with their tooltips.
+        const DlgCSP2& dlg = dialog(d);
+        const std::pair<const CButtonST*, int> icons[] = {{&dlg.mLeftAdd, 212},
+                                                          {&dlg.mMiddleDelete, 206},
+                                                          {&dlg.mOpenShp, 232},
+                                                          {&dlg.mSaveBuy, 233}};
+        for (const auto& [button, icon] : icons) {
+            EXPECT_EQ(button->state().iconIn, icon);
+            EXPECT_NE(button->state().iconHandleIn, nullptr) << icon;
+        }
+        EXPECT_EQ(std::string(dlg.mOpenShp.state().tooltip.GetString()), "Open file");
+        EXPECT_EQ(std::string(dlg.mLeftDelete.state().tooltip.GetString()), "Delete row");
         spread::GridDriver(d.item(IDC_CSP2_MIDDLE_GRID)).type(3, 1, "4");
         d.click(IDC_CSP2_RUN);
         d.click(IDOK);
