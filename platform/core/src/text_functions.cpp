@@ -108,3 +108,48 @@ void arrToArrArr(const Qnd_StringArray& lines, char separator, AcArray<Qnd_Strin
         rows.append(cells);
     }
 }
+
+void arrToArrArr(const Qnd_StringArray& lines, char separator, Qnd_Array<Qnd_StringArray>& rows) {
+    rows.setLogicalLength(0);
+    for (const Qnd_String& line : lines) {
+        Qnd_StringArray cells;
+        strToArr(line, separator, cells);
+        rows.append(cells);
+    }
+}
+
+namespace {
+
+template <typename Rows> void joinRows(const Rows& rows, char separator, Qnd_StringArray& lines) {
+    lines.setLogicalLength(0);
+    for (int r = 0; r < rows.length(); ++r) {
+        Qnd_String line;
+        for (const Qnd_String& cell : rows[r]) {
+            line += cell;
+            line += separator;
+        }
+        lines.append(line);
+    }
+}
+
+} // namespace
+
+void arrArrToArr(const Qnd_Array<Qnd_StringArray>& rows, char separator, Qnd_StringArray& lines) {
+    joinRows(rows, separator, lines);
+}
+
+void arrArrToArr(const AcArray<Qnd_StringArray>& rows, char separator, Qnd_StringArray& lines) {
+    joinRows(rows, separator, lines);
+}
+
+int rowsHoldSeparator(const Qnd_Array<Qnd_StringArray>& rows, char separator) {
+    for (int r = 0; r < rows.length(); ++r) {
+        for (const Qnd_String& cell : rows[r]) {
+            const std::string& s = cell.str();
+            if (s.find(separator) != std::string::npos || s.find('\r') != std::string::npos ||
+                s.find('\n') != std::string::npos)
+                return r;
+        }
+    }
+    return -1;
+}

@@ -100,3 +100,54 @@ TEST(TextFunctions, DividesLinesIntoRows) {
 }
 
 } // namespace
+
+namespace {
+
+Qnd_Array<Qnd_StringArray> table(std::initializer_list<std::initializer_list<const char*>> rows) {
+    Qnd_Array<Qnd_StringArray> out;
+    for (const auto& row : rows)
+        out.append(texts(row));
+    return out;
+}
+
+std::string joinedRows(const Qnd_Array<Qnd_StringArray>& rows) {
+    std::string out;
+    for (int r = 0; r < rows.length(); ++r)
+        out += "{" + joined(rows[r]) + "}";
+    return out;
+}
+
+TEST(TextFunctions, RowsJoinedIntoLinesReadBackWithTheirEmptyCells) {
+    // Trailing empty cells, a row of empty cells, a row without cells and one of one
+    // empty cell, and bytes above 127 that are no separator.
+    const Qnd_Array<Qnd_StringArray> rows =
+        table({{"a", "", ""}, {"", "", ""}, {}, {""}, {"\xE9t\xE9", "\xB0", "\xFF\x80"}});
+    Qnd_StringArray lines;
+    arrArrToArr(rows, '\xBF', lines);
+    EXPECT_EQ(joined(lines),
+              "[a\xBF\xBF\xBF][\xBF\xBF\xBF][][\xBF][\xE9t\xE9\xBF\xB0\xBF\xFF\x80\xBF]");
+    Qnd_Array<Qnd_StringArray> back;
+    arrToArrArr(lines, '\xBF', back);
+    EXPECT_EQ(joinedRows(back), joinedRows(rows));
+    // Lines written without the last separator read the same.
+    arrToArrArr(texts({"a\xBF\xBF", "x\xBFy\xBFz"}), '\xBF', back);
+    EXPECT_EQ(joinedRows(back), "{[a][]}{[x][y][z]}");
+}
+
+TEST(TextFunctions, FindsTheFirstRowThatCannotBeJoinedSafely) {
+    struct Case {
+        Qnd_Array<Qnd_StringArray> rows;
+        int bad;
+    };
+    const Case cases[] = {
+        {table({{"a", "b"}, {"\xE9", ""}}), -1},
+        {table({{"a"}, {"b\xBF-c"}}), 1},
+        {table({{"line\r"}, {"\xBF"}}), 0},
+        {table({{"", "two\nlines"}}), 0},
+        {table({}), -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rowsHoldSeparator(c.rows, '\xBF'), c.bad) << joinedRows(c.rows);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 // into pieces: comments out of lines, a text divided at a separator, lines into rows.
 // Bytes are Windows-1252; nothing here looks at the locale.
 #include "acad/ac_array.h"
+#include "core/qnd_array.h"
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
 
@@ -34,4 +35,18 @@ void splitStringAtSymbol(const Qnd_String& text, const Qnd_String& symbol, Qnd_S
 void strToArr(const Qnd_String& text, char separator, Qnd_StringArray& items);
 
 // Every line divided into its cells with strToArr: one row per line, in line order.
+// A line that ends in the separator keeps every cell before it, empty ones included:
+// "a;;;" gives "a", "", "" and ";;;" three empty cells, so the lines of arrArrToArr read
+// back to the rows they were made from; "a;b;c" without the last separator reads the same.
 void arrToArrArr(const Qnd_StringArray& lines, char separator, AcArray<Qnd_StringArray>& rows);
+void arrToArrArr(const Qnd_StringArray& lines, char separator, Qnd_Array<Qnd_StringArray>& rows);
+
+// One line per row: every cell followed by the separator ("a", "", "" gives "a;;;"), so
+// a row's trailing empty cells survive the way back; a row without cells is the empty
+// line. A cell that holds the separator itself, or a line break, cannot be told apart
+// from the cells around it on the way back: callers that must read their rows back
+// check for it first (rowsHoldSeparator).
+void arrArrToArr(const Qnd_Array<Qnd_StringArray>& rows, char separator, Qnd_StringArray& lines);
+void arrArrToArr(const AcArray<Qnd_StringArray>& rows, char separator, Qnd_StringArray& lines);
+// The first row (from 0) that holds a cell with the separator, a CR or an LF, or -1.
+int rowsHoldSeparator(const Qnd_Array<Qnd_StringArray>& rows, char separator);

@@ -91,13 +91,18 @@ struct MessageBoxCall {
     bool answered = false; // false: the default button was taken
 };
 
-// What a file dialog was asked for (the core library's DlgOpenSave).
+// What a file dialog was asked for (the core library's DlgOpenSave, CFileDialog).
 struct FileDialogRequest {
     bool open = true;
     std::string extension;
     std::string filter;
     std::string title;
     std::string initialPath;
+    // CFileDialog only: the OFN_... flags, the pattern of the first filter entry and the
+    // size of the file name buffer in bytes (0 for DlgOpenSave, which has none).
+    DWORD flags = 0;
+    std::string pattern;
+    std::size_t bufferSize = 0;
 };
 
 // A popup menu about to be tracked: its enabled command items in order.
