@@ -63,6 +63,7 @@ bool Qnd_DlgDesignerData::initialize(CWnd* host, int firstIdIn, int lastIdIn, in
             ::SendMessage(typeCombo, CB_INSERTSTRING, (WPARAM)-1,
                           reinterpret_cast<LPARAM>(n.c_str()));
     }
+    updatePropsOfCurSel();
     return true;
 }
 
