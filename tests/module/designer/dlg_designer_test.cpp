@@ -643,6 +643,36 @@ TEST_F(DlgDesignerTest, TheLowerRowFollowsTheWindowsBottomAndOkItsRightEdge) {
     });
 }
 
+TEST_F(DlgDesignerTest, TheLowerRowShowsItsIconsAndCaptionsAndCancelStaysHidden) {
+    run(plate(), [](win::ModalDriver& d) {
+        DlgDesigner& dlg = designer(d);
+        const struct {
+            const CButtonST* button;
+            int icon;
+        } icons[] = {{&dlg.openButton, 232},  {&dlg.saveButton, 233},   {&dlg.addButton, 212},
+                     {&dlg.removeButton, 206}, {&dlg.widthButton, 235}, {&dlg.heightButton, 236},
+                     {&dlg.copyButton, 223},   {&dlg.pictureButton, 231}};
+        for (const auto& i : icons) {
+            EXPECT_EQ(i.button->state().iconIn, i.icon);
+            EXPECT_TRUE(i.button->state().tooltip.IsEmpty());
+        }
+        EXPECT_EQ(d.text(IDC_DESIGNER_ALIGN_BOTTOMS), "_ _");
+        EXPECT_EQ(d.text(IDC_DESIGNER_STICK_RIGHT), "| |");
+        EXPECT_EQ(d.text(IDC_DESIGNER_TYPE_GROUP), dialString(836));
+        EXPECT_EQ(d.text(IDOK), dialString(285));
+        EXPECT_FALSE(d.visible(IDCANCEL));
+        // The type combo lists the type names in type order.
+        HWND types = d.item(IDC_DESIGNER_TYPE);
+        ASSERT_EQ(::SendMessage(types, CB_GETCOUNT, 0, 0), kQndControlTypeCount);
+        char name[128] = {};
+        ::SendMessage(types, CB_GETLBTEXT, 30, (LPARAM)name);
+        EXPECT_STREQ(name, dialString(1428));
+        ::SendMessage(types, CB_GETLBTEXT, 4, (LPARAM)name);
+        EXPECT_EQ(std::string(name), std::string(dialString(803)) + " 1: " + string(2220));
+        d.click(IDOK);
+    });
+}
+
 TEST_F(DlgDesignerTest, TheBundledSampleTemplateOpensWithItsPictureAndControls) {
     gSettings.setLibDir(QND_SOURCE_DIR "/samples/library");
     Qnd_StringArray names;
