@@ -37,8 +37,11 @@ CResizer::CBorderInfo buttonRow(UINT id) {
 const CResizer::CBorderInfo kResizeRules[] = {
     {IDC_DESIGNER_TYPE_GROUP, dist(0, CResizer::eLeft), kToBottom, dist(0, CResizer::eLeft),
      kHeight},
-    {IDC_DESIGNER_EXTENDED_GROUP, {CResizer::eProportional, 0, CResizer::eLeft}, kToBottom,
-     dist(0, CResizer::eRight), kHeight},
+    {IDC_DESIGNER_EXTENDED_GROUP,
+     {CResizer::eProportional, 0, CResizer::eLeft},
+     kToBottom,
+     dist(0, CResizer::eRight),
+     kHeight},
     {IDC_DESIGNER_CONTENTS_GROUP, dist(IDC_DESIGNER_TYPE_GROUP, CResizer::eRight), kToBottom,
      dist(IDC_DESIGNER_EXTENDED_GROUP, CResizer::eLeft), kHeight},
     {IDC_DESIGNER_TYPE, dist(IDC_DESIGNER_TYPE_GROUP, CResizer::eLeft), kToBottom,
@@ -94,8 +97,8 @@ BOOL DlgDesigner::OnInitDialog() {
     dlgData.initialize(this, kFirstControlId, kLastControlId, IDC_DESIGNER_TYPE,
                        IDC_DESIGNER_CONTENTS_GROUP, IDC_DESIGNER_CONTENTS,
                        IDC_DESIGNER_EXTENDED_GROUP, IDC_DESIGNER_EXTENDED, true);
-    mIcon = static_cast<HICON>(LoadImage(gModuleInstance, MAKEINTRESOURCE(IDI_DESIGNER),
-                                         IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
+    mIcon = static_cast<HICON>(LoadImage(gModuleInstance, MAKEINTRESOURCE(IDI_DESIGNER), IMAGE_ICON,
+                                         0, 0, LR_DEFAULTCOLOR));
     SetIcon(mIcon, TRUE);
     const struct {
         CButtonST* button;
@@ -139,8 +142,7 @@ bool DlgDesigner::askSaveChanges() {
     if (!modified)
         return true;
     const Qnd_String text = Qnd_String(dialString(838)) + "\n<" + dlgData.name + ">";
-    const int answer =
-        MessageBox(text.c_str(), dialString(837), MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer = MessageBox(text.c_str(), dialString(837), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL)
         return false;
     if (answer != IDYES)
@@ -155,8 +157,8 @@ bool DlgDesigner::askSaveChanges() {
 
 Qnd_String DlgDesigner::selectFile(const Qnd_String& startFolder, bool open, bool picture) {
     const Qnd_String extension = picture ? "bmp" : "txt";
-    const Qnd_String filter = Qnd_String(dialString(picture ? 839 : 840)) +
-                              (picture ? " (*.bmp)" : " (*.txt)");
+    const Qnd_String filter =
+        Qnd_String(dialString(picture ? 839 : 840)) + (picture ? " (*.bmp)" : " (*.txt)");
     Qnd_String path = startFolder;
     if (!DlgOpenSave(open, extension, filter, dialString(open ? 841 : 842), path))
         return Qnd_String();

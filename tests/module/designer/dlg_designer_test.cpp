@@ -430,9 +430,8 @@ TEST_F(DlgDesignerTest, PropertyRowFollowsTheSelectionAndEditsTheControlAtOnce) 
         EXPECT_TRUE(d.enabled(IDC_DESIGNER_EXTENDED));
         // A flex button's extended strings are split by the label's parts.
         d.select(IDC_DESIGNER_TYPE, 30);
-        EXPECT_EQ(d.text(IDC_DESIGNER_EXTENDED_GROUP), std::string(dialString(705)) + ";" +
-                                                           dialString(1430) + ";" +
-                                                           dialString(1431));
+        EXPECT_EQ(d.text(IDC_DESIGNER_EXTENDED_GROUP),
+                  std::string(dialString(705)) + ";" + dialString(1430) + ";" + dialString(1431));
         EXPECT_EQ(d.text(IDC_DESIGNER_CONTENTS_GROUP), dialString(1429));
         d.type(IDC_DESIGNER_EXTENDED, "G;a;b");
         EXPECT_EQ(data(d).controls[0].ext2.str(), "G");
@@ -453,8 +452,9 @@ TEST(DesignerContentsLabel, ByType) {
     const struct {
         int type;
         int text; // 0: empty
-    } cases[] = {{0, 827}, {1, 827}, {29, 827}, {3, 828}, {5, 829}, {13, 830}, {17, 830},
-                 {18, 831}, {24, 831}, {28, 1406}, {30, 1429}, {7, 0}, {27, 0}, {31, 0}, {-1, 0}};
+    } cases[] = {{0, 827},   {1, 827},  {29, 827}, {3, 828},  {5, 829},
+                 {13, 830},  {17, 830}, {18, 831}, {24, 831}, {28, 1406},
+                 {30, 1429}, {7, 0},    {27, 0},   {31, 0},   {-1, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(Qnd_DlgDesignerData::getContentsLabel(c.type).str(),
                   c.text ? dialString(c.text) : "")
@@ -525,8 +525,8 @@ TEST_F(DlgDesignerTest, YesForATemplateWithoutANameAsksForOne) {
 
 TEST_F(DlgDesignerTest, ASaveOutsideTheRootWritesNothingAndTheWorkStaysUnsaved) {
     user.answerFileDialog(lib.native() + "/Outside.txt");
-    user.answerMessageBox(IDOK);  // the designer says it did not save
-    user.answerMessageBox(IDNO);  // and asks again on closing
+    user.answerMessageBox(IDOK); // the designer says it did not save
+    user.answerMessageBox(IDNO); // and asks again on closing
     run(plate(), [](win::ModalDriver& d) {
         d.click(IDC_DESIGNER_ADD);
         d.click(IDC_DESIGNER_SAVE);
@@ -649,8 +649,8 @@ TEST_F(DlgDesignerTest, TheLowerRowShowsItsIconsAndCaptionsAndCancelStaysHidden)
         const struct {
             const CButtonST* button;
             int icon;
-        } icons[] = {{&dlg.openButton, 232},  {&dlg.saveButton, 233},   {&dlg.addButton, 212},
-                     {&dlg.removeButton, 206}, {&dlg.widthButton, 235}, {&dlg.heightButton, 236},
+        } icons[] = {{&dlg.openButton, 232},   {&dlg.saveButton, 233},   {&dlg.addButton, 212},
+                     {&dlg.removeButton, 206}, {&dlg.widthButton, 235},  {&dlg.heightButton, 236},
                      {&dlg.copyButton, 223},   {&dlg.pictureButton, 231}};
         for (const auto& i : icons) {
             EXPECT_EQ(i.button->state().iconIn, i.icon);
@@ -679,14 +679,15 @@ TEST_F(DlgDesignerTest, TheBundledSampleTemplateOpensWithItsPictureAndControls) 
     getModuleImages(names);
     Qnd_StringArray valueEdits;
     GetImageDlgCtrlNames(getDesignerRootFolder() + "Base Plate.txt", valueEdits);
-    const bool ok = run((getDesignerRootFolder() + "Base Plate.txt").str(), [](win::ModalDriver& d) {
-        EXPECT_EQ(data(d).imageWidth, kPictureWidth);
-        EXPECT_EQ(data(d).imageHeight, kPictureHeight);
-        ASSERT_EQ(data(d).getNrControls(), 5);
-        for (int i = 0; i < 5; ++i)
-            EXPECT_TRUE(::IsWindow(::GetDlgItem(d.hwnd(), 33000 + i))) << i;
-        d.click(IDOK);
-    });
+    const bool ok =
+        run((getDesignerRootFolder() + "Base Plate.txt").str(), [](win::ModalDriver& d) {
+            EXPECT_EQ(data(d).imageWidth, kPictureWidth);
+            EXPECT_EQ(data(d).imageHeight, kPictureHeight);
+            ASSERT_EQ(data(d).getNrControls(), 5);
+            for (int i = 0; i < 5; ++i)
+                EXPECT_TRUE(::IsWindow(::GetDlgItem(d.hwnd(), 33000 + i))) << i;
+            d.click(IDOK);
+        });
     gSettings.setLibDir(lib.native());
     EXPECT_TRUE(ok);
     ASSERT_EQ(names.length(), 1);
