@@ -9,6 +9,7 @@
 #include "designer/control_rect.h"
 #include "designer/control_tracker.h"
 #include "designer/template_file.h"
+#include "win/icon.h"
 
 Qnd_DlgDesignerData::Qnd_DlgDesignerData() = default;
 
@@ -20,7 +21,9 @@ Qnd_DlgDesignerData& Qnd_DlgDesignerData::operator=(const Qnd_DlgDesignerData&) 
 
 Qnd_DlgDesignerData::~Qnd_DlgDesignerData() {
     removeAllDrawnCtrls();
-    flexIcon = nullptr; // the window layer has no icons to destroy yet
+    if (flexIcon)
+        DestroyIcon(flexIcon);
+    flexIcon = nullptr;
     delete tracker;
     freePicture();
 }

@@ -6,6 +6,7 @@
 #include "grid/spread_redraw_guard.h"
 #include "grid_host_support.h"
 #include "spread/grid_model.h"
+#include "win/icon.h"
 
 #include <gtest/gtest.h>
 
@@ -403,6 +404,15 @@ TEST_F(QndSpreadTest, PicturesFromFilesAndFromTheModulesResources) {
     ASSERT_TRUE(grid().setResourcePicture(1, 1, 8136, false));
     EXPECT_EQ(grid().getCellType(1, 1), SS_TYPE_PICTURE);
     EXPECT_FALSE(grid().setResourcePicture(1, 3, 4711, false)) << "no such bitmap";
+
+    const size_t icons = win::iconCount();
+    ASSERT_TRUE(grid().setResourcePicture(3, 1, 257, true));
+    EXPECT_EQ(grid().getCellType(3, 1), SS_TYPE_PICTURE);
+    EXPECT_EQ(win::iconCount(), icons + 1) << "the grid holds the icon";
+    EXPECT_FALSE(grid().setResourcePicture(3, 2, 8136, true)) << "a bitmap is no icon";
+    EXPECT_FALSE(grid().setResourcePicture(3, 2, 257, false)) << "an icon is no bitmap";
+    ASSERT_TRUE(grid().setResourcePicture(3, 1, 8136, false));
+    EXPECT_EQ(win::iconCount(), icons) << "the replaced picture's icon is destroyed";
 }
 
 } // namespace
