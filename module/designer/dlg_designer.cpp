@@ -14,6 +14,7 @@
 #include "res/dlg_designer_res.h"
 #include "win/dc.h"
 #include "win/gdi.h"
+#include "win/icon.h"
 #include "win/message_box.h"
 
 namespace {
@@ -97,8 +98,7 @@ BOOL DlgDesigner::OnInitDialog() {
     dlgData.initialize(this, kFirstControlId, kLastControlId, IDC_DESIGNER_TYPE,
                        IDC_DESIGNER_CONTENTS_GROUP, IDC_DESIGNER_CONTENTS,
                        IDC_DESIGNER_EXTENDED_GROUP, IDC_DESIGNER_EXTENDED, true);
-    mIcon = static_cast<HICON>(LoadImage(gModuleInstance, MAKEINTRESOURCE(IDI_DESIGNER), IMAGE_ICON,
-                                         0, 0, LR_DEFAULTCOLOR));
+    mIcon = LoadIcon(gModuleInstance, MAKEINTRESOURCE(IDI_DESIGNER));
     SetIcon(mIcon, TRUE);
     const struct {
         CButtonST* button;
@@ -257,6 +257,11 @@ void DlgDesigner::OnGetMinMaxInfo(MINMAXINFO* info) {
 
 void DlgDesigner::OnDestroy() {
     WriteDlgSize(this, kSizeKey);
+    // The window shows the icon but does not own it.
+    SetIcon(nullptr, TRUE);
+    if (mIcon)
+        DestroyIcon(mIcon);
+    mIcon = nullptr;
     CDialog::OnDestroy();
 }
 

@@ -20,6 +20,7 @@
 #include "res/dlg_designer_res.h"
 #include "res/dlg_text_input_res.h"
 #include "win/gdi.h"
+#include "win/icon.h"
 #include "win/module_state.h"
 #include "win/scripted_mouse.h"
 #include "win/scripted_user.h"
@@ -644,8 +645,14 @@ TEST_F(DlgDesignerTest, TheLowerRowFollowsTheWindowsBottomAndOkItsRightEdge) {
 }
 
 TEST_F(DlgDesignerTest, TheLowerRowShowsItsIconsAndCaptionsAndCancelStaysHidden) {
+    const size_t iconsBefore = win::iconCount();
     run(plate(), [](win::ModalDriver& d) {
         DlgDesigner& dlg = designer(d);
+        // The window's own icon, drawn for it in the module.
+        const win::BitmapPixels* windowIcon = win::iconPixels(dlg.GetIcon(TRUE));
+        ASSERT_TRUE(windowIcon);
+        EXPECT_EQ(windowIcon->width(), 16);
+        EXPECT_NE(windowIcon->at(3, 1), RGB(255, 255, 255));
         const struct {
             const CButtonST* button;
             int icon;
@@ -671,6 +678,7 @@ TEST_F(DlgDesignerTest, TheLowerRowShowsItsIconsAndCaptionsAndCancelStaysHidden)
         EXPECT_EQ(std::string(name), std::string(dialString(803)) + " 1: " + string(2220));
         d.click(IDOK);
     });
+    EXPECT_EQ(win::iconCount(), iconsBefore);
 }
 
 TEST_F(DlgDesignerTest, TheBundledSampleTemplateOpensWithItsPictureAndControls) {
