@@ -681,6 +681,56 @@ TEST_F(DlgDesignerTest, TheLowerRowShowsItsIconsAndCaptionsAndCancelStaysHidden)
     EXPECT_EQ(win::iconCount(), iconsBefore);
 }
 
+TEST_F(DlgDesignerTest, ControlsBeyondTheIdRangeAreShownKeptInPlaceAndRemovedWithTheirWindows) {
+    // 120 controls, 20 more than the designer's ids: each in a place of its own.
+    std::vector<PixelControl> many;
+    std::vector<std::string> names;
+    for (int i = 0; i < 120; ++i)
+        names.push_back("C" + std::to_string(i));
+    for (int i = 0; i < 120; ++i) {
+        const int left = (i % 12) * 24 + 1, top = (i / 12) * 17 + 1;
+        many.push_back({i % 2 ? 2 : 0, left, top, left + 20, top + 14, names[i].c_str(), ""});
+    }
+    lib.write("Sub/Many.txt", templateText(many));
+    lib.write("Sub/Many.bmp", plateBmp());
+    user.answerFileDialog(lib.root() + "Sub\\Saved.txt");
+    user.answerFileDialog(lib.root() + "Sub\\Fewer.txt");
+    run(lib.root() + "Sub\\Many.txt", [](win::ModalDriver& d) {
+        ASSERT_EQ(data(d).getNrControls(), 120);
+        EXPECT_EQ(data(d).drawnCtrls.length(), 120);
+        EXPECT_EQ(data(d).controls[99].id, 33099);
+        EXPECT_EQ(data(d).controls[100].id, 0);
+        d.click(IDC_DESIGNER_SAVE);
+        // One of those without an id goes with its window and nothing else.
+        data(d).tracker->select(data(d).drawnCtrls[110]);
+        d.click(IDC_DESIGNER_REMOVE);
+        EXPECT_EQ(data(d).getNrControls(), 119);
+        EXPECT_EQ(data(d).drawnCtrls.length(), 119);
+        d.click(IDC_DESIGNER_SAVE);
+        d.click(IDOK);
+    });
+    const auto expectPlaces = [&](const SavedTemplate& saved, int skipped) {
+        int k = 0;
+        for (int i = 0; i < 120; ++i) {
+            if (i == skipped)
+                continue;
+            SCOPED_TRACE(i);
+            EXPECT_EQ(saved.text("contents", k), names[i]);
+            EXPECT_NEAR(saved.number("topLeftX", k), many[i].left / 300.0, 1e-9);
+            EXPECT_NEAR(saved.number("topLeftY", k), many[i].top / 180.0, 1e-9);
+            EXPECT_NEAR(saved.number("bottomRightX", k), many[i].right / 300.0, 1e-9);
+            EXPECT_NEAR(saved.number("bottomRightY", k), many[i].bottom / 180.0, 1e-9);
+            ++k;
+        }
+    };
+    SavedTemplate saved(lib, "Sub/Saved.txt");
+    ASSERT_EQ(saved.count, 120);
+    expectPlaces(saved, -1);
+    SavedTemplate fewer(lib, "Sub/Fewer.txt");
+    ASSERT_EQ(fewer.count, 119);
+    expectPlaces(fewer, 110);
+}
+
 TEST_F(DlgDesignerTest, TheBundledSampleTemplateOpensWithItsPictureAndControls) {
     gSettings.setLibDir(QND_SOURCE_DIR "/samples/library");
     Qnd_StringArray names;
