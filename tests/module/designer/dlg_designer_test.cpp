@@ -644,6 +644,32 @@ TEST_F(DlgDesignerTest, TheLowerRowFollowsTheWindowsBottomAndOkItsRightEdge) {
     });
 }
 
+TEST_F(DlgDesignerTest, TheWindowKeepsItsSizeForTheNextTimeAndNoLessThanItsFirst) {
+    CRect first, resized;
+    run(plate(), [&](win::ModalDriver& d) {
+        ::GetWindowRect(d.hwnd(), &first);
+        // No smaller than the template makes it.
+        const int minWidth = designer(d).minWidth, minHeight = designer(d).minHeight;
+        EXPECT_GT(minWidth, 50);
+        d.resize(10, 10);
+        CRect clamped;
+        ::GetWindowRect(d.hwnd(), &clamped);
+        EXPECT_EQ(clamped.Width(), minWidth);
+        EXPECT_EQ(clamped.Height(), minHeight);
+        d.resize(minWidth + 60, minHeight + 40);
+        ::GetWindowRect(d.hwnd(), &resized);
+        d.click(IDOK);
+    });
+    run(plate(), [&](win::ModalDriver& d) {
+        CRect again;
+        ::GetWindowRect(d.hwnd(), &again);
+        EXPECT_EQ(again.Width(), resized.Width());
+        EXPECT_EQ(again.Height(), resized.Height());
+        d.resize(first.Width(), first.Height());
+        d.click(IDOK);
+    });
+}
+
 TEST_F(DlgDesignerTest, TheLowerRowShowsItsIconsAndCaptionsAndCancelStaysHidden) {
     const size_t iconsBefore = win::iconCount();
     run(plate(), [](win::ModalDriver& d) {
