@@ -339,7 +339,8 @@ void Qnd_DlgDesignerData::updateProps(int index) {
     const Qnd_DesignerControl* c = getControl(index);
     HWND windows[5] = {};
     for (int i = 0; i < 5; ++i) {
-        windows[i] = hostWnd ? ::GetDlgItem(hostWnd, propCtrlIds[i]) : nullptr;
+        // An id of 0 names no property control (a template window may have that id).
+        windows[i] = hostWnd && propCtrlIds[i] ? ::GetDlgItem(hostWnd, propCtrlIds[i]) : nullptr;
         if (!windows[i])
             return;
     }
@@ -375,7 +376,7 @@ void Qnd_DlgDesignerData::updatePropsOfCurSel() {
 
 void Qnd_DlgDesignerData::readProps(int index) {
     Qnd_DesignerControl* c = getControlWrite(index);
-    if (!designerMode || !c || !hostWnd)
+    if (!designerMode || !c || !hostWnd || !propCtrlIds[0] || !propCtrlIds[2] || !propCtrlIds[4])
         return;
     HWND typeCombo = ::GetDlgItem(hostWnd, propCtrlIds[0]);
     HWND contentsEdit = ::GetDlgItem(hostWnd, propCtrlIds[2]);
