@@ -19,6 +19,7 @@
 #include "frame/module_entry.h"
 #include "res/dlg_designer_res.h"
 #include "res/dlg_text_input_res.h"
+#include "win/dc.h"
 #include "win/gdi.h"
 #include "win/icon.h"
 #include "win/module_state.h"
@@ -609,8 +610,22 @@ TEST_F(DlgDesignerTest, OpenReadsTheChosenTemplateAndBadChoicesOpenNothing) {
     EXPECT_TRUE(user.messageBoxes().empty());
 }
 
-TEST_F(DlgDesignerTest, PlainStaticsLetThePictureShowThrough) {
+TEST_F(DlgDesignerTest, TheSurfaceShowsThePictureAndPlainStaticsLetItShowThrough) {
     run(plate(), [](win::ModalDriver& d) {
+        // The background: the button face, the picture over it with white left out.
+        HBITMAP target = CreateBitmap(kPictureWidth + 10, kPictureHeight + 10, 1, 32, nullptr);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, target);
+        ::SendMessage(d.hwnd(), WM_ERASEBKGND, (WPARAM)dc.m_hDC, 0);
+        const win::BitmapPixels& out = *win::bitmapPixels(target);
+        EXPECT_EQ(out.at(5, 170), RGB(20, 40, 60));
+        EXPECT_EQ(out.at(5, 5), GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(out.at(kPictureWidth + 5, 170), GetSysColor(COLOR_BTNFACE));
+        SelectObject(dc, old);
+        dc.DeleteDC();
+        DeleteObject(target);
+
         HWND label = ::GetDlgItem(d.hwnd(), 33002);
         HWND group = ::GetDlgItem(d.hwnd(), IDC_DESIGNER_TYPE_GROUP);
         const LRESULT hollow = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
