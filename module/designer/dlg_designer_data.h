@@ -45,9 +45,9 @@ public:
     // --- Model and file ---------------------------------------------------------
     bool readFromFile(const Qnd_String& path, bool withPicture);
     void writeToFile(const Qnd_String& path);
-    // The id given to the appended copy: the lowest free id of the range. When the
-    // range is full the control is refused and 0 returned; a template without a range
-    // (last id below 1, never shown) keeps its controls with id 0.
+    // The id given to the appended copy: the lowest id of the range (both ends
+    // included) that no control holds, 0 when every id is taken. The copy is always
+    // appended.
     int append(Qnd_DesignerControl& control);
     int getNrControls() const { return controls.length(); }
     const Qnd_DesignerControl* getControl(int index) const;
@@ -108,6 +108,25 @@ public:
     void hideAllFlexBtns(const Qnd_String& group);
     void printPositions() const;
 
+    // --- Editing in the designer (designer_editing.cpp) ------------------------------
+    // Each reports whether the template changed, so that the designer knows what to
+    // ask about when it closes.
+    bool addNewControl(Qnd_ControlType type);
+    bool removeCurControls();
+    bool copyCurCtrls();
+    // Asks for a size in pixels and gives it to every selected control; false when
+    // nothing is selected or the prompt is not confirmed.
+    bool changeCtrlSize(bool width);
+    void changeCtrlSize(int index, bool width, double pixels);
+    bool outlineCurCtrls();
+    bool stickRightCurCtrls();
+    int getCurSel() const;
+    void updatePropsOfCurSel();
+    // True when the edit changed the selected control.
+    bool propsOfCurSelUpdated();
+    // The caption of the contents box for a type; empty for the types without one.
+    static Qnd_String getContentsLabel(int type);
+
     bool initialized = false;
     bool updatingProps = false;
     HWND hostWnd = nullptr;
@@ -145,6 +164,10 @@ protected:
     bool findCtrlWithTabOrder(int order, int& index) const;
     bool setFocusToCtrl(int index);
     bool getSizeFromControl(int index);
+    bool findMostLeftCtrl(AcArray<int> ids, int& index) const;
+    void selectCtrls(const AcArray<int>& ids);
+    void updateProps(int index);
+    void readProps(int index);
     // Frees the picture and its mask; the size becomes 0 by 0.
     void freePicture();
 };

@@ -2,6 +2,7 @@
 
 #include "res/dlg_bill_output_res.h"
 #include "res/dlg_csp2_res.h"
+#include "res/dlg_designer_res.h"
 #include "res/dlg_find_replace_res.h"
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
@@ -26,6 +27,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgFormulasResource(module);
     registerDlgBillOutputResource(module);
     registerDlgCSP2Resource(module);
+    registerDlgDesignerResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

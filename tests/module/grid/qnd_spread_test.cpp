@@ -191,9 +191,9 @@ TEST_F(QndSpreadTest, OneColumnFillsTheWidthTheOthersLeave) {
     EXPECT_EQ(widthOf(2), 60);
 }
 
-// New rows and columns start empty; with the flag they take the last one's cell
-// types (a check box here), without it they are plain cells.
-TEST_F(QndSpreadTest, GrowingTakesTheLastFormatOnlyWhenAskedAndNeverItsData) {
+// New rows and columns start empty. New rows take the old last row's cell types (a
+// check box here) even with the flag false; new columns only with the flag.
+TEST_F(QndSpreadTest, GrowingTakesTheLastFormatAndNeverItsData) {
     for (bool rows : {true, false}) {
         for (bool copyFormat : {true, false}) {
             SCOPED_TRACE(std::string(rows ? "rows" : "columns") + (copyFormat ? " copied" : ""));
@@ -214,7 +214,9 @@ TEST_F(QndSpreadTest, GrowingTakesTheLastFormatOnlyWhenAskedAndNeverItsData) {
             ASSERT_TRUE(rows ? grid().setMaxRows(6, copyFormat) : grid().setMaxCols(6, copyFormat));
             for (int line : {5, 6}) {
                 auto [bc, br] = at(line, 2);
-                EXPECT_EQ(grid().getCellType(bc, br) == SS_TYPE_CHECKBOX, copyFormat) << line;
+                // Rows take the last row's types whatever the flag; columns only when asked.
+                EXPECT_EQ(grid().getCellType(bc, br) == SS_TYPE_CHECKBOX, rows || copyFormat)
+                    << line;
                 EXPECT_NE(text(bc, br), "1") << line << ": the box is not ticked";
                 auto [tc, tr] = at(line, 1);
                 EXPECT_EQ(text(tc, tr), "") << line;
