@@ -90,6 +90,11 @@ TEST_F(Equations, AFailedEquationIsNamedAndItsVariableKeepsTheMacroValue) {
         {"Nope = H * 2", "Nope = H * 2"},          // no such variable
         {"just a note", "just a note"},            // no "="
         {"W = H2 + Wb", "W = H2 + Wb"},            // whole words only
+        // A Double given a text that is no finite number would reach the macro as 0.
+        {"W = \"12abc\"", "W = \"12abc\""},
+        {"W = \"1e400\"", "W = \"1e400\""},
+        {"W = \"nan\"", "W = \"nan\""},
+        {"W = \"\"", "W = \"\""},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> boxes = evaluate(sheetWith(c.equation));
