@@ -41,8 +41,9 @@ Acad::ErrorStatus varCellAddress(TsStandardsSS& sheet, const Qnd_String& name, Q
 // Tells the user which equation failed, when the standards messages are on, and adds it
 // to failedEquations() whatever the setting.
 void showEquationError(Qnd_String file, int row, Qnd_String name, Qnd_String expression);
-// Every equation reported as failed since forgetFailedEquations(), children's too, each
-// as "name = expression (file, line n)", for a caller that must know whether an
-// evaluation computed every equation.
+// Every equation reported as failed since forgetFailedEquations() (which every
+// evaluation that is no child call begins with), children's too, each as "name =
+// expression (file, line n)", for a caller that must know whether an evaluation
+// computed every equation.
 const Qnd_StringArray& failedEquations();
 void forgetFailedEquations();

@@ -123,6 +123,24 @@ TEST_F(Equations, LaterEquationsStillRunAndOnlyAMissingCalcFailsTheEvaluation) {
     EXPECT_DOUBLE_EQ(plate->variable("P2", "T"), 10);
 }
 
+// Listed whatever the message setting, and only for the evaluation that ran last.
+TEST_F(Equations, TheFailedEquationsOfTheLastEvaluationAreListed) {
+    SheetText sheet = sheetWith("W = H / 0");
+    sheet.push_back({"T = H / 4"});
+    library.write("Plates/EndPlate.tss", sheetFile(sheet));
+    win::ScriptedUser user; // messages are off
+    TsDlgStandardsData data = plate->record("Plates");
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_TRUE(user.messageBoxes().empty());
+    ASSERT_EQ(failedEquations().length(), 1);
+    const std::string failed = failedEquations()[0].str();
+    EXPECT_EQ(failed.rfind("W = A2 / 0 (", 0), 0u) << failed;
+    EXPECT_NE(failed.find("EndPlate.tss, line 6)"), std::string::npos) << failed;
+
+    evaluate(sheetWith("W = H * 2"));
+    EXPECT_EQ(failedEquations().length(), 0) << "each evaluation starts afresh";
+}
+
 TEST_F(Equations, DuplicateNamesAreAlwaysNamedAndTheFirstDeclarationCounts) {
     SheetText sheet = {{"Input"},  {"Double H", "Double h"},
                        {"Output"}, {"Double W", "Double W"},
