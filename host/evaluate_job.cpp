@@ -1,10 +1,14 @@
 #include "evaluate_job.h"
 
+#include "file_replacement.h"
+
 #include "../module/frame/host_evaluation.h"
 #include "acad/database.h"
+#include "core/cp1252.h"
 #include "core/document_settings.h"
 #include "core/drawing_file.h"
 #include "core/drawing_macro_data.h"
+#include "core/native_path.h"
 #include "core/qnd_settings.h"
 #include "core/section_tables.h"
 #include "win/scripted_user.h"
@@ -21,14 +25,20 @@ const char* const kEvaluateArguments =
 namespace {
 
 struct EvaluateOptions {
-    std::string drawing;
-    std::string macro;
+    std::string drawing; // as given, and native
+    std::string nativeDrawing;
+    std::string macro; // names in the drawing's code page (Windows-1252)
     std::string standard;
     std::string key; // empty: the macro's own name
     std::string library;
     bool timers = false;
     bool dryRun = false;
 };
+
+// Texts of the module and the drawing are Windows-1252; the terminal reads UTF-8.
+std::string utf8(const Qnd_String& text) {
+    return qnd::cp1252ToUtf8(text.str());
+}
 
 int usage(const std::string& why) {
     std::fprintf(stderr, "qndhost: %s\nusage: qndhost evaluate %s\n", why.c_str(),
@@ -73,7 +83,24 @@ std::string parseOptions(const std::vector<std::string>& args, EvaluateOptions& 
         if (v.required && (options.*v.field).empty())
             return std::string("evaluate needs ") + v.name;
     }
+    // Names are matched against the drawing's and the library's texts, which are
+    // Windows-1252 in memory, as the drawing file's texts are once read.
+    for (const char* name : {"--macro", "--standard", "--key"}) {
+        std::string* value = nullptr;
+        for (const Valued& v : valued)
+            value = std::string(name) == v.name ? &(options.*v.field) : value;
+        std::string bytes;
+        if (!value->empty() && !qnd::utf8ToCp1252(*value, bytes))
+            return std::string(name) + " is no text of the Windows-1252 code page";
+        *value = bytes;
+    }
     return std::string();
+}
+
+// The folder or file the way the module's paths are mapped (backslashes separate, a
+// drive stands for the root, a name not found as written is found ignoring case).
+bool mapPath(const std::string& given, std::string& native) {
+    return qnd::nativePath(Qnd_String(given), native);
 }
 
 // One drawing loaded from the file, its transaction and the macro with its macro data.
@@ -88,7 +115,7 @@ public:
     std::string load(const std::string& path, const std::string& macroName) {
         Qnd_String error;
         if (!readDrawingFile(path.c_str(), mDatabase, error))
-            return "cannot read the drawing " + path + ": " + error.str();
+            return "cannot read the drawing " + path + ": " + utf8(error);
         mTransaction = mDatabase.transactionManager()->startTransaction();
         for (const AcDbObjectId& id : mDatabase.objectIds()) {
             AcDbObject* object = nullptr;
@@ -100,11 +127,11 @@ public:
                 macro.transaction = mTransaction;
                 macro.macroData = &mMacroData;
                 if (getMacroData(dbMacro, mMacroData, mTransaction) != Acad::eOk)
-                    return "cannot read the macro " + macroName + " of " + path;
+                    return "cannot read the macro " + utf8(macroName) + " of " + path;
                 return std::string();
             }
         }
-        return "the drawing " + path + " has no macro " + macroName;
+        return "the drawing " + path + " has no macro " + utf8(macroName);
     }
 
     // The macro data put into the drawing and the transaction committed.
@@ -129,28 +156,44 @@ private:
 };
 
 void printResults(const TsHostEvaluation& evaluation, const EvaluateOptions& options) {
-    std::printf("Evaluated %s for macro %s (key %s):\n", options.standard.c_str(),
-                evaluation.macro.dbMacro->macro()->name.c_str(), evaluation.key.c_str());
+    std::printf("Evaluated %s for macro %s (key %s):\n", utf8(options.standard).c_str(),
+                utf8(evaluation.macro.dbMacro->macro()->name).c_str(),
+                utf8(evaluation.key).c_str());
     int width = 0;
     for (const Qnd_String& name : evaluation.outputs)
         width = std::max(width, name.length());
     for (int i = 0; i < evaluation.outputs.length(); ++i) {
         const Qnd_String& before = evaluation.oldValues[i];
-        std::printf("  %-*s  %s -> %s%s\n", width, evaluation.outputs[i].c_str(),
-                    before.isEmpty() ? "-" : before.c_str(), evaluation.newValues[i].c_str(),
+        // Padded by characters: one byte each before the conversion.
+        const std::string name = utf8(evaluation.outputs[i]);
+        const int padding = width - evaluation.outputs[i].length();
+        std::printf("  %s%*s  %s -> %s%s\n", name.c_str(), padding, "",
+                    before.isEmpty() ? "-" : utf8(before).c_str(),
+                    utf8(evaluation.newValues[i]).c_str(),
                     before.isEmpty() ? "  (not in the macro)" : "");
     }
 }
 
 void printMessages(const win::ScriptedUser& user) {
     for (const win::MessageBoxCall& box : user.messageBoxes())
-        std::printf("message: %s\n", box.text.c_str());
+        std::printf("message: %s\n", utf8(box.text.c_str()).c_str());
 }
 
 void printTimers(const TsHostEvaluation& evaluation) {
     std::printf("Step timers:\n");
     for (const Qnd_String& line : evaluation.timers)
-        std::printf("  %s\n", line.c_str());
+        std::printf("  %s\n", utf8(line).c_str());
+}
+
+// Exit 1 after the outputs that were computed are in place: the person must know that
+// the macro did not get every value the standard gives.
+int failedEquations(const TsHostEvaluation& evaluation, const EvaluateOptions& options) {
+    std::fprintf(
+        stderr, "qndhost: %d equation%s of %s failed:\n", evaluation.failedEquations.length(),
+        evaluation.failedEquations.length() == 1 ? "" : "s", utf8(options.standard).c_str());
+    for (const Qnd_String& equation : evaluation.failedEquations)
+        std::fprintf(stderr, "  %s\n", utf8(equation).c_str());
+    return 1;
 }
 
 } // namespace
@@ -161,17 +204,24 @@ int evaluateJob(ModuleHost& host, const std::vector<std::string>& args) {
     if (!why.empty())
         return usage(why);
     if (!options.library.empty()) {
+        std::string library;
         std::error_code ec;
-        if (!std::filesystem::is_directory(options.library, ec))
+        if (!mapPath(options.library, library) || !std::filesystem::is_directory(library, ec))
             return unreadable("the library folder " + options.library + " does not exist");
-        gSettings.setLibDir(options.library);
+        gSettings.setLibDir(library);
     }
+    if (!mapPath(options.drawing, options.nativeDrawing))
+        return unreadable("cannot read the drawing " + options.drawing + ": no usable path");
+    // Opening a pipe to read would wait for a writer that never comes.
+    std::string notAFile;
+    if (!isRegularFileOrMissing(options.nativeDrawing, notAFile))
+        return unreadable("cannot read the drawing " + options.drawing + ": " + notAFile);
 
     LoadedDrawing drawing;
     LoadedDrawing before;
-    std::string fault = drawing.load(options.drawing, options.macro);
+    std::string fault = drawing.load(options.nativeDrawing, options.macro);
     if (fault.empty())
-        fault = before.load(options.drawing, options.macro);
+        fault = before.load(options.nativeDrawing, options.macro);
     if (!fault.empty())
         return unreadable(fault);
 
@@ -208,10 +258,11 @@ int evaluateJob(ModuleHost& host, const std::vector<std::string>& args) {
     if (options.timers)
         printTimers(evaluation);
     if (!succeeded) {
-        std::fprintf(stderr, "qndhost: the evaluation of %s failed: %s\n", options.standard.c_str(),
-                     evaluation.reason.c_str());
+        std::fprintf(stderr, "qndhost: the evaluation of %s failed: %s\n",
+                     utf8(options.standard).c_str(), utf8(evaluation.reason).c_str());
         return 1;
     }
+    const bool clean = evaluation.failedEquations.isEmpty();
 
     if (!drawing.commit()) {
         std::fprintf(stderr, "qndhost: the results could not be put into the drawing\n");
@@ -219,14 +270,20 @@ int evaluateJob(ModuleHost& host, const std::vector<std::string>& args) {
     }
     if (options.dryRun) {
         std::printf("Dry run: %s was not written.\n", options.drawing.c_str());
-        return 0;
+        return clean ? 0 : failedEquations(evaluation, options);
     }
     Qnd_String error;
-    if (!writeDrawingFile(options.drawing.c_str(), drawing.database(), error)) {
+    std::string text;
+    std::string writeFault;
+    if (!writeDrawingText(drawing.database(), text, error))
+        writeFault = utf8(error);
+    else
+        replaceFileKeeping(options.nativeDrawing, text, writeFault);
+    if (!writeFault.empty()) {
         std::fprintf(stderr, "qndhost: cannot write the drawing %s: %s\n", options.drawing.c_str(),
-                     error.c_str());
+                     writeFault.c_str());
         return 1;
     }
     std::printf("Wrote %s.\n", options.drawing.c_str());
-    return 0;
+    return clean ? 0 : failedEquations(evaluation, options);
 }

@@ -7,7 +7,9 @@
 
 extern const char* const kEvaluateArguments;
 
-// Exit code 0 when the standard was evaluated (and the drawing written unless
-// --dry-run), 1 when the evaluation or the writing failed, 2 for bad usage or a drawing,
+// Exit code 0 when the standard was evaluated with every equation computed (and the
+// drawing written unless --dry-run); 1 when the evaluation failed, the mapping binds no
+// variable or the writing failed (the drawing then stays as it was), or when equations
+// failed (the outputs that were computed are written); 2 for bad usage or a drawing,
 // macro or folder that cannot be read.
 int evaluateJob(ModuleHost& host, const std::vector<std::string>& args);

@@ -20,12 +20,15 @@ bool setFolder(const std::string& folder, const char* what,
                bool (Qnd_Settings::*set)(const std::string&), std::string& error) {
     if (folder.empty())
         return true;
+    // Mapped as the module's paths are, so that a folder may be given the Windows way.
+    std::string native;
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
+    if (!qnd::nativePath(Qnd_String(folder), native) ||
+        !std::filesystem::is_directory(native, ec)) {
         error = std::string("the ") + what + " folder " + folder + " does not exist";
         return false;
     }
-    (gSettings.*set)(folder);
+    (gSettings.*set)(native);
     return true;
 }
 

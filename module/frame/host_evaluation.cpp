@@ -1,9 +1,13 @@
 #include "frame/host_evaluation.h"
 
+#include "core/file_system.h"
 #include "frame/export.h"
 #include "frame/standards_launchers.h"
 #include "standards/dlg_standards_data.h"
+#include "standards/equations.h"
 #include "standards/evaluation_timers.h"
+#include "standards/mapping_file.h"
+#include "standards/ss_mapping.h"
 
 #include <type_traits>
 
@@ -22,6 +26,39 @@ Qnd_String macroValue(TsVarCells& cells, const TsVarCell& cell, const TsHostMacr
     return value;
 }
 
+// Why the mapping of a macro call cannot bind a single variable, or the empty text. The
+// evaluation would otherwise run with every variable unbound and write what its
+// equations make of nothing. The mapping is read as the evaluation reads it.
+Qnd_String unusableMapping(const TsDlgStandardsData& data) {
+    if (!data.moduleGroup.isEmpty())
+        return Qnd_String();
+    const Qnd_String file = mappingFilePath(data.file);
+    Qnd_StringArray lines;
+    if (readMappingLines(data.file, lines) != Acad::eOk) {
+        return qnd::fileExists(file) ? "the mapping file " + file + " cannot be read"
+                                     : "there is no mapping file " + file;
+    }
+    Qnd_StringArray keys;
+    mappingKeys(lines, keys);
+    int index = 0;
+    if (!keys.find(data.mappingKey, index, true)) {
+        Qnd_String known;
+        for (const Qnd_String& key : keys) {
+            if (!key.isEmpty())
+                known += (known.isEmpty() ? "" : ", ") + key;
+        }
+        return "the mapping file " + file + " has no key " + data.mappingKey +
+               (known.isEmpty() ? Qnd_String(" (it has no keys)")
+                                : " (its keys, matching case: " + known + ")");
+    }
+    TsSSMapping mapping;
+    if (mapping.initMappingFromLine(lines[index]) != Acad::eOk ||
+        mapping.mappedObjects().length() == 0)
+        return "no binding of the key " + data.mappingKey + " in the mapping file " + file +
+               " can be read";
+    return Qnd_String();
+}
+
 bool evaluateForHost(TsHostEvaluation& evaluation) {
     const TsHostMacro& macro = evaluation.macro;
     const Qnd_Macro* model = macro.dbMacro ? macro.dbMacro->macro() : nullptr;
@@ -35,7 +72,9 @@ bool evaluateForHost(TsHostEvaluation& evaluation) {
     data.takeGeneralVariables(*model);
 
     resetEvaluationTimers();
+    forgetFailedEquations();
     const bool succeeded = StartDlgStandardsSS(data);
+    evaluation.failedEquations = failedEquations();
     for (const Qnd_Timer* timer : evaluationTimers()) {
         if (timer->count() > 0 || timer->isRunning())
             evaluation.timers.append(timer->toString());
@@ -46,6 +85,11 @@ bool evaluateForHost(TsHostEvaluation& evaluation) {
             evaluation.reason = "the evaluation failed";
         return false;
     }
+    // Asked once the standard has proved loadable, so that a standard that is not there
+    // is reported as such; the caller then keeps the drawing as it was.
+    evaluation.reason = unusableMapping(data);
+    if (!evaluation.reason.isEmpty())
+        return false;
     TsVarCells& cells = data.varCells;
     for (int i = 0; i < cells.length(); ++i) {
         const TsVarCell& cell = cells[i];

@@ -34,7 +34,12 @@ struct TsHostEvaluation {
     Qnd_StringArray newValues;
     // The step timers of the evaluation that ran, one line each ("gLoadFile: 1 x, ...").
     Qnd_StringArray timers;
-    // Why a failed evaluation failed.
+    // Every equation that failed, children's too ("name = expression (file, line n)"):
+    // the evaluation still succeeds and writes the outputs that were computed.
+    Qnd_StringArray failedEquations;
+    // Why a failed evaluation failed, also a mapping that cannot bind any variable (no
+    // mapping file, no line for the key, no binding that can be read): what such an
+    // evaluation computed is not to be kept.
     Qnd_String reason;
 };
 

@@ -2,6 +2,7 @@
 
 #include "res/dlg_standards_host_res.h"
 #include "standards/call_child.h"
+#include "standards/equations.h"
 #include "standards/evaluation_timers.h"
 #include "standards/profiling_timers.h"
 #include "standards/sheet_evaluation.h"
@@ -16,6 +17,9 @@ BOOL DlgStandardsHost::OnInitDialog() {
 
 Acad::ErrorStatus DlgStandardsHost::evaluateStandard() {
     forgetFailedEvaluationStep();
+    // A child's failed equations belong to the evaluation that called it.
+    if (TsEvaluationChain::depth() == 0)
+        forgetFailedEquations();
     TsEvaluationStep load(gLoadFile);
     if (sheet.loadFile(record.file) != Acad::eOk)
         return Acad::eInvalidInput;

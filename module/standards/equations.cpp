@@ -14,6 +14,8 @@
 #include "standards/standards_ss.h"
 #include "win/message_box.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kEquationDecimals = 7;
@@ -25,6 +27,24 @@ constexpr int kEquationDecimals = 7;
 bool hasErrorValue(TsStandardsSS& sheet, int column, int row) {
     const spread::GridModel* model = spread::gridModel(sheet.GetSafeHwnd());
     return !model || model->sheet().result(column, row).kind == spread::CellResult::Kind::Error;
+}
+
+// A numeric variable given a text that is no number would reach the macro as 0 (or as
+// an infinite number that no drawing file can hold): such an equation has failed. A
+// logical result (a comparison) counts as the number it stands for.
+bool isNoNumberFor(const TsVarCell& cell, TsStandardsSS& sheet, int column, int row,
+                   const Qnd_String& text) {
+    if (!isNumericValueType(static_cast<TsValueType>(cell.valueType)))
+        return false;
+    const spread::GridModel* model = spread::gridModel(sheet.GetSafeHwnd());
+    if (model && model->sheet().result(column, row).kind == spread::CellResult::Kind::Bool)
+        return false;
+    return !text.isNumber() || !std::isfinite(text.toDouble());
+}
+
+Qnd_StringArray& failedList() {
+    static Qnd_StringArray failed;
+    return failed;
 }
 
 Qnd_String containedFunction(const Qnd_String& text) {
@@ -153,7 +173,8 @@ Acad::ErrorStatus calcCell(TsStandardsSS& sheet, const int& column, const int& r
     Qnd_ScopedTimer timer(gCalcCellCalcFunctions);
     TsVarCell computed = cell;
     if (!sheet.getCellText(column, row, computed.value, kSpreadValue) ||
-        hasErrorValue(sheet, column, row)) {
+        hasErrorValue(sheet, column, row) ||
+        isNoNumberFor(cell, sheet, column, row, computed.value)) {
         showEquationError(sheet.file, row, name, expression);
         return Acad::eInvalidInput;
     }
@@ -196,13 +217,24 @@ Acad::ErrorStatus varCellAddress(TsStandardsSS& sheet, const Qnd_String& name,
     return Acad::eOk;
 }
 
+const Qnd_StringArray& failedEquations() {
+    return failedList();
+}
+
+void forgetFailedEquations() {
+    failedList().setLogicalLength(0);
+}
+
 void showEquationError(Qnd_String file, int row, Qnd_String name, Qnd_String expression) {
+    Qnd_String equation;
+    if (!name.isEmpty())
+        equation = name + " = ";
+    equation += expression;
+    failedList().append(equation + " (" + file + ", line " + Qnd_String(row) + ")");
     if (!Qnd_DocSettings::current().standardsMessages())
         return;
     Qnd_String text = "The following equation failed:\n";
-    if (!name.isEmpty())
-        text += name + " = ";
-    text += expression + "\n" + "Spreadsheet : " + file + " (line: " + Qnd_String(row) + ")\n" +
+    text += equation + "\n" + "Spreadsheet : " + file + " (line: " + Qnd_String(row) + ")\n" +
             "Here's a tip for finding the cause :\n" +
             "If this equation contains variable names, then the translator does not know the "
             "value of the variable. Make sure the variable exists either in input, output, "

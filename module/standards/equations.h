@@ -10,8 +10,10 @@
 //
 // An equation whose value is an error value of the grid (a division by zero, a custom
 // function that failed) is a failed equation like one the grid refuses: it is reported
-// and its variable keeps the value it had. An equation that computes the empty text
-// has not failed: its variable takes that text.
+// and its variable keeps the value it had. So is an equation of an Int or Double
+// variable whose value is no finite number ("12abc", "nan", "1e400", the empty text).
+// A String variable's equation that computes the empty text has not failed: its
+// variable takes that text.
 #include "acad/error_status.h"
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
@@ -36,5 +38,12 @@ Acad::ErrorStatus replaceVarNames(TsStandardsSS& sheet, Qnd_String& expression);
 // The column letters and row number of the variable's declaration cell ("C12");
 // eInvalidInput when the sheet has no variable of that name.
 Acad::ErrorStatus varCellAddress(TsStandardsSS& sheet, const Qnd_String& name, Qnd_String& address);
-// Tells the user which equation failed, when the standards messages are on.
+// Tells the user which equation failed, when the standards messages are on, and adds it
+// to failedEquations() whatever the setting.
 void showEquationError(Qnd_String file, int row, Qnd_String name, Qnd_String expression);
+// Every equation reported as failed since forgetFailedEquations() (which every
+// evaluation that is no child call begins with), children's too, each as "name =
+// expression (file, line n)", for a caller that must know whether an evaluation
+// computed every equation.
+const Qnd_StringArray& failedEquations();
+void forgetFailedEquations();

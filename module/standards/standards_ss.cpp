@@ -143,6 +143,10 @@ Acad::ErrorStatus TsStandardsSS::getFromVars(TsDlgStandardsData& data) {
         if (cell.setNewValue(*this, argument.value) != Acad::eOk)
             return Acad::eInvalidInput;
     }
+    // An argument beyond the child's inputs and outputs would be left unset without a
+    // word, a sign that the call's arguments are not in the order the child reads them.
+    if (arguments.length() > mVarCells.length() - locals)
+        return Acad::eInvalidInput;
     replaceGenVars();
     step.end();
     return Acad::eOk;

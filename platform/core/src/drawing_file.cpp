@@ -37,6 +37,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -83,10 +84,25 @@ double number(const Json& object, const char* name, const std::string& where) {
 
 int integer(const Json& object, const char* name, const std::string& where) {
     const Json& value = field(object, name, where);
-    if (!value.is_number_integer() || value.get<std::int64_t>() < INT32_MIN ||
-        value.get<std::int64_t>() > INT32_MAX)
+    if (!value.is_number_integer())
         fail(where, std::string("\"") + name + "\" is no whole number");
+    // A number above the signed range is held unsigned: read as signed it would wrap
+    // round to a small value.
+    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > INT32_MAX
+                                   : value.get<std::int64_t>() < INT32_MIN ||
+                                         value.get<std::int64_t>() > INT32_MAX)
+        fail(where, std::string("\"") + name + "\" is outside the range of a whole number");
     return value.get<int>();
+}
+
+// A whole number that must be one of first..last.
+int integerIn(const Json& object, const char* name, int first, int last,
+              const std::string& where) {
+    const int value = integer(object, name, where);
+    if (value < first || value > last)
+        fail(where, std::string("\"") + name + "\" must be " + std::to_string(first) +
+                        (last == first + 1 ? " or " : " to ") + std::to_string(last));
+    return value;
 }
 
 bool boolean(const Json& object, const char* name, const std::string& where) {
@@ -144,7 +160,7 @@ void readModuleContent(const Json& json, Qnd_Module& module, const std::string& 
         variable.shown = boolean(variables[i], "shown", at);
         variable.editable = boolean(variables[i], "editable", at);
         variable.flexFixGroup = text(variables[i], "flexFixGroup", at);
-        variable.flexFixState = integer(variables[i], "flexFixState", at);
+        variable.flexFixState = integerIn(variables[i], "flexFixState", 0, 1, at);
         module.variables.append(variable);
     }
     const Json& cuts = list(json, "cuts", where);
@@ -341,6 +357,18 @@ bool writeObject(const AcDbObject& object, Json& json) {
     return true;
 }
 
+bool allFinite(const Json& json) {
+    if (json.is_number_float())
+        return std::isfinite(json.get<double>());
+    if (json.is_structured()) {
+        for (const Json& child : json) {
+            if (!allFinite(child))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool readDrawingText(const std::string& fileText, AcDbDatabase& database, Qnd_String& error) {
@@ -355,6 +383,13 @@ bool readDrawingText(const std::string& fileText, AcDbDatabase& database, Qnd_St
         std::snprintf(message, sizeof message,
                       "line %d, column %d: the drawing file does not parse", line, column);
         error = message;
+        return false;
+    } catch (const Json::out_of_range&) {
+        // The reader refuses a number that no double holds (1e309) with no position.
+        error = "the drawing file holds a number outside the range of a double";
+        return false;
+    } catch (const std::exception&) {
+        error = "the drawing file does not parse";
         return false;
     }
     std::vector<std::pair<AcDbObjectId, std::unique_ptr<AcDbObject>>> read;
@@ -382,6 +417,9 @@ bool readDrawingText(const std::string& fileText, AcDbDatabase& database, Qnd_St
         }
     } catch (const ContentError& e) {
         error = e.message;
+        return false;
+    } catch (const std::exception&) {
+        error = "the drawing file's content cannot be read";
         return false;
     }
     for (auto& [id, object] : read)
@@ -418,6 +456,12 @@ bool writeDrawingText(AcDbDatabase& database, std::string& text, Qnd_String& err
             return false;
         }
         root["objects"].push_back(json);
+    }
+    // JSON has no form for an infinite or undefined number: it would be written as null
+    // and the file could not be read again.
+    if (!allFinite(root)) {
+        error = "the drawing holds a number that is not finite";
+        return false;
     }
     text = root.dump(2) + "\n";
     return true;

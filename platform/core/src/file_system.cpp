@@ -70,7 +70,9 @@ bool readFileBytes(const Qnd_String& path, std::string& bytes) {
     std::string native;
     if (!nativePath(path, native))
         return false;
-    int fd = ::open(native.c_str(), O_RDONLY);
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer; it is refused
+    // below as no regular file.
+    int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat info;

@@ -63,7 +63,8 @@ TEST_F(ChildCalls, ArgumentsGoByPositionAndOnlyOutputsComeBack) {
         std::size_t boxes; // the last one names the failed equation
     } cases[] = {
         {"W = CallChild(\"C.tss\", H, W, T)", 400, 20, 0},
-        {"W = callchild( C.tss , h, w, t, L)", 400, 20, 0}, // an extra argument is ignored
+        {"W = callchild( C.tss , h, w, t)", 400, 20, 0},
+        {"W = CallChild(\"C.tss\", H, W, T, L)", 100, 10, 1}, // too many arguments
         {"W = CallChild(\"C.tss\", H, L, T)", 100, 20, 0},  // a local is not written back
         {"W = CallChild(\"C.tss\", H, W)", 100, 10, 1},     // too few arguments
         {"W = CallChild(\"C.tss\")", 100, 10, 1},

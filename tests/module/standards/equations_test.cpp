@@ -90,6 +90,11 @@ TEST_F(Equations, AFailedEquationIsNamedAndItsVariableKeepsTheMacroValue) {
         {"Nope = H * 2", "Nope = H * 2"},          // no such variable
         {"just a note", "just a note"},            // no "="
         {"W = H2 + Wb", "W = H2 + Wb"},            // whole words only
+        // A Double given a text that is no finite number would reach the macro as 0.
+        {"W = \"12abc\"", "W = \"12abc\""},
+        {"W = \"1e400\"", "W = \"1e400\""},
+        {"W = \"nan\"", "W = \"nan\""},
+        {"W = \"\"", "W = \"\""},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> boxes = evaluate(sheetWith(c.equation));
@@ -116,6 +121,24 @@ TEST_F(Equations, LaterEquationsStillRunAndOnlyAMissingCalcFailsTheEvaluation) {
     noCalc[4] = {"Notes"};
     EXPECT_TRUE(evaluate(noCalc, false).empty());
     EXPECT_DOUBLE_EQ(plate->variable("P2", "T"), 10);
+}
+
+// Listed whatever the message setting, and only for the evaluation that ran last.
+TEST_F(Equations, TheFailedEquationsOfTheLastEvaluationAreListed) {
+    SheetText sheet = sheetWith("W = H / 0");
+    sheet.push_back({"T = H / 4"});
+    library.write("Plates/EndPlate.tss", sheetFile(sheet));
+    win::ScriptedUser user; // messages are off
+    TsDlgStandardsData data = plate->record("Plates");
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_TRUE(user.messageBoxes().empty());
+    ASSERT_EQ(failedEquations().length(), 1);
+    const std::string failed = failedEquations()[0].str();
+    EXPECT_EQ(failed.rfind("W = A2 / 0 (", 0), 0u) << failed;
+    EXPECT_NE(failed.find("EndPlate.tss, line 6)"), std::string::npos) << failed;
+
+    evaluate(sheetWith("W = H * 2"));
+    EXPECT_EQ(failedEquations().length(), 0) << "each evaluation starts afresh";
 }
 
 TEST_F(Equations, DuplicateNamesAreAlwaysNamedAndTheFirstDeclarationCounts) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 AcDbObjectId add(AcDbDatabase& db, AcDbObject* object) {
@@ -165,6 +167,19 @@ TEST(DrawingFile, RefusesWrongContentAndLeavesTheDatabaseAlone) {
         {std::string(R"({"drawing": 1, "objects": [)") + macro + "]}", "names no profile"},
         {std::string(R"({"drawing": 1, "objects": [)") + profile + "," + profile + "]}",
          "repeats the id 1"},
+        {R"({"drawing": 1e309})", "outside the range of a double"},
+        {R"({"drawing": 1, "objects": [{"id": 1, "class": "profile", "section": "A",
+             "material": "B", "x": -1e309}]})",
+         "outside the range of a double"},
+        // Above the signed 64-bit range a number is held unsigned; it must not wrap to -1.
+        {R"({"drawing": 18446744073709551615, "objects": []})", "\"drawing\" is outside"},
+        {R"({"drawing": 1, "objects": [{"id": 4294967297, "class": "profile"}]})",
+         "\"id\" is outside the range of a whole number"},
+        {std::string(R"({"drawing": 1, "objects": [{"id": 5, "class": "macro", "name": "M",
+            "baseProfiles": [], "generalVariables": [], "modules": [{"kind": "plain",
+            "name": "P", "group": "", "cuts": [], "variables": [{"name": "W", "value": 1,
+            "shown": true, "editable": true, "flexFixGroup": "g", "flexFixState": 2}]}]}]})"),
+         "module 1, variable 1: \"flexFixState\" must be 0 or 1"},
     };
     for (const Case& c : cases) {
         AcDbDatabase db;
@@ -191,6 +206,24 @@ TEST(DrawingFile, EveryCutShortFileIsRefusedWhole) {
         AcDbDatabase db;
         EXPECT_FALSE(readDrawingText(text.substr(0, length), db, error)) << length;
         EXPECT_TRUE(db.objectIds().isEmpty()) << length;
+    }
+}
+
+// JSON has no infinite number: written as null, the drawing could not be read again.
+TEST(DrawingFile, WritesNoNumberThatIsNotFinite) {
+    for (double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        AcDbDatabase db;
+        fillDrawing(db);
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(db.openObject(object, AcDbObjectId().setFromOldId(3), AcDb::kForWrite),
+                  Acad::eOk);
+        static_cast<Qnd_DbMacro*>(object)->macroWrite()->setGeneralVariable("gen_Gap", bad);
+        object->close();
+        std::string text = "kept";
+        Qnd_String error;
+        EXPECT_FALSE(writeDrawingText(db, text, error));
+        EXPECT_TRUE(error.hasSubString("not finite", true)) << error.c_str();
+        EXPECT_EQ(text, "kept");
     }
 }
 

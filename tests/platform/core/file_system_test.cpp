@@ -55,4 +55,13 @@ TEST(FileSystem, CopyKeepsTheModificationTime) {
     EXPECT_EQ(time, 1000000000);
 }
 
+// A named pipe with no writer is refused at once instead of waiting for one.
+TEST(FileSystem, ReadingANamedPipeFailsAtOnce) {
+    qnd_test::TempFolder tmp;
+    ASSERT_EQ(mkfifo((tmp.native() + "/pipe").c_str(), 0600), 0);
+    std::string bytes = "kept";
+    EXPECT_FALSE(qnd::readFileBytes(tmp.module("pipe").c_str(), bytes));
+    EXPECT_EQ(bytes, "kept");
+}
+
 } // namespace
