@@ -8,6 +8,7 @@
 #include "win/dialog.h"
 #include "win/dialog_manager.h"
 #include "win/edit.h"
+#include "win/icon.h"
 #include "win/list_box.h"
 #include "win/message_box.h"
 #include "win/message_loop.h"
