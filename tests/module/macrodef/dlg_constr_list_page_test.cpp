@@ -207,6 +207,21 @@ TEST_F(DlgConstrListPageTest, AnEmptyListHidesThePanelAndStoresNothing) {
     });
 }
 
+TEST_F(DlgConstrListPageTest, ARecordRowOutsideTheOtherArraysHidesThePanelAndWritesNothing) {
+    Qnd_StringArray extra;
+    extra.append("Ghost");
+    record.constraintRows.append(extra);
+    const Qnd_Macro before = macro();
+    runModal([&](win::ModalDriver& d) {
+        grid(d).click(1, 4);
+        EXPECT_FALSE(d.visible(IDC_CONSTR_LIST_VALUE));
+        EXPECT_FALSE(d.visible(IDC_CONSTR_LIST_NAME));
+        EXPECT_EQ(editorOf(d).listPage().selectedRow(), 0) << "the selection stays";
+        d.click(IDOK);
+    });
+    EXPECT_TRUE(macroReadBack() == before);
+}
+
 TEST_F(DlgConstrListPageTest, DeleteSelectsThePreviousRow) {
     runModal([&](win::ModalDriver& d) {
         grid(d).click(1, 3);
