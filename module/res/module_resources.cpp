@@ -3,6 +3,7 @@
 #include "res/dlg_bill_output_res.h"
 #include "res/dlg_csp2_res.h"
 #include "res/dlg_designer_res.h"
+#include "res/dlg_edit_constraints_res.h"
 #include "res/dlg_find_replace_res.h"
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
@@ -28,6 +29,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgBillOutputResource(module);
     registerDlgCSP2Resource(module);
     registerDlgDesignerResource(module);
+    registerDlgEditConstraintsResources(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)
