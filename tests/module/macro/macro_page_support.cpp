@@ -125,6 +125,7 @@ void MacroPageTest::open(const Qnd_Array<MacroTabData>& tabs) {
     host->data.tabs = tabs;
     ASSERT_TRUE(host->Create(kHostId));
     ASSERT_TRUE(host->page.m_hWnd);
+    host->ShowWindow(SW_SHOW);
 }
 
 void MacroPageTest::fill(int tabIndex) {
