@@ -1,6 +1,7 @@
 #include "designer/dlg_designer_data.h"
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "core/file_system.h"
@@ -9,6 +10,7 @@
 #include "designer/control_rect.h"
 #include "designer/control_tracker.h"
 #include "designer/template_file.h"
+#include "win/icon.h"
 
 Qnd_DlgDesignerData::Qnd_DlgDesignerData() = default;
 
@@ -20,7 +22,9 @@ Qnd_DlgDesignerData& Qnd_DlgDesignerData::operator=(const Qnd_DlgDesignerData&) 
 
 Qnd_DlgDesignerData::~Qnd_DlgDesignerData() {
     removeAllDrawnCtrls();
-    flexIcon = nullptr; // the window layer has no icons to destroy yet
+    if (flexIcon)
+        DestroyIcon(flexIcon);
+    flexIcon = nullptr;
     delete tracker;
     freePicture();
 }
@@ -90,20 +94,15 @@ void Qnd_DlgDesignerData::writeToFile(const Qnd_String& pathIn) {
 }
 
 int Qnd_DlgDesignerData::append(Qnd_DesignerControl& control) {
-    int id = 0;
-    if (lastId >= 1) {
-        std::vector<bool> taken(static_cast<size_t>(std::max(0, lastId - firstId + 1)), false);
-        for (int i = 0; i < controls.length(); ++i) {
-            const int used = controls[i].id;
-            if (used >= firstId && used <= lastId)
-                taken[static_cast<size_t>(used - firstId)] = true;
-        }
-        for (size_t k = 0; k < taken.size() && id == 0; ++k)
-            if (!taken[k])
-                id = firstId + static_cast<int>(k);
-        if (id == 0)
-            return 0; // the range is full: a control without a window id is refused
-    }
+    // A control beyond a full range is kept with id 0, so that a template read and
+    // saved again loses none of its controls.
+    std::set<int> held;
+    for (int i = 0; i < controls.length(); ++i)
+        held.insert(controls[i].id);
+    long long candidate = firstId;
+    while (candidate <= lastId && held.count(static_cast<int>(candidate)))
+        ++candidate;
+    const int id = candidate <= lastId ? static_cast<int>(candidate) : 0;
     control.id = id;
     controls.append(control);
     return id;

@@ -45,9 +45,9 @@ public:
     // --- Model and file ---------------------------------------------------------
     bool readFromFile(const Qnd_String& path, bool withPicture);
     void writeToFile(const Qnd_String& path);
-    // The id given to the appended copy: the lowest free id of the range. When the
-    // range is full the control is refused and 0 returned; a template without a range
-    // (last id below 1, never shown) keeps its controls with id 0.
+    // The id given to the appended copy: the lowest id of the range (both ends
+    // included) that no control holds, 0 when every id is taken. The copy is always
+    // appended.
     int append(Qnd_DesignerControl& control);
     int getNrControls() const { return controls.length(); }
     const Qnd_DesignerControl* getControl(int index) const;

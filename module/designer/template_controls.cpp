@@ -373,8 +373,8 @@ bool Qnd_DlgDesignerData::setBtnIcon(const Qnd_DesignerControl& control, int ico
     CWnd* button = control.getButtonPtr(getDlgPtr());
     if (!button)
         return false;
-    // Every flex button shows the one icon of the module. The window layer loads no
-    // icons yet, so the handle may stay null; the button then shows its text.
+    // Every flex button shows the one icon of the module, loaded once and destroyed
+    // with the designer data; a button shows its text when the icon cannot load.
     if (!flexIcon)
         flexIcon = static_cast<HICON>(LoadImage(gModuleInstance, MAKEINTRESOURCE(iconNumber),
                                                 IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));

@@ -288,7 +288,10 @@ bool Qnd_Spread::setMaxRows(int count, bool copyFormat) {
     SetMaxRows(count);
     if (count <= old)
         return true;
-    if (copyFormat && old >= 1)
+    // Rows always take the old last row's cells, whatever the flag: callers that grow a
+    // typed table row by row pass false and count on it.
+    (void)copyFormat;
+    if (old >= 1)
         for (int r = old + 1; r <= count; ++r)
             copyRowFormat(old, r);
     if (old == 0)

@@ -102,8 +102,9 @@ public:
     // ---- counts
     int getMaxRows();
     int getMaxCols();
-    // New rows (columns) take the cell types and looks of the old last one only when
-    // copyFormat is set; they start empty either way.
+    // New rows take the cell types and looks of the old last row whatever the flag;
+    // new columns take those of the old last column only when copyFormat is set. The
+    // copies start empty of data, formulas, tags and header texts either way.
     bool setMaxRows(int count, bool copyFormat);
     bool setMaxCols(int count, bool copyFormat);
 
@@ -207,7 +208,7 @@ public:
     bool copyRowFormat(int fromRow, int toRow);
     bool copyColumnFormat(int fromColumn, int toColumn);
     // row may be the row count + 1 (an append). With askName the user names the
-    // header first, and cancelling the prompt inserts nothing.
+    // header first; a cancelled prompt still inserts, with the prompt's text as name.
     bool insertRow(int row, bool askName, bool copyFormat);
     bool insertColumn(int column, bool askName, bool copyFormat);
     // The new row's number; -1 when not created.
@@ -220,7 +221,8 @@ public:
     bool moveSelectedRowUp();
     bool moveSelectedRowDown();
     // The text input prompt for a header name (row true: a row's); true when the
-    // user confirmed, name holding the text.
+    // user confirmed. name holds the prompt's text either way (the initial text when
+    // cancelled).
     bool askHeaderName(Qnd_String& name, bool row);
 
     // ---- changes, visibility, focus

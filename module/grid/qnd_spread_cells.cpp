@@ -6,6 +6,7 @@
 #include "frame/dialog_functions.h"
 #include "frame/module_globals.h"
 #include "grid/grid_functions.h"
+#include "win/icon.h"
 
 #include <cstdlib>
 #include <vector>
@@ -103,7 +104,10 @@ bool Qnd_Spread::setResourcePicture(int column, int row, int resourceId, bool ic
     SSCELLTYPE type;
     long style = 0x210004 + (icon ? 0x1000 : 0x20);
     if (!SetTypePictureHandle(&type, style, picture, nullptr, TRUE)) {
-        DeleteObject(picture);
+        if (icon)
+            DestroyIcon(static_cast<HICON>(picture));
+        else
+            DeleteObject(picture);
         return false;
     }
     return SetCellType(column, row, &type) != FALSE;

@@ -57,9 +57,11 @@ bool Qnd_Spread::insertRow(int row, bool askName, bool copyFormat) {
     int count = getMaxRows();
     if (!mCreated || row < 1 || row > count + 1)
         return false;
+    // A cancelled prompt still names the row: the line is inserted either way and
+    // takes the prompt's text.
     Qnd_String name;
-    if (askName && !askHeaderName(name, true))
-        return false;
+    if (askName)
+        askHeaderName(name, true);
     setMaxRows(count + 1, false);
     InsRow(row);
     formatRow(row, true);
@@ -76,8 +78,8 @@ bool Qnd_Spread::insertColumn(int column, bool askName, bool copyFormat) {
     if (!mCreated || column < 1 || column > count + 1)
         return false;
     Qnd_String name;
-    if (askName && !askHeaderName(name, false))
-        return false;
+    if (askName)
+        askHeaderName(name, false);
     setMaxCols(count + 1, false);
     InsCol(column);
     formatColumn(column, true);

@@ -5,7 +5,7 @@
 # listed in KINDS. Anything else in the folder named *.bmp stops the build with a clear
 # message rather than being left out unnoticed.
 cmake_minimum_required(VERSION 3.25)
-set(KINDS bitmap)
+set(KINDS bitmap icon)
 file(GLOB files RELATIVE ${RESOURCE_DIR} ${RESOURCE_DIR}/*.bmp)
 list(SORT files)
 

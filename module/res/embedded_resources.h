@@ -5,7 +5,7 @@
 #include <cstddef>
 
 struct EmbeddedResource {
-    const char* kind; // "bitmap"
+    const char* kind; // "bitmap" or "icon"
     unsigned id;
     const char* fileName;
     const unsigned char* bytes;

@@ -28,6 +28,8 @@ void registerModuleResources(HINSTANCE module) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)
             win::registerBitmapResource(module, res.id, res.bytes, res.size);
+        else if (std::strcmp(res.kind, "icon") == 0)
+            win::registerIconResource(module, res.id, res.bytes, res.size);
     }
 }
 

@@ -169,19 +169,12 @@ void DlgGenVars::fillGenVarGrid(Qnd_Spread& grid, const Qnd_StringArray* const l
 }
 
 void DlgGenVars::readGenVarGrid(Qnd_Spread& grid, Qnd_StringArray* const lists[], int count) {
-    std::vector<Qnd_StringArray> columns(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        grid.getColumnValues(i + 1, columns[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < count; ++i)
-        lists[i]->setLogicalLength(0);
-    const Qnd_StringArray& names = columns[0];
-    for (int row = 0; row < names.length(); ++row) {
-        if (names[row].isEmpty())
-            continue;
-        for (int i = 0; i < count; ++i) {
-            const Qnd_StringArray& column = columns[static_cast<std::size_t>(i)];
-            lists[i]->append(row < column.length() ? column[row] : Qnd_String());
-        }
+    // Every row is stored as the grid shows it, empty ones too: nothing is validated,
+    // and each list keeps one entry per row.
+    for (int i = 0; i < count; ++i) {
+        Qnd_StringArray column;
+        grid.getColumnValues(i + 1, column);
+        *lists[i] = column;
     }
 }
 

@@ -50,14 +50,9 @@ Acad::ErrorStatus readMappingLines(const Qnd_String& standard, Qnd_StringArray& 
     lines.setLogicalLength(0);
     if (!ObjectExportReadFile(mappingFilePath(standard), lines))
         return Acad::eInvalidInput;
-    if (!lines.isEmpty() && isVersionLine(lines[0])) {
-        // A file of another version may mean anything: it is neither read nor replaced.
-        if (!lines[0].equal(kVersionLine, false)) {
-            lines.setLogicalLength(0);
-            return Acad::eInvalidInput;
-        }
+    // Whatever number it carries: the lines after it have one form in every file.
+    if (!lines.isEmpty() && isVersionLine(lines[0]))
         lines.removeAt(0);
-    }
     return Acad::eOk;
 }
 
@@ -93,17 +88,14 @@ Acad::ErrorStatus TsSSMapping::initMappingFromLine(const Qnd_String& line) {
         return Acad::eInvalidInput;
     Qnd_String pairs;
     line.getSubStringAt(equals + 1, line.length() - equals - 1, pairs);
-    Qnd_Array<TsObjectMap> maps;
     for (const Qnd_String& piece : split(pairs, kMappingPairSeparator)) {
-        // A binding that cannot be read makes the whole line unusable: evaluating with
-        // some of a standard's variables silently unbound would give wrong results.
+        // A binding that cannot be read (say, of a property kind that is gone) is
+        // dropped: the others of the line still bind, as they did when it was stored.
         const Qnd_StringArray parts = split(piece, kMappingVariableSeparator);
         TsObjectMap map;
-        if (parts.length() != 2 || map.getMappingFromStrs(parts[0], parts[1]) != Acad::eOk)
-            return Acad::eInvalidInput;
-        maps.append(map);
+        if (parts.length() == 2 && map.getMappingFromStrs(parts[0], parts[1]) == Acad::eOk)
+            mMaps.append(map);
     }
-    mMaps = maps;
     return Acad::eOk;
 }
 
@@ -134,7 +126,7 @@ Acad::ErrorStatus TsSSMapping::setMappingToFile(Qnd_String standard, Qnd_String&
     Qnd_StringArray lines;
     if (readMappingLines(standard, lines) != Acad::eOk) {
         if (qnd::fileExists(mappingFilePath(standard)))
-            return Acad::eInvalidInput; // unreadable or of another version: kept as it is
+            return Acad::eInvalidInput; // unreadable: kept as it is
         lines.setLogicalLength(0);
     }
     Qnd_StringArray keys;

@@ -14,8 +14,9 @@ constexpr char kMappingVariableSeparator = '\x83';
 Qnd_String getStandardsFolder();
 // The mapping file of a standard named relative to the standards folder.
 Qnd_String mappingFilePath(const Qnd_String& standard);
-// The mapping lines of a standard's file, without the version line. A file that cannot
-// be read, or whose version line names another version, gives eInvalidInput.
+// The mapping lines of a standard's file, without the version line (a first line that
+// holds "Mapping" and "version", ignoring case, whatever its number). A file that
+// cannot be read gives eInvalidInput.
 Acad::ErrorStatus readMappingLines(const Qnd_String& standard, Qnd_StringArray& lines);
 // The key of each line (the text before its first "="; empty for a line without).
 void mappingKeys(const Qnd_StringArray& lines, Qnd_StringArray& keys);

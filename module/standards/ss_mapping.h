@@ -56,6 +56,8 @@ public:
     // The mapping file (standards/mapping_file.cpp).
     Acad::ErrorStatus getMappingFromFile(Qnd_String standard, const Qnd_String& key);
     Acad::ErrorStatus setMappingToFile(Qnd_String standard, Qnd_String& key);
+    // Empties the maps, then reads the bindings of one "key=pairs" line; a pair that
+    // does not read is dropped. eInvalidInput only for a line without "=".
     Acad::ErrorStatus initMappingFromLine(const Qnd_String& line);
     bool hasSameMapping(const Qnd_String& standard, Qnd_String& key) const;
 

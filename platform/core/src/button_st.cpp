@@ -1,6 +1,7 @@
 #include "core/button_st.h"
 
 #include "win/gdi.h"
+#include "win/icon.h"
 #include "win/module_state.h"
 
 #include <algorithm>
@@ -33,10 +34,14 @@ void CButtonST::repaint(BOOL yes) {
         Invalidate();
 }
 
-void CButtonST::dropPictures(HBITMAP keep, HBITMAP keepToo) {
+void CButtonST::dropPictures(HANDLE keep, HANDLE keepToo) {
     for (HBITMAP bitmap : {state_.bitmapIn, state_.bitmapOut})
         if (bitmap && bitmap != keep && bitmap != keepToo)
             ::DeleteObject(bitmap);
+    HICON iconOut = state_.iconHandleOut == state_.iconHandleIn ? nullptr : state_.iconHandleOut;
+    for (HICON icon : {state_.iconHandleIn, iconOut})
+        if (icon && icon != keep && icon != keepToo)
+            ::DestroyIcon(icon);
     state_.bitmapIn = state_.bitmapOut = nullptr;
     state_.iconIn = state_.iconOut = 0;
     state_.iconModule = nullptr;
@@ -77,18 +82,25 @@ void CButtonST::ActivateTooltip(BOOL active) {
 }
 
 DWORD CButtonST::SetIcon(int iconIn, int iconOut) {
-    dropPictures();
+    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(iconIn), RT_GROUP_ICON);
+    auto load = [module](int id) -> HICON {
+        return id ? static_cast<HICON>(LoadImage(module, MAKEINTRESOURCE(id), IMAGE_ICON, 0, 0,
+                                                 LR_DEFAULTCOLOR))
+                  : nullptr;
+    };
+    HICON in = load(iconIn), out = load(iconOut);
+    SetIcon(in, out);
     state_.iconIn = iconIn;
     state_.iconOut = iconOut;
-    state_.iconModule = AfxGetResourceHandle();
-    repaint(TRUE);
-    return BTNST_OK;
+    state_.iconModule = module;
+    bool missing = (iconIn && !in) || (iconOut && !out);
+    return missing ? BTNST_INVALIDRESOURCE : BTNST_OK;
 }
 
 DWORD CButtonST::SetIcon(HICON iconIn, HICON iconOut) {
-    dropPictures();
+    dropPictures(iconIn, iconOut);
     state_.iconHandleIn = iconIn;
-    state_.iconHandleOut = iconOut;
+    state_.iconHandleOut = iconOut == iconIn ? nullptr : iconOut;
     repaint(TRUE);
     return BTNST_OK;
 }

@@ -1,5 +1,7 @@
 #include "spread/picture.h"
 
+#include "win/icon.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -40,6 +42,16 @@ std::shared_ptr<const Picture> Picture::fromBitmap(HBITMAP bitmap, bool deleteHa
     if (deleteHandle)
         release = [](void* h) { DeleteObject(h); };
     return fromHandle(bitmap, std::move(release), encodeBmp(*pixels));
+}
+
+std::shared_ptr<const Picture> Picture::fromIcon(HICON icon, bool deleteHandle) {
+    const win::BitmapPixels* pixels = win::iconPixels(icon);
+    if (!pixels)
+        return nullptr;
+    Release release;
+    if (deleteHandle)
+        release = [](void* h) { DestroyIcon(static_cast<HICON>(h)); };
+    return fromHandle(icon, std::move(release), encodeBmp(*pixels));
 }
 
 std::shared_ptr<const Picture> Picture::fromHandle(void* handle, Release release,

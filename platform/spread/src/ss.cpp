@@ -87,6 +87,8 @@ bool inLines(SS_COORD& index, int count) {
 spread::PicturePtr pictureArg(LPCSTR picture, WORD type) {
     if (!picture)
         return nullptr;
+    if ((type & SS_PICT_HANDLE) && (type & SS_PICT_ICON))
+        return spread::Picture::fromIcon((HICON)picture, false);
     if (type & SS_PICT_HANDLE)
         return spread::Picture::fromBitmap((HBITMAP)picture, false);
     std::string native;
@@ -370,7 +372,10 @@ LPSSCELLTYPE SSSetTypePictureHandle(HWND h, LPSSCELLTYPE record, long style, HAN
     Grid g = grid(h);
     if (!g || !record)
         return nullptr;
-    spread::PicturePtr p = spread::Picture::fromBitmap((HBITMAP)picture, deleteHandle != FALSE);
+    spread::PicturePtr p =
+        (style & SS_PICTSTYLE_ICON)
+            ? spread::Picture::fromIcon((HICON)picture, deleteHandle != FALSE)
+            : spread::Picture::fromBitmap((HBITMAP)picture, deleteHandle != FALSE);
     if (!p)
         return nullptr;
     return fill(g, record, style,

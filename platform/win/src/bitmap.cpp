@@ -1,8 +1,9 @@
-// Loading bitmaps from module resources and from files, and copying them.
+// Loading bitmaps and icons from module resources and from files, and copying them.
 #include <fstream>
 #include <iterator>
 
 #include "win/gdi.h"
+#include "win/icon.h"
 #include "win/module_state.h"
 #include "win/resources.h"
 
@@ -36,44 +37,69 @@ win::BitmapPixels scaled(const win::BitmapPixels& src, int cx, int cy) {
 
 bool validScale(int cx, int cy) { return cx >= 0 && cy >= 0 && cx <= 32767 && cy <= 32767; }
 
-HBITMAP fromBytes(const unsigned char* bytes, size_t size, int cx, int cy) {
+// The object LoadImage and CopyImage hand out: a bitmap or an icon of these pixels.
+HANDLE create(UINT type, win::BitmapPixels pixels) {
+    if (type == IMAGE_ICON)
+        return win::createIcon(std::move(pixels));
+    return win::createBitmap(std::move(pixels));
+}
+
+HANDLE fromBytes(UINT type, const unsigned char* bytes, size_t size, int cx, int cy) {
     win::BitmapPixels p;
     if (!validScale(cx, cy) || !win::decodeBmp(bytes, size, p))
         return nullptr;
-    return win::createBitmap(scaled(p, cx, cy));
+    return create(type, scaled(p, cx, cy));
 }
 
-HBITMAP fromResource(HINSTANCE module, LPCSTR name, int cx, int cy) {
+HANDLE fromResource(UINT type, HINSTANCE module, LPCSTR name, int cx, int cy) {
     if (!module || !IS_INTRESOURCE(name))
         return nullptr;
     auto id = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name));
-    const std::vector<unsigned char>* bmp = win::findBitmapResourceIn(module, id);
-    return bmp ? fromBytes(bmp->data(), bmp->size(), cx, cy) : nullptr;
+    const std::vector<unsigned char>* bmp = type == IMAGE_ICON
+                                                ? win::findIconResourceIn(module, id)
+                                                : win::findBitmapResourceIn(module, id);
+    return bmp ? fromBytes(type, bmp->data(), bmp->size(), cx, cy) : nullptr;
 }
+
+// The size an icon takes with LR_DEFAULTSIZE, that of the system's large icons.
+constexpr int kDefaultIconSize = 32;
 
 } // namespace
 
-HBITMAP LoadBitmap(HINSTANCE module, LPCSTR name) { return fromResource(module, name, 0, 0); }
+HBITMAP LoadBitmap(HINSTANCE module, LPCSTR name) {
+    return static_cast<HBITMAP>(fromResource(IMAGE_BITMAP, module, name, 0, 0));
+}
 
 HANDLE LoadImage(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
-    if (type != IMAGE_BITMAP)
+    if (type != IMAGE_BITMAP && type != IMAGE_ICON)
         return nullptr;
+    if (type == IMAGE_ICON && (flags & LR_DEFAULTSIZE)) {
+        cx = cx ? cx : kDefaultIconSize;
+        cy = cy ? cy : kDefaultIconSize;
+    }
     if (!(flags & LR_LOADFROMFILE))
-        return fromResource(module, name, cx, cy);
+        return fromResource(type, module, name, cx, cy);
     std::vector<unsigned char> bytes;
     if (!name || IS_INTRESOURCE(name) || !readFile(name, bytes))
         return nullptr;
-    return fromBytes(bytes.data(), bytes.size(), cx, cy);
+    return fromBytes(type, bytes.data(), bytes.size(), cx, cy);
 }
 
 HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags) {
-    const win::BitmapPixels* src =
-        type == IMAGE_BITMAP ? win::bitmapPixels(static_cast<HBITMAP>(image)) : nullptr;
+    const win::BitmapPixels* src = nullptr;
+    if (type == IMAGE_BITMAP)
+        src = win::bitmapPixels(static_cast<HBITMAP>(image));
+    else if (type == IMAGE_ICON)
+        src = win::iconPixels(static_cast<HICON>(image));
     if (!src || !validScale(cx, cy))
         return nullptr;
-    HBITMAP copy = win::createBitmap(scaled(*src, cx, cy));
-    if (flags & LR_COPYDELETEORG)
-        DeleteObject(image);
+    HANDLE copy = create(type, scaled(*src, cx, cy));
+    if (flags & LR_COPYDELETEORG) {
+        if (type == IMAGE_ICON)
+            DestroyIcon(static_cast<HICON>(image));
+        else
+            DeleteObject(image);
+    }
     return copy;
 }
 

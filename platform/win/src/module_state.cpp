@@ -46,6 +46,9 @@ void deleteLibraries(bool (*match)(const CDynLinkLibrary*, HMODULE), HMODULE mod
 bool holdsResource(HINSTANCE module, UINT id, LPCSTR type) {
     if (type == RT_BITMAP)
         return win::findBitmapResourceIn(module, id) != nullptr;
+    // An icon resource is one picture here, so its group and its image are one entry.
+    if (type == RT_ICON || type == RT_GROUP_ICON)
+        return win::findIconResourceIn(module, id) != nullptr;
     if (type == RT_DIALOG)
         return win::findDialogTemplateIn(module, id) != nullptr;
     return false;

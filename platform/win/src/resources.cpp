@@ -10,6 +10,7 @@ namespace {
 struct ModuleResources {
     std::map<UINT, DialogTemplate> dialogs;
     std::map<UINT, std::vector<unsigned char>> bitmaps;
+    std::map<UINT, std::vector<unsigned char>> icons;
 };
 
 std::map<HINSTANCE, ModuleResources>& resources() {
@@ -65,6 +66,12 @@ void registerBitmapResource(HINSTANCE module, UINT id, const unsigned char* bmp,
         r->bitmaps[id].assign(bmp, bmp + size);
 }
 
+void registerIconResource(HINSTANCE module, UINT id, const unsigned char* bmp, size_t size) {
+    ModuleResources* r = registrationTarget(module);
+    if (r && bmp)
+        r->icons[id].assign(bmp, bmp + size);
+}
+
 const DialogTemplate* findDialogTemplateIn(HINSTANCE module, UINT id) {
     return findIn(&ModuleResources::dialogs, module, id);
 }
@@ -73,12 +80,20 @@ const std::vector<unsigned char>* findBitmapResourceIn(HINSTANCE module, UINT id
     return findIn(&ModuleResources::bitmaps, module, id);
 }
 
+const std::vector<unsigned char>* findIconResourceIn(HINSTANCE module, UINT id) {
+    return findIn(&ModuleResources::icons, module, id);
+}
+
 const DialogTemplate* findDialogTemplate(UINT id, HINSTANCE* foundIn) {
     return findInChain(&ModuleResources::dialogs, id, foundIn);
 }
 
 const std::vector<unsigned char>* findBitmapResource(UINT id, HINSTANCE* foundIn) {
     return findInChain(&ModuleResources::bitmaps, id, foundIn);
+}
+
+const std::vector<unsigned char>* findIconResource(UINT id, HINSTANCE* foundIn) {
+    return findInChain(&ModuleResources::icons, id, foundIn);
 }
 
 void unregisterModule(HINSTANCE module) { resources().erase(module); }

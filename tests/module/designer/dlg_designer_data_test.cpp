@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "acad/command_line.h"
 #include "designer_support.h"
 
@@ -112,7 +114,7 @@ TEST(DlgDesignerData, ComboListsSplitByType) {
     }
 }
 
-TEST(DlgDesignerData, ReadingFillsGapsBoundsTheCountAndRefusesControlsBeyondTheIdRange) {
+TEST(DlgDesignerData, ReadingFillsGapsBoundsTheCountAndKeepsControlsBeyondTheIdRange) {
     TempLibrary lib;
     lib.write("Gaps.txt", "nrOfControls=3\r\ntype0=2\r\ncontents0=A\r\ntopLeftX0=0.5\r\n"
                           "type2=30\r\ncomboList2=G;a;b\r\ncontents2=C\r\n");
@@ -131,10 +133,12 @@ TEST(DlgDesignerData, ReadingFillsGapsBoundsTheCountAndRefusesControlsBeyondTheI
     EXPECT_EQ(data.getControl(2)->ext4, Qnd_String("b"));
     EXPECT_EQ(data.getControl(2)->id, 7);
 
-    // A fourth control finds the range full: it is refused, not given id 0.
+    // A fourth control finds the range full: it is kept with id 0.
     Qnd_DesignerControl extra;
+    extra.id = 99;
     EXPECT_EQ(data.append(extra), 0);
-    EXPECT_EQ(data.getNrControls(), 3);
+    EXPECT_EQ(extra.id, 0);
+    EXPECT_EQ(data.getNrControls(), 4);
     data.removeControl(1);
     EXPECT_EQ(data.append(extra), 6); // the freed id is given again
     EXPECT_EQ(extra.id, 6);
@@ -144,7 +148,7 @@ TEST(DlgDesignerData, ReadingFillsGapsBoundsTheCountAndRefusesControlsBeyondTheI
         int firstId, lastId, expected;
     };
     const Count counts[] = {
-        {"nrOfControls=2000000000\r\n", 33000, 33099, 100},
+        {"nrOfControls=2000000000\r\n", 33000, 33099, kMaxTemplateControls},
         {"nrOfControls=2000000000\r\n", 0, 0, kMaxTemplateControls},
         {"nrOfControls=-4\r\n", 33000, 33099, 0},
         {"nrOfControls=many\r\n", 33000, 33099, 0},
@@ -157,6 +161,33 @@ TEST(DlgDesignerData, ReadingFillsGapsBoundsTheCountAndRefusesControlsBeyondTheI
         ASSERT_TRUE(d.readFromFile((lib.root() + "Count.txt").c_str(), false)) << c.file;
         EXPECT_EQ(d.getNrControls(), c.expected) << c.file;
     }
+}
+
+// More controls than the range holds: the last ones get id 0 and saving again loses
+// none of them.
+TEST(DlgDesignerData, ControlsBeyondAFullRangeKeepIdZeroAndAreSavedAgain) {
+    TempLibrary lib;
+    lib.write("Four.txt", "nrOfControls=4\r\ncontents0=A\r\ncontents1=B\r\ncontents2=C\r\n"
+                          "contents3=D\r\n");
+    Qnd_DlgDesignerData data;
+    data.firstId = 5;
+    data.lastId = 7;
+    ASSERT_TRUE(data.readFromFile((lib.root() + "Four.txt").c_str(), false));
+    std::vector<int> ids;
+    for (int i = 0; i < data.getNrControls(); ++i)
+        ids.push_back(data.getControl(i)->id);
+    EXPECT_EQ(ids, (std::vector<int>{5, 6, 7, 0}));
+    data.writeToFile((lib.root() + "Again.txt").c_str());
+    Qnd_DlgDesignerData again;
+    ASSERT_TRUE(again.readFromFile((lib.root() + "Again.txt").c_str(), false));
+    ASSERT_EQ(again.getNrControls(), 4);
+    EXPECT_EQ(again.getControl(3)->contents, Qnd_String("D"));
+
+    Qnd_DlgDesignerData none; // the range 0 to 0
+    Qnd_DesignerControl c;
+    EXPECT_EQ(none.append(c), 0);
+    EXPECT_EQ(none.append(c), 0);
+    EXPECT_EQ(none.getNrControls(), 2);
 }
 
 TEST(DlgDesignerData, PathsOutsideTheRootAreRefusedForReadingAndWriting) {

@@ -7,6 +7,9 @@
 #include "designer/control_rect.h"
 #include "designer/dlg_designer_data.h"
 #include "designer_support.h"
+#include "frame/module_entry.h"
+#include "win/icon.h"
+#include "win/module_state.h"
 #include "win/combo_box.h"
 #include "win/dc.h"
 #include "win/scripted_user.h"
@@ -190,6 +193,37 @@ TEST(TemplateControls, AHostShowsTheTemplateAndReadsValuesBack) {
     EXPECT_FALSE(data.getCtrlValue(33001, none));
     EXPECT_EQ(data.getNrControls(), 9); // the template keeps its controls
     EXPECT_TRUE(user.unexpected().empty());
+}
+
+// Every flex button shows the module's icon 239, loaded once for the template and
+// destroyed with it.
+TEST(TemplateControls, FlexButtonsShareTheModulesIcon) {
+    HINSTANCE instance = win::createModuleHandle("qndss.so");
+    ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr));
+    const size_t icons = win::iconCount();
+    {
+        TempLibrary lib;
+        writeTemplate(lib, {
+                               {30, 0.1, 0.5, 0.2, 0.6, "V", "G;x;marked;"},
+                               {30, 0.4, 0.5, 0.5, 0.6, "W", "G;y;marked;"},
+                           });
+        win::ScriptedUser user;
+        Shown s(lib, false);
+        auto first = reinterpret_cast<HICON>(::SendMessage(s.item(0), BM_GETIMAGE, IMAGE_ICON, 0));
+        auto second = reinterpret_cast<HICON>(::SendMessage(s.item(1), BM_GETIMAGE, IMAGE_ICON, 0));
+        ASSERT_NE(win::iconPixels(first), nullptr);
+        EXPECT_EQ(first, s.host.data.flexIcon);
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(win::iconCount(), icons + 1);
+        HICON shown = first;
+        s.host.data.redrawAllControls();
+        EXPECT_EQ(s.host.data.flexIcon, shown) << "loaded once";
+        EXPECT_EQ(win::iconCount(), icons + 1);
+    }
+    EXPECT_EQ(win::iconCount(), icons) << "the icon went with the template's data";
+    DllMain(instance, DLL_PROCESS_DETACH, nullptr);
+    win::freeModuleHandle(instance);
+    AfxSetResourceHandle(win::applicationInstance());
 }
 
 TEST(TemplateControls, DesignerModeShowsDisabledWindowsAtTheirOwnHeight) {

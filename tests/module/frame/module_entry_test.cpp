@@ -12,6 +12,8 @@
 #include "frame/module_globals.h"
 #include "frame/resource_scope.h"
 #include "res/dlg_text_input_res.h"
+#include "win/icon.h"
+#include "win/module_state.h"
 #include "win/resources.h"
 
 namespace {
@@ -53,6 +55,32 @@ TEST_F(ModuleEntryTest, AttachJoinsTheResourceChainWithTheModulesResourcesAndDet
     EXPECT_FALSE(inChain(instance));
     EXPECT_EQ(win::findBitmapResourceIn(instance, IDB_CHECKBOX_ON), nullptr);
     EXPECT_EQ(win::findDialogTemplateIn(instance, IDD_DLG_TEXT_INPUT), nullptr);
+    ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr)) << "attached again for TearDown";
+}
+
+// The icons that the module's dialogs put on their buttons and into grid cells: each is
+// a picture of the module's own, and leaves with the module.
+TEST_F(ModuleEntryTest, TheModuleCarriesTheIconsItsDialogsShow) {
+    const int ids[] = {206, 212, 217, 232, 233, 234, 239, 257, 258, 261, 262};
+    const size_t before = win::iconCount();
+    for (int id : ids) {
+        HICON icon = LoadIcon(instance, MAKEINTRESOURCE(id));
+        ASSERT_NE(icon, nullptr) << id;
+        const win::BitmapPixels* pixels = win::iconPixels(icon);
+        ASSERT_NE(pixels, nullptr) << id;
+        EXPECT_EQ(pixels->width(), 16) << id;
+        EXPECT_EQ(pixels->height(), 16) << id;
+        EXPECT_LT(std::count(pixels->pixels().begin(), pixels->pixels().end(),
+                             pixels->at(0, 0)),
+                  16 * 16)
+            << id << " shows nothing";
+        EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCE(id), RT_GROUP_ICON), instance) << id;
+        EXPECT_TRUE(DestroyIcon(icon)) << id;
+    }
+    EXPECT_EQ(win::iconCount(), before);
+    EXPECT_EQ(LoadIcon(instance, MAKEINTRESOURCE(IDB_CHECKBOX_ON)), nullptr) << "a bitmap";
+    ASSERT_TRUE(DllMain(instance, DLL_PROCESS_DETACH, nullptr));
+    EXPECT_EQ(win::findIconResourceIn(instance, 239), nullptr);
     ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr)) << "attached again for TearDown";
 }
 

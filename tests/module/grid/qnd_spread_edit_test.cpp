@@ -68,7 +68,7 @@ TEST_F(QndSpreadEditTest, AnInsertedRowTakesTheFormatOfTheRowItPushedDownButNotI
     EXPECT_EQ(text(SS_HEADER, 3), "Second");
 }
 
-TEST_F(QndSpreadEditTest, ANewColumnIsNamedThroughThePromptAndCancellingInsertsNothing) {
+TEST_F(QndSpreadEditTest, ANewColumnIsNamedThroughThePromptEvenWhenItIsCancelled) {
     open(2, 2);
     grid().SetData(1, SS_HEADER, "A");
     grid().SetData(2, SS_HEADER, "B");
@@ -88,14 +88,26 @@ TEST_F(QndSpreadEditTest, ANewColumnIsNamedThroughThePromptAndCancellingInsertsN
     EXPECT_EQ(text(3, SS_HEADER), "B");
 
     grid().setModified(false);
+    user->onModal(IDD_DLG_TEXT_INPUT, [](win::ModalDriver& d) { d.click(IDCANCEL); });
+    EXPECT_TRUE(grid().insertColumn(1, true, false));
+    EXPECT_EQ(grid().getMaxCols(), 4);
+    EXPECT_EQ(text(1, SS_HEADER), "New") << "named with the text in the field";
+    EXPECT_EQ(text(2, SS_HEADER), "A");
+    EXPECT_TRUE(grid().isModified());
+    EXPECT_EQ(user->pendingScripts(), 0u);
+}
+
+TEST_F(QndSpreadEditTest, ACancelledPromptStillInsertsAndNamesTheRow) {
+    open(2, 2);
+    grid().SetData(SS_HEADER, 1, "First");
     user->onModal(IDD_DLG_TEXT_INPUT, [](win::ModalDriver& d) {
-        d.type(IDC_TEXT_INPUT_VALUE, "Length");
+        EXPECT_EQ(d.text(IDC_TEXT_INPUT_PROMPT), "Name of the new row:");
         d.click(IDCANCEL);
     });
-    EXPECT_FALSE(grid().insertColumn(1, true, false));
-    EXPECT_EQ(grid().getMaxCols(), 3);
-    EXPECT_EQ(text(1, SS_HEADER), "A");
-    EXPECT_FALSE(grid().isModified());
+    ASSERT_TRUE(grid().insertRow(1, true, false));
+    EXPECT_EQ(grid().getMaxRows(), 3);
+    EXPECT_EQ(text(SS_HEADER, 1), "New");
+    EXPECT_EQ(text(SS_HEADER, 2), "First");
     EXPECT_EQ(user->pendingScripts(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include "grid/spread_redraw_guard.h"
 #include "grid_host_support.h"
 #include "spread/grid_model.h"
+#include "win/icon.h"
 
 #include <gtest/gtest.h>
 
@@ -190,9 +191,9 @@ TEST_F(QndSpreadTest, OneColumnFillsTheWidthTheOthersLeave) {
     EXPECT_EQ(widthOf(2), 60);
 }
 
-// New rows and columns start empty; with the flag they take the last one's cell
-// types (a check box here), without it they are plain cells.
-TEST_F(QndSpreadTest, GrowingTakesTheLastFormatOnlyWhenAskedAndNeverItsData) {
+// New rows and columns start empty. New rows take the old last row's cell types (a
+// check box here) even with the flag false; new columns only with the flag.
+TEST_F(QndSpreadTest, GrowingTakesTheLastFormatAndNeverItsData) {
     for (bool rows : {true, false}) {
         for (bool copyFormat : {true, false}) {
             SCOPED_TRACE(std::string(rows ? "rows" : "columns") + (copyFormat ? " copied" : ""));
@@ -213,7 +214,9 @@ TEST_F(QndSpreadTest, GrowingTakesTheLastFormatOnlyWhenAskedAndNeverItsData) {
             ASSERT_TRUE(rows ? grid().setMaxRows(6, copyFormat) : grid().setMaxCols(6, copyFormat));
             for (int line : {5, 6}) {
                 auto [bc, br] = at(line, 2);
-                EXPECT_EQ(grid().getCellType(bc, br) == SS_TYPE_CHECKBOX, copyFormat) << line;
+                // Rows take the last row's types whatever the flag; columns only when asked.
+                EXPECT_EQ(grid().getCellType(bc, br) == SS_TYPE_CHECKBOX, rows || copyFormat)
+                    << line;
                 EXPECT_NE(text(bc, br), "1") << line << ": the box is not ticked";
                 auto [tc, tr] = at(line, 1);
                 EXPECT_EQ(text(tc, tr), "") << line;
@@ -403,6 +406,15 @@ TEST_F(QndSpreadTest, PicturesFromFilesAndFromTheModulesResources) {
     ASSERT_TRUE(grid().setResourcePicture(1, 1, 8136, false));
     EXPECT_EQ(grid().getCellType(1, 1), SS_TYPE_PICTURE);
     EXPECT_FALSE(grid().setResourcePicture(1, 3, 4711, false)) << "no such bitmap";
+
+    const size_t icons = win::iconCount();
+    ASSERT_TRUE(grid().setResourcePicture(3, 1, 257, true));
+    EXPECT_EQ(grid().getCellType(3, 1), SS_TYPE_PICTURE);
+    EXPECT_EQ(win::iconCount(), icons + 1) << "the grid holds the icon";
+    EXPECT_FALSE(grid().setResourcePicture(3, 2, 8136, true)) << "a bitmap is no icon";
+    EXPECT_FALSE(grid().setResourcePicture(3, 2, 257, false)) << "an icon is no bitmap";
+    ASSERT_TRUE(grid().setResourcePicture(3, 1, 8136, false));
+    EXPECT_EQ(win::iconCount(), icons) << "the replaced picture's icon is destroyed";
 }
 
 } // namespace

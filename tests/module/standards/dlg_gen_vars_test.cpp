@@ -9,6 +9,8 @@
 #include "res/dlg_gen_vars_res.h"
 #include "spread/grid_driver.h"
 #include "spread/ss.h"
+#include "core/button_st.h"
+#include "win/icon.h"
 #include "win/module_state.h"
 #include "win/scripted_user.h"
 
@@ -64,7 +66,7 @@ protected:
 TEST_F(DlgGenVarsTest, DrawingVariableAddedRenamedAndRemoved) {
     TsAutoStandardsData data;
     // A record without variables opens with one row to type into in each grid; the
-    // row the user leaves empty is not stored.
+    // row the user leaves empty is stored as it is.
     ASSERT_TRUE(run(data, [](win::ModalDriver& d) {
         EXPECT_EQ(SSGetMaxRows(d.item(IDC_GEN_VARS_DWG_GRID)), 1);
         EXPECT_EQ(SSGetMaxRows(d.item(IDC_GEN_VARS_STD_GRID)), 1);
@@ -76,8 +78,8 @@ TEST_F(DlgGenVarsTest, DrawingVariableAddedRenamedAndRemoved) {
     EXPECT_EQ(texts(data.dwgGenVars()), Texts{"Gap"});
     EXPECT_EQ(texts(data.dwgGenValues()), Texts{"12.5"});
     EXPECT_EQ(texts(data.dwgGenFilters()), Texts{""});
-    EXPECT_TRUE(data.stdGenVars().isEmpty());
-    EXPECT_TRUE(data.stdGenOverrides().isEmpty());
+    EXPECT_EQ(texts(data.stdGenVars()), Texts{""});
+    EXPECT_EQ(texts(data.stdGenOverrides()), Texts{""});
 
     ASSERT_TRUE(run(data, [](win::ModalDriver& d) {
         EXPECT_EQ(cell(d, IDC_GEN_VARS_DWG_GRID, 1, 1), "Gap");
@@ -96,6 +98,41 @@ TEST_F(DlgGenVarsTest, DrawingVariableAddedRenamedAndRemoved) {
     EXPECT_TRUE(data.dwgGenVars().isEmpty());
     EXPECT_TRUE(data.dwgGenValues().isEmpty());
     EXPECT_TRUE(data.dwgGenFilters().isEmpty());
+}
+
+// Nothing is validated: the empty row of a record without drawing variables is one
+// entry of empty texts in each of the three lists once confirmed.
+TEST_F(DlgGenVarsTest, ConfirmingTheEmptyRowStoresEmptyEntries) {
+    TsAutoStandardsData data;
+    data.stdGenVars() = array({"A"});
+    data.stdGenValues() = array({"1"});
+    data.stdGenOverrides() = array({""});
+    data.stdGenFilters() = array({""});
+    ASSERT_TRUE(run(data, [](win::ModalDriver& d) {
+        EXPECT_EQ(SSGetMaxRows(d.item(IDC_GEN_VARS_DWG_GRID)), 1);
+        d.click(IDOK);
+    }));
+    EXPECT_EQ(texts(data.dwgGenVars()), Texts{""});
+    EXPECT_EQ(texts(data.dwgGenValues()), Texts{""});
+    EXPECT_EQ(texts(data.dwgGenFilters()), Texts{""});
+    EXPECT_EQ(texts(data.stdGenVars()), Texts{"A"});
+}
+
+TEST_F(DlgGenVarsTest, TheMoveButtonsShowTheModulesArrows) {
+    TsAutoStandardsData data;
+    ASSERT_TRUE(run(data, [](win::ModalDriver& d) {
+        const std::pair<UINT, int> buttons[] = {{IDC_GEN_VARS_DWG_UP, 257},
+                                                {IDC_GEN_VARS_DWG_DOWN, 258},
+                                                {IDC_GEN_VARS_STD_UP, 257},
+                                                {IDC_GEN_VARS_STD_DOWN, 258}};
+        for (auto [id, icon] : buttons) {
+            auto* button = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(d.item(id)));
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_EQ(button->state().iconIn, icon) << id;
+            EXPECT_NE(win::iconPixels(button->state().iconHandleIn), nullptr) << id;
+        }
+        d.click(IDOK);
+    }));
 }
 
 TEST_F(DlgGenVarsTest, StandardsRowsAddedAndMovedKeepTheirColumnsTogether) {

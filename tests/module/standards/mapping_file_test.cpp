@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using standards_test::LibraryFolder;
@@ -152,42 +155,50 @@ TEST(MappingFile, LeavesOutRepeatedAndUnsafeVariables) {
                                    "Distance T\r\n");
 }
 
-TEST(MappingFile, BadMappingsReadAsAbsent) {
+// A stale binding costs that binding only: a mapping file that bound a standard once
+// still binds every binding it can read.
+TEST(MappingFile, PairsThatDoNotReadAreDroppedAndTheOthersKept) {
     struct Case {
         const char* name;
         std::string content;
-        bool parsed; // the key's line was found and its bindings dropped
+        Acad::ErrorStatus result;
+        std::vector<std::string> variables; // the maps afterwards, in order
     };
-    const std::string good = "K=W\x83P1\x95"
-                             "Distance W";
+    const std::string w = "W\x83P1\x95"
+                          "Distance W";
+    const std::string t = "T\x83P1\x95"
+                          "Distance T";
+    const std::string v1 = "Mapping version 1.0\r\n";
     const Case cases[] = {
-        {"another version", "Mapping version 2.0\r\n" + good + "\r\n", false},
-        {"no key separator",
-         "Mapping version 1.0\r\nK W\x83P1\x95"
-         "Distance W\r\n",
-         false},
+        {"both read", v1 + "K=" + w + "\xBF" + t + "\r\n", Acad::eOk, {"W", "T"}},
+        {"another version number", "Mapping version 2.0\r\nK=" + w + "\r\n", Acad::eOk, {"W"}},
+        {"version line in other case", "MAPPING VERSION 7\r\nK=" + w + "\r\n", Acad::eOk, {"W"}},
+        {"no version line", "K=" + w + "\n", Acad::eOk, {"W"}},
         {"no variable separator",
-         "Mapping version 1.0\r\n" + good +
-             "\xBFH P1\x95"
-             "Distance H\r\n",
-         true},
-        {"no object separator", "Mapping version 1.0\r\n" + good + "\xBFH\x83P1 Distance H\r\n",
-         true},
-        {"unknown keyword", "Mapping version 1.0\r\n" + good + "\xBFH\x83P1\x95Height H\r\n", true},
-        {"too many parts", "Mapping version 1.0\r\n" + good + "\x83P1\r\n", true},
-        {"no such key",
-         "Mapping version 1.0\r\nL=W\x83P1\x95"
-         "Distance W\r\n",
-         false},
+         v1 + "K=H P1\x95"
+              "Distance H\xBF" +
+             w + "\r\n",
+         Acad::eOk,
+         {"W"}},
+        {"no object separator", v1 + "K=" + w + "\xBFH\x83P1 Distance H\xBF" + t + "\r\n",
+         Acad::eOk, {"W", "T"}},
+        {"unknown keyword", v1 + "K=" + w + "\xBFH\x83P1\x95Height H\xBF" + t + "\r\n", Acad::eOk,
+         {"W", "T"}},
+        {"too many parts", v1 + "K=" + w + "\x83P1\xBF" + t + "\r\n", Acad::eOk, {"T"}},
+        {"none reads", v1 + "K=H\x83P1\x95Height H\r\n", Acad::eOk, {}},
+        {"no key separator", v1 + "K " + w + "\r\n", Acad::eInvalidInput, {"Old"}},
+        {"no such key", v1 + "L=" + w + "\r\n", Acad::eInvalidInput, {"Old"}},
     };
     for (const Case& c : cases) {
         LibraryFolder library;
         library.write(kFile, c.content);
         TsSSMapping mapping;
         mapping.mappedObjectsWrite().append(binding("Old", "P1", kPropDistance, "Old"));
-        const Acad::ErrorStatus es = mapping.getMappingFromFile(kStandard, "K");
-        EXPECT_EQ(es, Acad::eInvalidInput) << c.name;
-        EXPECT_EQ(mapping.mappedObjects().length(), c.parsed ? 0 : 1) << c.name;
+        EXPECT_EQ(mapping.getMappingFromFile(kStandard, "K"), c.result) << c.name;
+        std::vector<std::string> variables;
+        for (int i = 0; i < mapping.mappedObjects().length(); ++i)
+            variables.push_back(mapping.mappedObjects()[i].sheetVariable.c_str());
+        EXPECT_EQ(variables, c.variables) << c.name;
     }
     LibraryFolder library;
     TsSSMapping mapping;
@@ -201,17 +212,34 @@ TEST(MappingFile, BadMappingsReadAsAbsent) {
     EXPECT_EQ(mapping.initMappingFromLine("K="), Acad::eOk) << "a key without bindings";
 }
 
-TEST(MappingFile, NeverReplacesAFileOfAnotherVersion) {
+// The version line of any number is read past, and a line written again keeps the
+// other lines of the file.
+TEST(MappingFile, AFileOfAnotherVersionNumberIsReadAndKept) {
     LibraryFolder library;
-    const std::string future = "Mapping version 2.0\r\nK=whatever\r\n";
-    library.write(kFile, future);
+    library.write(kFile, "Mapping version 2.0\r\nK=W\x83P1\x95"
+                         "Distance W\r\n");
     TsSSMapping mapping;
     mapping.mappedObjectsWrite().append(binding("W", "P1", kPropDistance, "W"));
-    Qnd_String key = "K2";
-    EXPECT_EQ(mapping.setMappingToFile(kStandard, key), Acad::eInvalidInput);
-    EXPECT_EQ(library.read(kFile), future);
     Qnd_String found;
-    EXPECT_FALSE(mapping.hasSameMapping(kStandard, found));
+    ASSERT_TRUE(mapping.hasSameMapping(kStandard, found));
+    EXPECT_EQ(found, "K");
+    mapping.mappedObjectsWrite().append(binding("T", "P1", kPropDistance, "T"));
+    Qnd_String key = "K2";
+    EXPECT_EQ(mapping.setMappingToFile(kStandard, key), Acad::eOk);
+    EXPECT_EQ(library.read(kFile), "Mapping version 1.0\r\nK=W\x83P1\x95"
+                                   "Distance W\r\nK2=W\x83P1\x95"
+                                   "Distance W\xBFT\x83P1\x95"
+                                   "Distance T\r\n");
+}
+
+TEST(MappingFile, NeverWritesOverAFileItCannotRead) {
+    LibraryFolder library;
+    library.write("Plates/EndPlate.map/inside.txt", "a folder where the file should be");
+    TsSSMapping mapping;
+    mapping.mappedObjectsWrite().append(binding("W", "P1", kPropDistance, "W"));
+    Qnd_String key = "K";
+    EXPECT_EQ(mapping.setMappingToFile(kStandard, key), Acad::eInvalidInput);
+    EXPECT_EQ(library.read("Plates/EndPlate.map/inside.txt"), "a folder where the file should be");
 }
 
 } // namespace

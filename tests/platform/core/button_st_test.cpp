@@ -2,10 +2,16 @@
 // bitmaps it owns, colour offsets, and clicks that still reach the dialog.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "core/button_st.h"
 #include "dialog_support.h"
 #include "win/gdi.h"
+#include "win/icon.h"
 #include "win/module_state.h"
+#include "win/resources.h"
 #include "win/scripted_user.h"
 
 namespace {
@@ -68,6 +74,46 @@ TEST_F(ButtonSTTest, IconsRememberTheResourceModuleThatWasCurrent) {
     EXPECT_EQ(button.state().iconIn, 212);
     EXPECT_EQ(button.state().iconOut, 0);
     EXPECT_EQ(button.state().iconModule, module);
+    win::freeModuleHandle(module);
+}
+
+TEST_F(ButtonSTTest, IconsLoadFromTheModuleThatHoldsThemAndBelongToTheButton) {
+    HINSTANCE module = win::createModuleHandle("icons.so");
+    std::ifstream in(QND_FIXTURES_DIR "/win/check_box_on.bmp", std::ios::binary); // 13 by 13
+    std::vector<unsigned char> bmp{std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bmp.empty());
+    win::registerIconResource(module, 257, bmp.data(), bmp.size());
+    win::registerIconResource(module, 258, bmp.data(), bmp.size());
+    const size_t before = win::iconCount();
+    {
+        AfxSetResourceHandle(module);
+        CButtonST button;
+        EXPECT_EQ(button.SetIcon(257, 258), BTNST_OK);
+        AfxSetResourceHandle(win::applicationInstance());
+        const CButtonST::State& s = button.state();
+        EXPECT_EQ(s.iconModule, module);
+        ASSERT_NE(win::iconPixels(s.iconHandleIn), nullptr);
+        EXPECT_EQ(win::iconPixels(s.iconHandleIn)->width(), 13);
+        EXPECT_NE(win::iconPixels(s.iconHandleOut), nullptr);
+        EXPECT_EQ(win::iconCount(), before + 2);
+
+        HICON first = s.iconHandleIn;
+        HICON given = CopyIcon(first);
+        EXPECT_EQ(button.SetIcon(given), BTNST_OK);
+        EXPECT_EQ(win::iconPixels(first), nullptr) << "the replaced icons are destroyed";
+        EXPECT_EQ(win::iconCount(), before + 1);
+        EXPECT_EQ(button.SetIcon(given, given), BTNST_OK);
+        EXPECT_NE(win::iconPixels(given), nullptr) << "the same icon again survives";
+        EXPECT_EQ(button.state().iconHandleIn, given);
+
+        EXPECT_EQ(button.SetIcon(4711), BTNST_INVALIDRESOURCE) << "no module holds it";
+        EXPECT_EQ(button.state().iconHandleIn, nullptr);
+        EXPECT_EQ(win::iconCount(), before);
+        button.SetIcon(257);
+    }
+    EXPECT_EQ(win::iconCount(), before) << "the button destroyed what it held";
+    win::unregisterModule(module);
     win::freeModuleHandle(module);
 }
 

@@ -11,6 +11,7 @@
 
 #include "spread/picture.h"
 #include "win/gdi.h"
+#include "win/icon.h"
 
 namespace {
 
@@ -357,6 +358,57 @@ TEST(SsCellsTest, PictureHandleIsOwnedAndDeletedOnce) {
         SSSetTypePictureHandle(g.grid, &ct, 0x20, bmp, nullptr, TRUE);
     }
     EXPECT_EQ(win::gdiObjectCount(), objects);
+}
+
+// An icon handle makes a picture cell as a bitmap does: owned and destroyed once when
+// asked, copied otherwise, and saved with its pixels.
+TEST(SsCellsTest, PictureFromAnIconHandle) {
+    const size_t icons = win::iconCount(), objects = win::gdiObjectCount();
+    sstest::TempDir dir;
+    std::string file = dir.file("icon.ss");
+    {
+        TestGrid g;
+        HICON owned = win::createIcon(win::BitmapPixels(16, 12, 24, RGB(0, 128, 0)));
+        HICON kept = win::createIcon(win::BitmapPixels(4, 4, 24, 0));
+        {
+            SSCELLTYPE ct;
+            ASSERT_TRUE(SSSetTypePictureHandle(g.grid, &ct, 0x210004 | SS_PICTSTYLE_ICON, owned,
+                                               nullptr, TRUE));
+            EXPECT_TRUE(SSSetCellType(g.grid, 2, 2, &ct));
+            SSCELLTYPE copied;
+            ASSERT_TRUE(SSSetTypePictureHandle(g.grid, &copied, SS_PICTSTYLE_ICON, kept, nullptr,
+                                               FALSE));
+            SSSetCellType(g.grid, 3, 3, &copied);
+            SSCELLTYPE wrong;
+            EXPECT_EQ(SSSetTypePictureHandle(g.grid, &wrong, SS_PICTSTYLE_BITMAP, kept, nullptr,
+                                             FALSE),
+                      nullptr)
+                << "an icon is no bitmap";
+        }
+        EXPECT_EQ(win::gdiObjectCount(), objects) << "no bitmap was made of the icons";
+        {
+            SSCELLTYPE read; // holds the picture while it lives
+            EXPECT_TRUE(SSGetCellType(g.grid, 2, 2, &read));
+            EXPECT_EQ(read.Type, SS_TYPE_PICTURE);
+        }
+        ASSERT_TRUE(SSSaveToFile(g.grid, file.c_str(), FALSE));
+        SSCELLTYPE edit;
+        SSSetTypeEdit(g.grid, &edit, 0, 10, 0, 1);
+        SSSetCellType(g.grid, 2, 2, &edit);
+        EXPECT_EQ(win::iconPixels(owned), nullptr) << "the grid destroyed the icon it owned";
+        EXPECT_NE(win::iconPixels(kept), nullptr);
+        EXPECT_TRUE(DestroyIcon(kept));
+    }
+    EXPECT_EQ(win::iconCount(), icons);
+    TestGrid loaded;
+    ASSERT_TRUE(SSLoadFromFile(loaded.grid, file.c_str()));
+    SSCELLTYPE read;
+    EXPECT_TRUE(SSGetCellType(loaded.grid, 2, 2, &read));
+    EXPECT_EQ(read.Type, SS_TYPE_PICTURE);
+    double w = 0, h = 0;
+    EXPECT_TRUE(SSGetMaxTextCellSize(loaded.grid, 2, 2, &w, &h));
+    EXPECT_DOUBLE_EQ(w * 8, 16) << "the icon's picture was saved";
+    EXPECT_DOUBLE_EQ(h * 4 / 3, 12);
 }
 
 } // namespace

@@ -182,7 +182,11 @@ TEST(Bitmap, BytesOrFilesThatDoNotDecodeGiveNothing) {
     for (const char* path : {QND_FIXTURES_DIR "/win/not_a_bitmap.bmp",
                              QND_FIXTURES_DIR "/win/no_such_picture.bmp", QND_FIXTURES_DIR "/win"})
         EXPECT_EQ(LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr) << path;
-    EXPECT_EQ(LoadImage(nullptr, kCheckBox, IMAGE_ICON, 0, 0, LR_LOADFROMFILE), nullptr);
+    EXPECT_EQ(LoadImage(nullptr, QND_FIXTURES_DIR "/win/not_a_bitmap.bmp", IMAGE_ICON, 0, 0,
+                        LR_LOADFROMFILE),
+              nullptr);
+    EXPECT_EQ(LoadImage(nullptr, kCheckBox, IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE), nullptr)
+        << "no cursors";
     EXPECT_EQ(win::gdiObjectCount(), before);
 }
 

@@ -4,15 +4,16 @@
 // template's button with it (SubclassDlgItem) and clicks arrive as BN_CLICKED as usual.
 // The look is kept as state that a renderer draws and tests read (state()).
 //
-// Icons are given by resource id (looked up through the resource chain when drawn; the
-// module that was the current resource module when SetIcon ran is kept) or by handle.
-// Bitmaps given to SetBitmaps belong to the button from then on: it deletes them when
-// they are replaced and when it is destroyed.
+// Icons are given by resource id (loaded at once from the first module of the resource
+// chain that holds the icon, the current resource module first; that module is kept)
+// or by handle. Pictures given to the button belong to it from then on: it destroys
+// its icons and deletes its bitmaps when they are replaced and when it is destroyed.
 #include "win/button.h"
 #include "win/cstring.h"
 
 #define BTNST_OK 0
 #define BTNST_INVALIDINDEX 1
+#define BTNST_INVALIDRESOURCE 2
 
 class CButtonST : public CButton {
 public:
@@ -38,6 +39,7 @@ public:
         bool tooltipActive = false;
         int iconIn = 0, iconOut = 0; // resource ids, 0 for none
         HINSTANCE iconModule = nullptr;
+        // The icons shown: loaded from iconIn and iconOut, or given by handle.
         HICON iconHandleIn = nullptr, iconHandleOut = nullptr;
         HBITMAP bitmapIn = nullptr, bitmapOut = nullptr;
         COLORREF transparentIn = 0, transparentOut = 0;
@@ -61,8 +63,11 @@ public:
     void ActivateTooltip(BOOL active = TRUE);
 
     // Icon resources of the current resource chain: shown normally (in) and while the
-    // mouse is over the button (out; 0 shows the first one). Replaces any bitmaps.
+    // mouse is over the button (out; 0 shows the first one). Replaces any pictures.
+    // BTNST_INVALIDRESOURCE when an icon named is in no module (the button then shows
+    // what did load).
     DWORD SetIcon(int iconIn, int iconOut = 0);
+    // The button takes the icons over; the same handle given again survives.
     DWORD SetIcon(HICON iconIn, HICON iconOut = nullptr);
     // Bitmaps with the colour drawn as transparent; the button takes them over.
     // Replaces any icons.
@@ -76,7 +81,8 @@ public:
 
 private:
     void repaint(BOOL yes);
-    // Deletes the bitmaps held (but the two named) and forgets every picture.
-    void dropPictures(HBITMAP keep = nullptr, HBITMAP keepToo = nullptr);
+    // Deletes the bitmaps and destroys the icons held (but the two named) and forgets
+    // every picture.
+    void dropPictures(HANDLE keep = nullptr, HANDLE keepToo = nullptr);
     State state_;
 };

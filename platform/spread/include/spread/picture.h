@@ -23,6 +23,8 @@ public:
     // The bitmap's pixels, kept as BMP bytes; with `deleteHandle` the picture owns the
     // bitmap and deletes it. Null for a handle that is no live bitmap.
     static std::shared_ptr<const Picture> fromBitmap(HBITMAP bitmap, bool deleteHandle);
+    // The same for an icon, destroyed with `deleteHandle`. Null for no live icon.
+    static std::shared_ptr<const Picture> fromIcon(HICON icon, bool deleteHandle);
     // Any other native handle (an icon, say): takes ownership of it; `bytes` is its
     // picture in file form, what a save writes. `release` frees the handle.
     static std::shared_ptr<const Picture> fromHandle(void* handle, Release release,

@@ -46,10 +46,16 @@ class CellType;
 #define SS_TYPE_NUMBER 14
 
 // Picture types of the check-box and button pictures: with SS_PICT_HANDLE the
-// picture argument is an HBITMAP (the caller keeps it: the grid copies its pixels),
-// otherwise it is a picture file name (or null for none).
+// picture argument is an HBITMAP, or an HICON with SS_PICT_ICON too (the caller keeps
+// it: the grid copies its pixels), otherwise it is a picture file name (or null for
+// none).
+#define SS_PICT_ICON 1
 #define SS_PICT_BITMAP 2
 #define SS_PICT_HANDLE 4
+
+// Style bits of a picture cell made from a handle: the handle is an icon, or a bitmap.
+#define SS_PICTSTYLE_ICON 0x1000
+#define SS_PICTSTYLE_BITMAP 0x20
 
 // Enter actions and operation modes the grid knows; others are stored.
 #define SS_ENTERACTION_NONE 0 // Enter ends an edit and stays in the cell
@@ -155,8 +161,9 @@ LPSSCELLTYPE SSSetTypeButton(HWND grid, LPSSCELLTYPE record, long style, LPCSTR 
                              short buttonType, short shadowSize, LPSSBUTTONCOLOR color);
 // The file's picture is read now: the cell keeps it when the file is gone.
 LPSSCELLTYPE SSSetTypePicture(HWND grid, LPSSCELLTYPE record, long style, LPCSTR fileName);
-// A bitmap handle. With deleteHandle the grid owns it and deletes it once no cell or
-// record uses it any more; without, the grid copies its pixels.
+// A bitmap handle, or an icon handle when the style has SS_PICTSTYLE_ICON. With
+// deleteHandle the grid owns it and deletes (or destroys) it once no cell or record
+// uses it any more; without, the grid copies its pixels.
 LPSSCELLTYPE SSSetTypePictureHandle(HWND grid, LPSSCELLTYPE record, long style, HANDLE picture,
                                     HPALETTE palette, BOOL deleteHandle);
 BOOL SSSetCellType(HWND grid, SS_COORD col, SS_COORD row, LPSSCELLTYPE record);

@@ -148,15 +148,17 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 // has no such bitmap or its bytes do not decode.
 HBITMAP LoadBitmap(HINSTANCE module, LPCSTR name);
 inline HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) { return LoadBitmap(module, name); }
-// IMAGE_BITMAP from a BMP file (LR_LOADFROMFILE, name a native path) or from a
-// module's bitmap resource; cx and cy other than 0 scale it. Null for every other
-// image type and for anything that does not decode.
+// IMAGE_BITMAP or IMAGE_ICON (an icon of win/icon.h, freed with DestroyIcon) from a
+// BMP file (LR_LOADFROMFILE, name a native path) or from a module's bitmap or icon
+// resource; cx and cy other than 0 scale it, and an icon with LR_DEFAULTSIZE takes 32
+// for a side given as 0. Null for every other image type and for anything that does
+// not decode.
 HANDLE LoadImage(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags);
 inline HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
     return LoadImage(module, name, type, cx, cy, flags);
 }
-// A new bitmap with the same pixels (scaled when cx or cy is given);
-// LR_COPYDELETEORG deletes the original.
+// A new bitmap or icon (as type says) with the same pixels, scaled when cx or cy is
+// given; LR_COPYDELETEORG deletes or destroys the original.
 HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags);
 
 namespace win {

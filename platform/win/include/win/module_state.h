@@ -33,10 +33,13 @@ HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE module);
 
 // The first module of the chain that holds the resource (name from MAKEINTRESOURCE,
-// type RT_BITMAP or RT_DIALOG); the current resource module when none does.
+// type RT_BITMAP, RT_ICON, RT_GROUP_ICON or RT_DIALOG); the current resource module
+// when none does.
 HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type);
 
 #define RT_BITMAP MAKEINTRESOURCE(2)
+#define RT_ICON MAKEINTRESOURCE(3)
+#define RT_GROUP_ICON MAKEINTRESOURCE(14)
 #define RT_DIALOG MAKEINTRESOURCE(5)
 
 // The bookkeeping of one MFC extension library.

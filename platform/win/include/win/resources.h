@@ -1,5 +1,5 @@
 #pragma once
-// Resources of the modules loaded into the process: dialog templates and bitmaps
+// Resources of the modules loaded into the process: dialog templates, bitmaps and icons
 // registered under a module's instance handle, found through the resource chain
 // that starts at the current resource module.
 #include <string>
@@ -35,16 +35,20 @@ struct DialogTemplate {
 void registerDialogTemplate(HINSTANCE module, const DialogTemplate& tmpl);
 // Registers a bitmap resource from the bytes of a BMP file (copied).
 void registerBitmapResource(HINSTANCE module, UINT id, const unsigned char* bmp, size_t size);
+// Registers an icon resource; its picture is a BMP file too (copied).
+void registerIconResource(HINSTANCE module, UINT id, const unsigned char* bmp, size_t size);
 
 // Lookups walk the resource chain: the current resource module first, then every
 // other registered module in chain order. Null when no module has the resource.
 const DialogTemplate* findDialogTemplate(UINT id, HINSTANCE* foundIn = nullptr);
 const std::vector<unsigned char>* findBitmapResource(UINT id, HINSTANCE* foundIn = nullptr);
+const std::vector<unsigned char>* findIconResource(UINT id, HINSTANCE* foundIn = nullptr);
 
 // The chain is that of module_state.h: current resource module, the extension
 // libraries in the chain, the application. The lookups below ask one module only.
 const DialogTemplate* findDialogTemplateIn(HINSTANCE module, UINT id);
 const std::vector<unsigned char>* findBitmapResourceIn(HINSTANCE module, UINT id);
+const std::vector<unsigned char>* findIconResourceIn(HINSTANCE module, UINT id);
 
 // Drops every resource of a module (the module is being unloaded). Pointers handed
 // out for its resources are invalid afterwards.
