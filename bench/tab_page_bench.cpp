@@ -201,7 +201,10 @@ void BM_ApplyTabEdit(benchmark::State& state) {
             edit->SetWindowText(std::to_string(++n).c_str());
             const MacroTabData before = *tab;
             readCellsFromPage(tab, &host.page.templ, &host.page.grid, tab->cells);
-            applyTabDifferences(&host.page, tab->name, before, *tab);
+            if (!applyTabDifferences(&host.page, tab->name, before, *tab)) {
+                state.SkipWithError("the drawing refused the edit");
+                break;
+            }
         }
         host.DestroyWindow();
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
