@@ -355,8 +355,8 @@ void setupValuesGrid(Qnd_Spread* grid, int rows) {
         return;
     grid->setDefaultLook(true);
     grid->SetBool(kRedrawOption, FALSE);
-    for (auto [option, on] : {std::pair{25, TRUE}, {3, FALSE}, {4, FALSE}, {18, TRUE}, {0, TRUE},
-                              {22, TRUE}})
+    for (auto [option, on] :
+         {std::pair{25, TRUE}, {3, FALSE}, {4, FALSE}, {18, TRUE}, {0, TRUE}, {22, TRUE}})
         grid->SetBool(static_cast<short>(option), on);
     grid->setMaxCols(4, false);
     grid->setMaxRows(rows, false);

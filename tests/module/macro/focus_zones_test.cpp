@@ -90,8 +90,8 @@ TEST_F(FocusZonesTest, NoZoneTakesTheFocus) {
     fill(); // no template, no rows: the grid is hidden
     page().GetDlgItem(kFixedFirst)->ShowWindow(SW_HIDE);
     focusCtrlSelectAll(&page(), kComboId);
-    EXPECT_FALSE(moveFocusToZone(&page(), &page().templ, &page().grid, page().fixedIds,
-                                 QndTabPastLast, 3));
+    EXPECT_FALSE(
+        moveFocusToZone(&page(), &page().templ, &page().grid, page().fixedIds, QndTabPastLast, 3));
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), kComboId);
 }
 

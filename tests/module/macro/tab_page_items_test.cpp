@@ -38,11 +38,11 @@ TEST_F(TabPageItemsTest, PatternsAndArraysHalfShownByTheTemplate) {
     array.name = "Holes";
     array.value18 = "5";
     t.arrays.append(array);
-    t.templateName = writeTemplate(
-        "Half", {templateControl(QndCtrlPatternValue, "Row", 0.1, 0.1, 0.3, 0.2),
-                 templateControl(QndCtrlPatternProps, "Row", 0.4, 0.1, 0.5, 0.2),
-                 templateControl(QndCtrlBoltAdvanced, "Row", 0.6, 0.1, 0.9, 0.2),
-                 templateControl(QndCtrlArrayButton, "Holes", 0.1, 0.3, 0.3, 0.4)});
+    t.templateName =
+        writeTemplate("Half", {templateControl(QndCtrlPatternValue, "Row", 0.1, 0.1, 0.3, 0.2),
+                               templateControl(QndCtrlPatternProps, "Row", 0.4, 0.1, 0.5, 0.2),
+                               templateControl(QndCtrlBoltAdvanced, "Row", 0.6, 0.1, 0.9, 0.2),
+                               templateControl(QndCtrlArrayButton, "Holes", 0.1, 0.3, 0.3, 0.4)});
     open(oneTab(t));
     fill();
     // The count is shown nowhere else, so the pattern gets a row and its properties

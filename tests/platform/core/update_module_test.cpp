@@ -112,29 +112,37 @@ TEST_F(UpdateModuleTest, TakenValuesReachEveryMacroAndMixedOnesAreLeftAlone) {
         const char* after;
     };
     const Case cases[] = {
-        {"values", [](MacroTabData& t) {
+        {"values",
+         [](MacroTabData& t) {
              t.cells[0].value = "12.5";
              t.patterns[0].value = "4";
              t.boltData.diameter = "24";
              t.flexFixGroups[0].entries[0].state = 1;
-         }, true, "12.5 1 24 4x2"},
-        {"mixed values", [](MacroTabData& t) {
+         },
+         true, "12.5 1 24 4x2"},
+        {"mixed values",
+         [](MacroTabData& t) {
              t.cells[0].value = macroMixedMarker();
              t.patterns[0].value = macroMixedMarker();
              t.patterns[0].count = "5";
              t.boltData.diameter = macroMixedMarker();
              t.flexFixGroups[0].entries[0].state = -1;
-         }, true, "10 0 20 3x5"},
+         },
+         true, "10 0 20 3x5"},
         {"mixed flex/fix state", [](MacroTabData& t) { t.flexFixGroups[0].entries[0].state = 2; },
          true, "10 0 20 3x2"},
-        {"a number cell that is no number", [](MacroTabData& t) {
+        {"a number cell that is no number",
+         [](MacroTabData& t) {
              t.patterns[0].value = "6";
              t.cells[0].value = "wide";
-         }, false, "10 0 20 3x2"},
-        {"a number of bolts that is no number", [](MacroTabData& t) {
+         },
+         false, "10 0 20 3x2"},
+        {"a number of bolts that is no number",
+         [](MacroTabData& t) {
              t.cells[0].value = "11";
              t.patterns[0].count = "two";
-         }, false, "10 0 20 3x2"},
+         },
+         false, "10 0 20 3x2"},
         {"no bolts", [](MacroTabData& t) { t.patterns[0].value = "0"; }, false, "10 0 20 3x2"},
     };
     for (const Case& c : cases) {
