@@ -7,6 +7,9 @@
 #include "macro/tab_page_values.h"
 #include "macro_page_support.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace macrotest {
 namespace {
 
@@ -125,6 +128,37 @@ TEST_F(TabPageItemsTest, OffsetAndRotationCombosChangeTheWholeGroupButNeverToThe
         EXPECT_EQ(static_cast<int>(tab().profData[i].offsetType), 5);
         EXPECT_EQ(tab().profData[i].rotation.str(), "270\xB0");
     }
+}
+
+TEST_F(TabPageItemsTest, CutsAndBlocksAreShownAndCutsReadAsWholeNumbers) {
+    MacroTabData t;
+    MacroCutData cut;
+    cut.name = "Notch";
+    cut.value = 2;
+    t.cuts.append(cut);
+    t.hasBlock = true;
+    t.blockName = "Anchor M20";
+    Qnd_DesignerControl block = templateControl(QndCtrlBlockCombo, "", 0.1, 0.3, 0.5, 0.4);
+    block.ext1 = "Blocks\\Anchors";
+    t.templateName = writeTemplate(
+        "Cuts", {templateControl(QndCtrlCutChoice, "Notch", 0.1, 0.1, 0.5, 0.2), block});
+    const std::filesystem::path blocks =
+        std::filesystem::path(library->native()) / "Blocks/Anchors";
+    std::filesystem::create_directories(blocks);
+    for (const char* name : {"Anchor M16.dwg", "Anchor M20.dwg", "notes.txt"})
+        std::ofstream(blocks / name) << "block";
+    open(oneTab(t));
+    fill();
+    ASSERT_EQ(page().templ.getNrControls(), 2);
+    EXPECT_EQ(tab().blockControl, page().templ.getControl(1)->id);
+    EXPECT_EQ(page().templ.getControl(1)->comboItems.length(), 3);
+    EXPECT_EQ(controlText(tab().blockControl), "Anchor M20");
+    writeCutsToPage(&tab(), &page().templ);
+    EXPECT_EQ(controlText(tab().cuts[0].controlRef), "2");
+    ::SendMessage(::GetDlgItem(page().m_hWnd, tab().cuts[0].controlRef), CB_SETCURSEL, 3, 0);
+    Qnd_Array<MacroCutData> cuts;
+    readCutsFromPage(&tab(), &page().templ, cuts);
+    EXPECT_EQ(cuts[0].value, 3);
 }
 
 TEST_F(TabPageItemsTest, FlexButtonsShowFreeEntriesPressed) {
