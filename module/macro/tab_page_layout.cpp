@@ -279,7 +279,8 @@ bool loadTabLayout(CWnd* page, MacroTabData* tab, Qnd_DlgDesignerData* templ,
     clearTemplate(templ);
     if (!tab || tab->templateName.isEmpty())
         return false;
-    templ->initialize(page, kMacroPageFirstDynId, kMacroPageLastDynId, 0, 0, 0, 0, 0, false);
+    if (!templ->initialize(page, kMacroPageFirstDynId, kMacroPageLastDynId, 0, 0, 0, 0, 0, false))
+        return false;
     if (!templ->readFromFile(tab->templateName, true)) {
         clearTemplate(templ);
         return false;

@@ -74,6 +74,32 @@ TEST_F(TabPageItemsTest, PatternsAndArraysHalfShownByTheTemplate) {
     EXPECT_EQ(patterns[0].count.str(), "4");
 }
 
+TEST_F(TabPageItemsTest, ThePageIsAtLeastThePictureAndTheGridGoesBelowIt) {
+    MacroTabData t;
+    t.kind = MacroTabData::kBolt;
+    MacroCell cell;
+    cell.name = "W";
+    t.cells.append(cell);
+    t.templateName = writeTemplate("Size", {});
+    open(oneTab(t));
+    fill();
+    int width = 0;
+    int height = 0;
+    getPageMinSize(&tab(), &page().templ, &page().grid, width, height, false);
+    EXPECT_EQ(width, 380);                  // the 400-pixel picture less 20
+    EXPECT_EQ(height, 200 + 130 + 47 - 20); // picture, grid, bolt controls
+
+    placeValuesGrid(&page(), &tab(), &page().templ, &page().grid, false);
+    CRect client;
+    page().GetClientRect(&client);
+    CRect grid;
+    page().grid.GetWindowRect(&grid);
+    page().ScreenToClient(&grid);
+    EXPECT_EQ(grid.left, 3);
+    EXPECT_EQ(grid.top, 202);
+    EXPECT_EQ(grid.bottom, client.bottom - 4 - 47);
+}
+
 TEST(TabExtraHeightTest, RoomForThePagesOwnControls) {
     MacroTabData general;
     EXPECT_EQ(getTabExtraHeight(&general, false), 0);
