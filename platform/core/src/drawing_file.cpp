@@ -27,6 +27,11 @@
 // is its cut type and "offsets" its nine offsets by offset type. A macro's base
 // profiles and a placement's profile name profile objects of the file, a bolt module's
 // patterns name pattern objects. Objects are written in id order.
+//
+// A macro may also hold "groupTabs", the caption and template of its module groups'
+// tabs in the macro dialog: [{"group": "Plates", "label": "Plate", "template":
+// "Plates/EndPlate"}], each field a text; files without it still load, and it is
+// written only when a group has such a record.
 #include "core/drawing_file.h"
 
 #include "core/cp1252.h"
@@ -336,6 +341,35 @@ Qnd_Module* readModule(const Json& json, const std::map<std::int64_t, std::strin
     return module.release();
 }
 
+// The optional tab records of a macro's groups.
+void readGroupTabs(const Json& json, Qnd_Macro& macro, const std::string& where) {
+    if (!json.contains("groupTabs"))
+        return;
+    const Json& tabs = list(json, "groupTabs", where);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const std::string at = item(where, "group tab", i);
+        Qnd_MacroGroupTab tab;
+        tab.group = text(tabs[i], "group", at);
+        if (macro.findGroupTab(tab.group))
+            fail(at, "repeats the group " + tab.group.str());
+        tab.label = text(tabs[i], "label", at);
+        tab.templateName = text(tabs[i], "template", at);
+        macro.setGroupTab(tab);
+    }
+}
+
+void writeGroupTabs(const Qnd_Macro& macro, Json& json) {
+    if (macro.groupTabs.length() == 0)
+        return;
+    json["groupTabs"] = Json::array();
+    for (int i = 0; i < macro.groupTabs.length(); ++i) {
+        const Qnd_MacroGroupTab& tab = macro.groupTabs[i];
+        json["groupTabs"].push_back({{"group", qnd::cp1252ToUtf8(tab.group.str())},
+                                     {"label", qnd::cp1252ToUtf8(tab.label.str())},
+                                     {"template", qnd::cp1252ToUtf8(tab.templateName.str())}});
+    }
+}
+
 AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::string>& classes,
                        const std::string& where) {
     const std::string className = classes.at(json.at("id").get<std::int64_t>());
@@ -374,6 +408,7 @@ AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::strin
         if (!macro->addModule(readModule(modules[i], classes, at)))
             fail(at, "repeats a module name of the macro");
     }
+    readGroupTabs(json, *macro, where);
     return dbMacro.release();
 }
 
@@ -542,6 +577,7 @@ bool writeObject(const AcDbObject& object, Json& json) {
     json["modules"] = Json::array();
     for (int i = 0; i < macro.moduleCount(); ++i)
         json["modules"].push_back(writeModule(*macro.moduleAt(i)));
+    writeGroupTabs(macro, json);
     return true;
 }
 

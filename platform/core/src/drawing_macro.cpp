@@ -1,5 +1,10 @@
 #include "core/drawing_macro.h"
 
+Qnd_MacroGroupTab::Qnd_MacroGroupTab() = default;
+Qnd_MacroGroupTab::Qnd_MacroGroupTab(const Qnd_MacroGroupTab& other) = default;
+Qnd_MacroGroupTab& Qnd_MacroGroupTab::operator=(const Qnd_MacroGroupTab& other) = default;
+Qnd_MacroGroupTab::~Qnd_MacroGroupTab() = default;
+
 Qnd_Macro::Qnd_Macro() = default;
 
 Qnd_Macro::Qnd_Macro(const Qnd_Macro& other) {
@@ -15,6 +20,7 @@ Qnd_Macro& Qnd_Macro::operator=(const Qnd_Macro& other) {
         mModules.emplace_back(module->clone());
     mGenVarNames = other.mGenVarNames;
     mGenVarValues = other.mGenVarValues;
+    groupTabs = other.groupTabs;
     return *this;
 }
 
@@ -79,9 +85,43 @@ void Qnd_Macro::addGeneralVariable(const Qnd_String& variable, double value) {
     mGenVarValues.push_back(value);
 }
 
+namespace {
+
+bool macroGroupTabsEqual(const Qnd_Array<Qnd_MacroGroupTab>& a,
+                         const Qnd_Array<Qnd_MacroGroupTab>& b) {
+    if (a.length() != b.length())
+        return false;
+    for (int i = 0; i < a.length(); ++i) {
+        if (!(a[i] == b[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const Qnd_MacroGroupTab* Qnd_Macro::findGroupTab(const Qnd_String& group) const {
+    for (int i = 0; i < groupTabs.length(); ++i) {
+        if (groupTabs[i].group.equal(group, false))
+            return &groupTabs[i];
+    }
+    return nullptr;
+}
+
+void Qnd_Macro::setGroupTab(const Qnd_MacroGroupTab& tab) {
+    for (int i = 0; i < groupTabs.length(); ++i) {
+        if (groupTabs[i].group.equal(tab.group, false)) {
+            groupTabs[i] = tab;
+            return;
+        }
+    }
+    groupTabs.append(tab);
+}
+
 bool Qnd_Macro::operator==(const Qnd_Macro& other) const {
     if (name != other.name || mModules.size() != other.mModules.size() ||
-        !(mGenVarNames == other.mGenVarNames) || mGenVarValues != other.mGenVarValues)
+        !(mGenVarNames == other.mGenVarNames) || mGenVarValues != other.mGenVarValues ||
+        !macroGroupTabsEqual(groupTabs, other.groupTabs))
         return false;
     for (std::size_t i = 0; i < mModules.size(); ++i) {
         if (!mModules[i]->equals(*other.mModules[i]))

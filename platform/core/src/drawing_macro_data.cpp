@@ -2,6 +2,7 @@
 
 #include "core/db_pattern.h"
 #include "core/db_profile.h"
+#include "core/qnd_settings.h"
 
 #include <cstdlib>
 
@@ -57,6 +58,38 @@ void addFlexFix(MacroTabData& tab, const Qnd_ConstrVariable& variable) {
     entry.name = variable.name;
     entry.state = variable.flexFixState;
     group.entries.append(entry);
+}
+
+// A number cell for each variable that the dialog shows, once per name; read-only
+// unless the variable is editable.
+void addCells(MacroTabData& tab, const Qnd_Module& module) {
+    for (int v = 0; v < module.variables.length(); ++v) {
+        const Qnd_ConstrVariable& variable = module.variables[v];
+        int index = 0;
+        if (!variable.shown || tab.findCellWithName(variable.name, index))
+            continue;
+        MacroCell cell;
+        cell.kind = MacroCell::kNumber;
+        cell.name = variable.name;
+        cell.readOnly = !variable.editable;
+        cell.value = Qnd_String(variable.value, 8, false);
+        tab.cells.append(cell);
+    }
+}
+
+// The caption and template of a group's tab, where the macro names them.
+void setTabLook(MacroTabData& tab, const Qnd_Macro& macro) {
+    const Qnd_MacroGroupTab* look = macro.findGroupTab(tab.name);
+    if (!look)
+        return;
+    if (!look->label.isEmpty())
+        tab.label = look->label;
+    if (!look->templateName.isEmpty()) {
+        tab.templateName =
+            gSettings.libDir() + "Dialog Templates\\Dialog Design\\" + look->templateName;
+        if (!tab.templateName.endsWith(".txt", false))
+            tab.templateName += ".txt";
+    }
 }
 
 bool addPatterns(MacroTabData& tab, const Qnd_BoltModule& bolt, AcTransaction* tr) {
@@ -157,9 +190,11 @@ Acad::ErrorStatus getMacroData(const Qnd_DbMacro* dbMacro, MacroData& data,
         tab.kind = type == kQndBoltModuleType   ? MacroTabData::kBolt
                    : type == kQndProfModuleType ? MacroTabData::kProfile
                                                 : MacroTabData::kGeneral;
+        setTabLook(tab, *macro);
         bool boltTexts = false;
         for (int m : group.modules) {
             const Qnd_Module& module = *macro->moduleAt(m);
+            addCells(tab, module);
             for (int v = 0; v < module.variables.length(); ++v)
                 addFlexFix(tab, module.variables[v]);
             if (const auto* bolt = dynamic_cast<const Qnd_BoltModule*>(&module)) {

@@ -12,6 +12,22 @@
 #include <memory>
 #include <vector>
 
+// The macro dialog's tab of a module group: its caption and its designer template (a
+// name below the template root, without extension; empty: the tab has none).
+class Qnd_MacroGroupTab {
+public:
+    Qnd_MacroGroupTab();
+    Qnd_MacroGroupTab(const Qnd_MacroGroupTab& other);
+    Qnd_MacroGroupTab& operator=(const Qnd_MacroGroupTab& other);
+    virtual ~Qnd_MacroGroupTab();
+
+    bool operator==(const Qnd_MacroGroupTab& other) const = default;
+
+    Qnd_String group;
+    Qnd_String label; // empty: the tab is captioned with the group name
+    Qnd_String templateName;
+};
+
 class Qnd_Macro {
 public:
     Qnd_Macro();
@@ -45,7 +61,14 @@ public:
 
     bool operator==(const Qnd_Macro& other) const;
 
+    // The tab record of a group (ignoring case); null when the group has none.
+    const Qnd_MacroGroupTab* findGroupTab(const Qnd_String& group) const;
+    // Sets the record of a group, adding it on first use.
+    void setGroupTab(const Qnd_MacroGroupTab& tab);
+
     Qnd_String name;
+    // The groups whose tab has a caption or template of its own.
+    Qnd_Array<Qnd_MacroGroupTab> groupTabs;
 
 private:
     int findGeneralVariable(const Qnd_String& name) const;

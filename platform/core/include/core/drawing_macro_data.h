@@ -10,8 +10,10 @@
 //   those of the second ("" without a second direction);
 // - profile tabs: one profile record per placement, its group the member name, with the
 //   profile's id and section name.
-// Value cells, the template and the other dialog fields are the macro dialog's own and
-// are left empty.
+// - every tab: a number cell per variable the dialog shows (once per name, the value
+//   with up to 8 decimals), read-only unless the variable is editable; the caption and
+//   the full path of the template where the macro names them for the group.
+// The other dialog fields are the macro dialog's own and are left empty.
 #include "acad/error_status.h"
 #include "acad/transaction.h"
 #include "core/drawing_macro.h"

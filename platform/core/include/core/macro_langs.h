@@ -11,6 +11,16 @@ public:
     // The name of the user-interface language; English for a code that is no library
     // language.
     Qnd_String GetCurLanguage() const;
+
+    // A name as the current language shows it: names may hold one variant per library
+    // language, separated by "|" in the library's language order; a name without a
+    // variant for the language shows its first one. The prefix is put before it.
+    Qnd_String GetString(const Qnd_String& prefix, const Qnd_String& name) const;
+    // The same, and with chop set every placeholder of the symbol, written "{" symbol
+    // "}" in the name, is taken out together with the blanks before it ("Width {x}"
+    // shows "Width").
+    Qnd_String GetStringChopSymbols(const Qnd_String& prefix, const Qnd_String& name, bool chop,
+                                    char symbol) const;
 };
 
 extern MacroLangs gMacroLangs;

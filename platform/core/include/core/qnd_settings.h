@@ -26,6 +26,10 @@ public:
     // The source tree this library was built from, native, with no trailing slash.
     static std::string sourceTree();
 
+    // The language the user works in, as the core library numbers its languages; 4
+    // writes with characters twice as wide, which captions must leave room for.
+    int workLanguage = 0;
+
 private:
     Qnd_String mLibDir;
     Qnd_String mQndDir;
