@@ -1,19 +1,17 @@
 #include "acad/working_database.h"
 
-namespace {
+#include "acad/host_application_services.h"
 
-AcDbDatabase* gWorkingDatabase = nullptr;
-
-} // namespace
-
+// One working drawing: the host application services hold it, and these are the
+// shorter names the editor's code uses for the same drawing.
 AcDbDatabase* acdbCurDwg() {
-    return gWorkingDatabase;
+    return acdbHostApplicationServices()->workingDatabase();
 }
 
 namespace acad {
 
 void setWorkingDatabase(AcDbDatabase* database) {
-    gWorkingDatabase = database;
+    acdbHostApplicationServices()->setWorkingDatabase(database);
 }
 
 } // namespace acad
