@@ -13,6 +13,7 @@
 #include "spread/ss.h"
 #include "win/tab_control.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -137,6 +138,145 @@ TEST_F(DlgEditLibTablesTest, AShorterTypeOffersToCutTheSurplusColumns) {
         EXPECT_EQ(wide.columnNames.length(), c.columns);
         EXPECT_EQ(wide.rows[0].length(), c.columns);
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace seclib_test;
+
+class DlgEditLibTableFilesTest : public DlgEditLibTablesTest {};
+
+TEST_F(DlgEditLibTableFilesTest, AnUnreadableTableIsNeverWrittenOver) {
+    DlgEditLibData data;
+    run(data, "HEA-100", [&](win::ModalDriver& d) {
+        win::ModalDriver page = tablesPage(d);
+        // The listed table's file goes away before it is chosen.
+        std::filesystem::remove(library.path("prof/IPE.pr"));
+        page.select(IDC_EDIT_LIB_TABLES_LIST, "IPE");
+        EXPECT_EQ(page.text(IDC_EDIT_LIB_TABLES_LIST), "IPE");
+        EXPECT_EQ(SSGetMaxRows(page.item(IDC_EDIT_LIB_TABLES_GRID)), 0);
+        EXPECT_EQ(page.text(IDC_EDIT_LIB_TABLES_TYPE), "");
+        page.select(IDC_EDIT_LIB_TABLES_TYPE, getSectionTypeTag(8).c_str());
+        user.answerMessageBox(IDYES);
+        d.click(IDOK);
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_EQ(user.messageBoxes().size(), 1u); // the save question, answered Yes
+    EXPECT_FALSE(std::filesystem::exists(library.path("prof/IPE.pr")));
+}
+
+TEST_F(DlgEditLibTableFilesTest, ATypeOfNoEntryShowsNoneAndIsKept) {
+    writeTable("ODD", "99", kColumns, {{"1", "1", "a1", "a1", "a1", "a1", "1", "2"}});
+    DlgEditLibData data;
+    run(data, "ODD-1", [&](win::ModalDriver& d) {
+        win::ModalDriver page = tablesPage(d);
+        EXPECT_EQ(page.text(IDC_EDIT_LIB_TABLES_TYPE), "");
+        spread::GridDriver(page.item(IDC_EDIT_LIB_TABLES_GRID)).type(3, 1, "changed");
+        user.answerMessageBox(IDYES);
+        d.click(IDOK);
+    });
+    const Qnd_ProfValuesTable odd = readTable("ODD");
+    EXPECT_EQ(odd.sectionType.str(), "99");
+    EXPECT_EQ(odd.rows[0][2].str(), "changed");
+}
+
+TEST_F(DlgEditLibTableFilesTest, AFailedWriteKeepsTheEditorOpen) {
+    DlgEditLibData data;
+    run(data, "HEA-100", [&](win::ModalDriver& d) {
+        win::ModalDriver page = tablesPage(d);
+        spread::GridDriver(page.item(IDC_EDIT_LIB_TABLES_GRID)).type(3, 1, "changed");
+        // The table's file cannot be replaced: a folder stands in its way.
+        std::filesystem::remove(library.path("prof/HEA.pr"));
+        std::filesystem::create_directories(library.path("prof/HEA.pr"));
+        user.answerMessageBox(IDYES);
+        user.answerMessageBox(IDOK);
+        d.click(IDOK);
+        EXPECT_TRUE(d.isOpen());
+        ASSERT_EQ(user.messageBoxes().size(), 2u);
+        EXPECT_NE(user.messageBoxes()[1].text.find("HEA.pr"), std::string::npos);
+        EXPECT_EQ(grid_test::cellData(page.item(IDC_EDIT_LIB_TABLES_GRID), 3, 1), "changed");
+        user.answerMessageBox(IDNO);
+        d.click(IDOK);
+        EXPECT_FALSE(d.isOpen());
+    });
+}
+
+TEST_F(DlgEditLibTableFilesTest, NewTableWrittenOnlyWhenSaved) {
+    writeTable(dialString(779), "1", kColumns, {{"1", "1", "a", "a", "a", "a", "1", "2"}});
+    const std::string freeName = std::string(dialString(779)) + "_1";
+    DlgEditLibData data;
+    run(data, "HEA-100", [&](win::ModalDriver& d) {
+        win::ModalDriver page = tablesPage(d);
+        page.click(IDC_EDIT_LIB_TABLES_NEW);
+        EXPECT_EQ(page.text(IDC_EDIT_LIB_TABLES_LIST), freeName);
+        HWND grid = page.item(IDC_EDIT_LIB_TABLES_GRID);
+        EXPECT_EQ(SSGetMaxCols(grid), 2 + 5 + 2);
+        EXPECT_EQ(grid_test::cellData(grid, 9, SS_HEADER), std::string(dialString(86)) + "2");
+        EXPECT_FALSE(std::filesystem::exists(library.path("prof/" + freeName + ".pr")));
+        user.answerMessageBox(IDYES);
+        d.click(IDOK);
+    });
+    const Qnd_ProfValuesTable made = readTable(freeName);
+    EXPECT_EQ(made.sectionType.str(), "1"); // the type shown when it was made
+    ASSERT_EQ(made.rows.length(), 1);
+    EXPECT_EQ(texts(made.rows[0]), (Texts{"", "1", "", "", "", "", "", "0", "0"}));
+}
+
+TEST_F(DlgEditLibTableFilesTest, DeletingTheLastTableLeavesNoneCurrent) {
+    std::filesystem::remove(library.path("prof/IPE.pr"));
+    DlgEditLibData data;
+    run(data, "HEA-100", [&](win::ModalDriver& d) {
+        win::ModalDriver page = tablesPage(d);
+        user.answerMessageBox(IDYES);
+        page.click(IDC_EDIT_LIB_TABLES_DELETE);
+        EXPECT_EQ(editor(d).tablesPage().currentTable(), -1);
+        EXPECT_EQ(SSGetMaxRows(page.item(IDC_EDIT_LIB_TABLES_GRID)), 0);
+        EXPECT_FALSE(page.enabled(IDC_EDIT_LIB_TABLES_DELETE));
+        EXPECT_TRUE(page.enabled(IDC_EDIT_LIB_TABLES_NEW));
+        d.click(IDOK); // nothing is left to save
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_FALSE(std::filesystem::exists(library.path("prof/HEA.pr")));
+    EXPECT_EQ(user.messageBoxes().size(), 1u);
+}
+
+struct RenameCase {
+    const char* name;
+    bool renamed;
+};
+
+TEST_F(DlgEditLibTableFilesTest, RenameWritesTheNewFileAndRefusesBadNames) {
+    const RenameCase cases[] = {
+        {"ipe", false},     {"", false},           {"..\\HEA2", false}, {"sub/HEA2", false},
+        {"C:HEA2", false}, {"hea", false /* same name: nothing happens */}, {"HEB", true},
+    };
+    for (const RenameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = library.read("prof/HEA.pr");
+        DlgEditLibData data;
+        user.onModal(IDD_DLG_TEXT_INPUT, [&](win::ModalDriver& input) {
+            input.type(IDC_TEXT_INPUT_VALUE, c.name);
+            input.click(IDOK);
+            if (input.isOpen()) // an empty name keeps the prompt open
+                input.click(IDCANCEL);
+        });
+        run(data, "HEA-100", [&](win::ModalDriver& d) {
+            win::ModalDriver page = tablesPage(d);
+            page.click(IDC_EDIT_LIB_TABLES_RENAME);
+            EXPECT_EQ(page.text(IDC_EDIT_LIB_TABLES_LIST), c.renamed ? c.name : "HEA");
+            d.click(IDCANCEL);
+        });
+        EXPECT_EQ(std::filesystem::exists(library.path("prof/HEB.pr")), c.renamed);
+        EXPECT_EQ(std::filesystem::exists(library.path("prof/HEA.pr")), !c.renamed);
+        if (!c.renamed) {
+            EXPECT_EQ(library.read("prof/HEA.pr"), before);
+        }
+    }
+    const Qnd_ProfValuesTable heb = readTable("HEB");
+    EXPECT_EQ(heb.rows.length(), 2);
+    EXPECT_EQ(heb.tableName.str(), "HEB");
 }
 
 } // namespace
