@@ -27,7 +27,8 @@ void registerDlgEditLibSimpleResource(HINSTANCE module) {
     };
     for (int i = 1; i <= kEditLibSimpleFields; ++i) {
         const short y = short(66 + (i - 1) * 14);
-        t.items.push_back({UINT(1297 + 2 * i), "Static", "", 136, short(y + 2), 60, 10, kChild | SS_LEFT});
+        t.items.push_back(
+            {UINT(1297 + 2 * i), "Static", "", 136, short(y + 2), 60, 10, kChild | SS_LEFT});
         t.items.push_back({UINT(1298 + 2 * i), "Edit", "", 198, y, 95, 12, kEdit});
     }
     t.items.push_back({IDOK, "Button", "OK", 7, 229, 50, 14, kButton | BS_DEFPUSHBUTTON});

@@ -92,7 +92,9 @@ void DlgEditLib::showPage() {
     mTypesPage.ShowWindow(SW_HIDE);
     mTablesPage.ShowWindow(SW_HIDE);
     switch (mTab.GetCurSel()) {
-    case kGroupsTab: mGroupsPage.ShowWindow(SW_SHOW); break;
+    case kGroupsTab:
+        mGroupsPage.ShowWindow(SW_SHOW);
+        break;
     case kTypesTab:
         // New and changed groups reach the types page's choice of groups.
         mGroupsPage.storeCurrent();
@@ -100,8 +102,11 @@ void DlgEditLib::showPage() {
         mTypesPage.refillGroups(true);
         mTypesPage.setTableNames(mTablesPage.getTableNames());
         break;
-    case kTablesTab: mTablesPage.ShowWindow(SW_SHOW); break;
-    default: break;
+    case kTablesTab:
+        mTablesPage.ShowWindow(SW_SHOW);
+        break;
+    default:
+        break;
     }
 }
 

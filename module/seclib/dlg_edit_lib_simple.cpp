@@ -114,8 +114,7 @@ bool DlgEditLibSimple::matchNameParts(const Qnd_StringArray& parts, const Qnd_St
 }
 
 bool DlgEditLibSimple::checkRectTube(const Qnd_StringArray& row) const {
-    if (!isSectionTypeCode(table.sectionType) ||
-        table.sectionType.toInt() != kSectionTypeRectTube)
+    if (!isSectionTypeCode(table.sectionType) || table.sectionType.toInt() != kSectionTypeRectTube)
         return true;
     const int languages = table.getNrLanguages();
     if (row.length() < languages + 6)
@@ -145,8 +144,9 @@ BOOL DlgEditLibSimple::OnInitDialog() {
     mLayout.setAnchor(IDOK, 3, 5);
     mLayout.setAnchor(IDCANCEL, 3, 5);
     mLayout.setAnchor(IDC_EDIT_LIB_SIMPLE_PICTURE, 6, 6);
-    for (UINT id : {IDC_EDIT_LIB_SIMPLE_NAMING, IDC_EDIT_LIB_SIMPLE_BUILT, IDC_EDIT_LIB_SIMPLE_TYPED,
-                    IDC_EDIT_LIB_SIMPLE_NAME_CAPTION, IDC_EDIT_LIB_SIMPLE_NAME})
+    for (UINT id :
+         {IDC_EDIT_LIB_SIMPLE_NAMING, IDC_EDIT_LIB_SIMPLE_BUILT, IDC_EDIT_LIB_SIMPLE_TYPED,
+          IDC_EDIT_LIB_SIMPLE_NAME_CAPTION, IDC_EDIT_LIB_SIMPLE_NAME})
         mLayout.setAnchor(int(id), 5, 3);
     for (int i = 1; i <= kEditLibSimpleFields; ++i) {
         mLayout.setAnchor(valueLabelId(i), 5, 3);
@@ -171,7 +171,8 @@ void DlgEditLibSimple::detectNamePattern() {
             return;
         mNamePrefixes = Qnd_StringArray();
         for (int k = kFirstLanguageField; k < kFirstLanguageField + languages; ++k)
-            mNamePrefixes.append(k < fields.length() ? prefixBeforeDigits(fields[k]) : Qnd_String());
+            mNamePrefixes.append(k < fields.length() ? prefixBeforeDigits(fields[k])
+                                                     : Qnd_String());
         mPrefixIndex = table.getColumnIdx(gMacroLangs.GetCurLanguage()) - kFirstLanguageField;
         // Each example row is matched from scratch.
         mNamePositions.setLogicalLength(0);

@@ -76,5 +76,4 @@ private:
 // True when the user confirmed and a row was added: the table then holds it and row is
 // its place among the active rows. Otherwise false, table and row unchanged. Runs with
 // the resources that are current.
-QND_EXPORT bool StartDlgEditLibSimple(const Qnd_String& name, Qnd_ProfValuesTable& table,
-                                      int& row);
+QND_EXPORT bool StartDlgEditLibSimple(const Qnd_String& name, Qnd_ProfValuesTable& table, int& row);

@@ -82,8 +82,8 @@ BOOL DlgEditLibTables::OnInitDialog() {
                         IDI_EDIT_LIB_DELETE_ROW, text(775).c_str());
     setupFlatIconButton(this, &mRowUpButton, IDC_EDIT_LIB_TABLES_ROW_UP, IDI_EDIT_LIB_ROW_UP,
                         text(776).c_str());
-    setupFlatIconButton(this, &mRowDownButton, IDC_EDIT_LIB_TABLES_ROW_DOWN,
-                        IDI_EDIT_LIB_ROW_DOWN, text(777).c_str());
+    setupFlatIconButton(this, &mRowDownButton, IDC_EDIT_LIB_TABLES_ROW_DOWN, IDI_EDIT_LIB_ROW_DOWN,
+                        text(777).c_str());
     setupFlatIconButton(this, &mFindButton, IDC_EDIT_LIB_TABLES_FIND, IDI_EDIT_LIB_FIND,
                         text(778).c_str());
 
@@ -108,10 +108,10 @@ BOOL DlgEditLibTables::OnInitDialog() {
     mLayout.setAnchor(IDC_EDIT_LIB_TABLES_LIST, 6, 3);
     for (UINT id : {IDC_EDIT_LIB_TABLES_NEW, IDC_EDIT_LIB_TABLES_DELETE, IDC_EDIT_LIB_TABLES_SIZE})
         mLayout.setAnchor(int(id), 5, 3);
-    for (UINT id : {IDC_EDIT_LIB_TABLES_RENAME, IDC_EDIT_LIB_TABLES_COPY, IDC_EDIT_LIB_TABLES_PASTE,
-                    IDC_EDIT_LIB_TABLES_INSERT_ROW, IDC_EDIT_LIB_TABLES_DELETE_ROW,
-                    IDC_EDIT_LIB_TABLES_ROW_UP, IDC_EDIT_LIB_TABLES_ROW_DOWN,
-                    IDC_EDIT_LIB_TABLES_FIND})
+    for (UINT id :
+         {IDC_EDIT_LIB_TABLES_RENAME, IDC_EDIT_LIB_TABLES_COPY, IDC_EDIT_LIB_TABLES_PASTE,
+          IDC_EDIT_LIB_TABLES_INSERT_ROW, IDC_EDIT_LIB_TABLES_DELETE_ROW,
+          IDC_EDIT_LIB_TABLES_ROW_UP, IDC_EDIT_LIB_TABLES_ROW_DOWN, IDC_EDIT_LIB_TABLES_FIND})
         mLayout.setAnchor(int(id), 3, 3);
     mLayout.setAnchor(IDC_EDIT_LIB_TABLES_TYPE_FRAME, 6, 3);
     mLayout.setAnchor(IDC_EDIT_LIB_TABLES_TYPE, 6, 3);
@@ -170,12 +170,15 @@ void DlgEditLibTables::showProblem(const Qnd_String& message, const Qnd_String& 
 bool DlgEditLibTables::askSave() {
     if (!mGrid.isModified())
         return true;
-    const Qnd_String question = text(785) + Qnd_String(" <") + currentName() + Qnd_String("> ") +
-                                text(786);
+    const Qnd_String question =
+        text(785) + Qnd_String(" <") + currentName() + Qnd_String("> ") + text(786);
     switch (MessageBox(question.c_str(), dialString(784), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES: return saveTable(mCurrentTable);
-    case IDNO: return true;
-    default: return false;
+    case IDYES:
+        return saveTable(mCurrentTable);
+    case IDNO:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -192,16 +195,18 @@ void DlgEditLibTables::selectTable(int index, bool load) {
         table.setToSS(mGrid);
         mLoadedType = table.sectionType;
         // A type that is none of the entries shows none; the table keeps its own.
-        mTypeCombo.SetCurSel(mTypeCombo.FindString(-1, imageValueToText(table.sectionType).c_str()));
+        mTypeCombo.SetCurSel(
+            mTypeCombo.FindString(-1, imageValueToText(table.sectionType).c_str()));
     }
     enableTableControls();
 }
 
 void DlgEditLibTables::enableTableControls() {
     const BOOL any = mTableNames.isEmpty() ? FALSE : TRUE;
-    for (UINT id : {IDC_EDIT_LIB_TABLES_DELETE, IDC_EDIT_LIB_TABLES_SIZE, IDC_EDIT_LIB_TABLES_RENAME,
-                    IDC_EDIT_LIB_TABLES_COPY, IDC_EDIT_LIB_TABLES_PASTE, IDC_EDIT_LIB_TABLES_GRID,
-                    IDC_EDIT_LIB_TABLES_TYPE_FRAME, IDC_EDIT_LIB_TABLES_TYPE})
+    for (UINT id :
+         {IDC_EDIT_LIB_TABLES_DELETE, IDC_EDIT_LIB_TABLES_SIZE, IDC_EDIT_LIB_TABLES_RENAME,
+          IDC_EDIT_LIB_TABLES_COPY, IDC_EDIT_LIB_TABLES_PASTE, IDC_EDIT_LIB_TABLES_GRID,
+          IDC_EDIT_LIB_TABLES_TYPE_FRAME, IDC_EDIT_LIB_TABLES_TYPE})
         enableCtrl(this, int(id), any);
     // The grid lies over its placeholder; it follows the table list as the placeholder.
     if (mGrid.GetSafeHwnd())
@@ -335,8 +340,8 @@ void DlgEditLibTables::OnNewTable() {
 }
 
 void DlgEditLibTables::OnDeleteTable() {
-    const Qnd_String question = text(788) + Qnd_String(" <") + currentName() + Qnd_String("> ") +
-                                text(789);
+    const Qnd_String question =
+        text(788) + Qnd_String(" <") + currentName() + Qnd_String("> ") + text(789);
     if (MessageBox(question.c_str(), dialString(787), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
     Qnd_String path;

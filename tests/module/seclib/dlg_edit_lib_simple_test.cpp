@@ -78,7 +78,8 @@ TEST_F(DlgEditLibSimpleTest, NewTubeNamedFromItsValuesAtItsSortedPlace) {
         EXPECT_EQ(d.text(IDC_EDIT_LIB_SIMPLE_NAME), "RHS100x50x5");
         EXPECT_FALSE(d.enabled(IDC_EDIT_LIB_SIMPLE_NAME));
         EXPECT_EQ(d.checked(IDC_EDIT_LIB_SIMPLE_BUILT), BST_CHECKED);
-        EXPECT_EQ(d.text(DlgEditLibSimple::valueLabelId(1)), std::string("A. ") + dialString(736) + ":");
+        EXPECT_EQ(d.text(DlgEditLibSimple::valueLabelId(1)),
+                  std::string("A. ") + dialString(736) + ":");
         EXPECT_EQ(d.text(field(4)), "8");
         EXPECT_FALSE(d.visible(field(5)));
         auto& dlg = *static_cast<DlgEditLibSimple*>(d.dialog());
@@ -94,9 +95,9 @@ TEST_F(DlgEditLibSimpleTest, NewTubeNamedFromItsValuesAtItsSortedPlace) {
     });
     ASSERT_TRUE(StartDlgEditLibSimple("100x50x5", table, row));
     ASSERT_EQ(table.rows.length(), 4);
-    EXPECT_EQ(texts(table.rows[2]), (Texts{"120x60x6", "1", "RHS120x60x6", "QRR120x60x6",
-                                           "RHS120x60x6", "Koker120x60x6", "120", "60", "6",
-                                           "10"}));
+    EXPECT_EQ(texts(table.rows[2]),
+              (Texts{"120x60x6", "1", "RHS120x60x6", "QRR120x60x6", "RHS120x60x6", "Koker120x60x6",
+                     "120", "60", "6", "10"}));
     EXPECT_EQ(row, 1); // the inactive 100x50x5 does not count
 }
 
@@ -169,8 +170,8 @@ TEST_F(DlgEditLibSimpleTest, ATypedNameNamesEveryLanguage) {
 }
 
 TEST_F(DlgEditLibSimpleTest, SquareNamesArePlacedAmongSquareNames) {
-    Qnd_ProfValuesTable table =
-        tubes({tube("50", "50", "5", "8"), tube("100", "50", "5", "8"), tube("60", "60", "6", "9")});
+    Qnd_ProfValuesTable table = tubes(
+        {tube("50", "50", "5", "8"), tube("100", "50", "5", "8"), tube("60", "60", "6", "9")});
     int row = -1;
     user.onModal(IDD_DLG_EDIT_LIB_SIMPLE, [](win::ModalDriver& d) {
         auto& dlg = *static_cast<DlgEditLibSimple*>(d.dialog());

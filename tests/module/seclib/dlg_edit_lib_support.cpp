@@ -33,8 +33,8 @@ void EditLibTest::TearDown() {
     AfxSetResourceHandle(win::applicationInstance());
 }
 
-void EditLibTest::writeTable(const std::string& name, const std::string& type,
-                             const Texts& columns, const std::vector<Texts>& rows) {
+void EditLibTest::writeTable(const std::string& name, const std::string& type, const Texts& columns,
+                             const std::vector<Texts>& rows) {
     Qnd_ProfValuesTable table;
     table.sectionType = type.c_str();
     table.columnNames = array(columns);
@@ -69,8 +69,7 @@ win::ModalDriver groupsPage(win::ModalDriver& d) {
 }
 
 win::ModalDriver typesPage(win::ModalDriver& d) {
-    return win::ModalDriver(d.user(), editor(d).typesPage().GetSafeHwnd(),
-                            IDD_DLG_EDIT_LIB_TYPES);
+    return win::ModalDriver(d.user(), editor(d).typesPage().GetSafeHwnd(), IDD_DLG_EDIT_LIB_TYPES);
 }
 
 } // namespace seclib_test

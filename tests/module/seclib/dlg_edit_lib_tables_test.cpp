@@ -93,8 +93,7 @@ TEST_F(DlgEditLibTablesTest, YesSavesTheEditBeforeTheOtherTableLoads) {
 TEST_F(DlgEditLibTablesTest, CancelKeepsTheEditInTheGridAndNoDropsIt) {
     editThenChooseIpe(IDCANCEL, [](win::ModalDriver& page) {
         EXPECT_EQ(page.text(IDC_EDIT_LIB_TABLES_LIST), "HEA");
-        EXPECT_EQ(grid_test::cellData(page.item(IDC_EDIT_LIB_TABLES_GRID), 3, 2),
-                  "HEA 200 edited");
+        EXPECT_EQ(grid_test::cellData(page.item(IDC_EDIT_LIB_TABLES_GRID), 3, 2), "HEA 200 edited");
     });
     EXPECT_EQ(readTable("HEA").rows[1][2].str(), "HEA200");
 
@@ -249,8 +248,9 @@ struct RenameCase {
 
 TEST_F(DlgEditLibTableFilesTest, RenameWritesTheNewFileAndRefusesBadNames) {
     const RenameCase cases[] = {
-        {"ipe", false},     {"", false},           {"..\\HEA2", false}, {"sub/HEA2", false},
-        {"C:HEA2", false}, {"hea", false /* same name: nothing happens */}, {"HEB", true},
+        {"ipe", false},      {"", false},       {"..\\HEA2", false},
+        {"sub/HEA2", false}, {"C:HEA2", false}, {"hea", false /* same name: nothing happens */},
+        {"HEB", true},
     };
     for (const RenameCase& c : cases) {
         SCOPED_TRACE(c.name);
