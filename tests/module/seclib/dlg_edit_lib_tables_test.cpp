@@ -7,6 +7,7 @@
 #include "dlg_edit_lib_support.h"
 #include "module/grid/grid_test_support.h"
 #include "res/dlg_edit_lib_res.h"
+#include "res/dlg_size_headers_res.h"
 #include "res/dlg_text_input_res.h"
 #include "seclib/section_types.h"
 #include "spread/grid_driver.h"
@@ -277,6 +278,53 @@ TEST_F(DlgEditLibTableFilesTest, RenameWritesTheNewFileAndRefusesBadNames) {
     const Qnd_ProfValuesTable heb = readTable("HEB");
     EXPECT_EQ(heb.rows.length(), 2);
     EXPECT_EQ(heb.tableName.str(), "HEB");
+}
+
+} // namespace
+
+namespace {
+
+using namespace seclib_test;
+
+class DlgEditLibTableColumnsTest : public DlgEditLibTablesTest {};
+
+TEST_F(DlgEditLibTableColumnsTest, ADrawingTypeNamesNoColumnsAndAsksNothing) {
+    library.write("prof/Gusset.dwg", "");
+    DlgEditLibData data;
+    run(data, "HEA-100", [&](win::ModalDriver& d) {
+        win::ModalDriver page = tablesPage(d);
+        page.select(IDC_EDIT_LIB_TABLES_TYPE, "Gusset.dwg");
+        HWND grid = page.item(IDC_EDIT_LIB_TABLES_GRID);
+        EXPECT_EQ(SSGetMaxCols(grid), 8);
+        EXPECT_EQ(grid_test::cellData(grid, 7, SS_HEADER), "h");
+        EXPECT_TRUE(user.messageBoxes().empty());
+        user.answerMessageBox(IDYES);
+        d.click(IDOK);
+    });
+    EXPECT_EQ(readTable("HEA").sectionType.str(), "Gusset.dwg");
+}
+
+TEST_F(DlgEditLibTableColumnsTest, AfterTheSizeDialogEveryRowIsHeadedByTheTable) {
+    DlgEditLibData data;
+    user.onModal(IDD_DLG_SIZE_HEADERS, [](win::ModalDriver& size) {
+        size.type(IDC_SIZE_ROWS, "4");
+        size.type(IDC_SIZE_COLUMNS, "6");
+        size.click(IDOK);
+    });
+    run(data, "HEA-100", [&](win::ModalDriver& d) {
+        win::ModalDriver page = tablesPage(d);
+        page.click(IDC_EDIT_LIB_TABLES_SIZE);
+        HWND grid = page.item(IDC_EDIT_LIB_TABLES_GRID);
+        ASSERT_EQ(SSGetMaxRows(grid), 4);
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(grid_test::cellData(grid, SS_HEADER, row), "HEA") << row;
+        // The type's columns come back without a question.
+        EXPECT_EQ(SSGetMaxCols(grid), 6 + int(getSectionDimCaptions(1).length()));
+        EXPECT_EQ(grid_test::cellData(grid, 7, SS_HEADER), dialString(736));
+        EXPECT_TRUE(user.messageBoxes().empty());
+        user.answerMessageBox(IDNO);
+        d.click(IDOK);
+    });
 }
 
 } // namespace

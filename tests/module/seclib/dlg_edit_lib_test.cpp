@@ -127,7 +127,11 @@ TEST_F(DlgEditLibTest, EscapeInAPageConfirmsTheEditor) {
     DlgEditLibData data = threeGroups();
     EXPECT_TRUE(run(data, "", [](win::ModalDriver& d) {
         win::ModalDriver groups = groupsPage(d);
-        groups.click(IDC_EDIT_LIB_ENABLED); // group A off, stored on the way out
+        groups.click(IDC_EDIT_LIB_ENABLED); // group A off
+        // The list's check mark follows the box.
+        EXPECT_EQ(SendMessage(groups.item(IDC_EDIT_LIB_GROUP_LIST), CB_GETITEMDATA, 0, 0), 0);
+        EXPECT_EQ(SendMessage(groups.item(IDC_EDIT_LIB_GROUP_LIST), CB_GETITEMDATA, 1, 0), 1);
+        EXPECT_FALSE(groups.enabled(IDC_EDIT_LIB_IMAGE));
         groups.click(IDC_EDIT_LIB_ADD);
         groups.click(IDC_EDIT_LIB_ENABLED);
         SetFocus(groups.item(IDC_EDIT_LIB_IMAGE));
