@@ -151,4 +151,25 @@ TEST_F(DlgEditLibTest, EscapeInAPageConfirmsTheEditor) {
     EXPECT_EQ(data.groups.length(), 4);
 }
 
+TEST_F(DlgEditLibTest, TheTypesTabOffersTheTablesOfTheValueTablePage) {
+    writeTable("HEA", "1", {"SysName", "I/O", "English", "German", "French", "Dutch", "h"},
+               {{"100", "1", "HEA100", "HEA100", "HEA100", "HEA100", "96"}});
+    DlgEditLibData data = threeGroups();
+    data.types.append(typeOfGroup(data.groups.getId(0), "HEA"));
+    EXPECT_TRUE(run(data, "", [](win::ModalDriver& d) {
+        d.select(IDC_EDIT_LIB_TAB, 2);
+        tablesPage(d).click(IDC_EDIT_LIB_TABLES_NEW); // a table that is in no file yet
+        d.select(IDC_EDIT_LIB_TAB, 1);
+        win::ModalDriver types = typesPage(d);
+        HWND tables = types.item(IDC_EDIT_LIB_TABLE);
+        EXPECT_EQ(comboCount(tables), 2);
+        EXPECT_EQ(types.text(IDC_EDIT_LIB_TABLE), "HEA"); // the type's own table stays shown
+        d.click(IDOK);
+    }));
+    // OK asked the save question of the new table first (answered by default: Yes).
+    ASSERT_EQ(user.messageBoxes().size(), 1u);
+    EXPECT_EQ(user.messageBoxes()[0].caption, dialString(784));
+    EXPECT_EQ(data.types[0].tableName.str(), "HEA");
+}
+
 } // namespace
