@@ -4,6 +4,8 @@
 #include "res/dlg_csp2_res.h"
 #include "res/dlg_designer_res.h"
 #include "res/dlg_edit_constraints_res.h"
+#include "res/dlg_edit_lib_res.h"
+#include "res/dlg_edit_lib_simple_res.h"
 #include "res/dlg_find_replace_res.h"
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
@@ -30,6 +32,8 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgCSP2Resource(module);
     registerDlgDesignerResource(module);
     registerDlgEditConstraintsResources(module);
+    registerDlgEditLibResources(module);
+    registerDlgEditLibSimpleResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)
