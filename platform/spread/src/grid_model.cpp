@@ -112,7 +112,7 @@ ParseResult GridModel::setFormula(int col, int row, std::string_view text, bool 
         return {ParseStatus::BadCell, 0};
     if (removesFormula(text)) {
         unparsed_.erase({c, r});
-        sheet_.setFormula(c, r, "", nullptr); // tells the calculator through onCellCleared
+        sheet_.setFormula(c, r, ""); // tells the calculator through onCellCleared
         return {};
     }
     // Parsed first, so that a refused text leaves the cell as it was.
@@ -122,8 +122,9 @@ ParseResult GridModel::setFormula(int col, int row, std::string_view text, bool 
     if (!check.ok())
         return check;
     unparsed_.erase({c, r});
-    sheet_.setFormula(c, r, formula::renderFormula(parsed, c, r, RefStyle::A1), nullptr);
-    return calc_.setFormula(c, r, text, computeNow);
+    sheet_.setFormula(c, r, formula::renderFormula(parsed, c, r, RefStyle::A1));
+    calc_.setFormula(c, r, std::move(parsed), computeNow);
+    return check;
 }
 
 std::string GridModel::textIn(RefStyle style, int col, int row) const {
@@ -172,7 +173,7 @@ void GridModel::syncTexts() {
         std::string text = textIn(RefStyle::A1, c, r);
         if (sheet_.formula(c, r) != text) {
             CellResult kept = sheet_.result(c, r);
-            sheet_.setFormula(c, r, text, nullptr);
+            sheet_.setFormula(c, r, text);
             sheet_.setResult(c, r, kept);
         }
     }

@@ -187,7 +187,6 @@ void Sheet::setStoredText(int col, int row, std::string text) {
     cell.text = std::move(text);
     if (cell.extra) {
         cell.extra->formulaText.clear();
-        cell.extra->formula.reset();
         cell.extra->result = CellResult();
         cell.dropEmptyExtra();
     }
@@ -391,8 +390,7 @@ Font Sheet::font(int col, int row) const {
 
 // ---- formulas
 
-bool Sheet::setFormula(int col, int row, std::string_view text,
-                       std::shared_ptr<const void> parsed) {
+bool Sheet::setFormula(int col, int row, std::string_view text) {
     if (!normalize(col, row))
         return false;
     if (text.empty()) {
@@ -404,7 +402,6 @@ bool Sheet::setFormula(int col, int row, std::string_view text,
     Cell& cell = cols_[size_t(col)].at(row);
     CellExtra& x = cell.ensureExtra();
     x.formulaText = std::string(text);
-    x.formula = std::move(parsed);
     x.result = CellResult();
     return true;
 }
@@ -412,11 +409,6 @@ bool Sheet::setFormula(int col, int row, std::string_view text,
 std::string Sheet::formula(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->extra ? c->extra->formulaText : std::string();
-}
-
-std::shared_ptr<const void> Sheet::formulaHandle(int col, int row) const {
-    const Cell* c = cell(col, row);
-    return c && c->extra ? c->extra->formula : nullptr;
 }
 
 bool Sheet::setResult(int col, int row, const CellResult& result) {

@@ -76,9 +76,16 @@ ParseResult Calculator::setFormula(int col, int row, std::string_view text, bool
     }
     Formula f;
     ParseResult r = parseFormula(text, col, row, style_, &custom_, f);
-    if (!r.ok())
-        return r;
-    int id = place(col, row, std::move(f));
+    if (r.ok())
+        setFormula(col, row, std::move(f), computeNow);
+    return r;
+}
+
+void Calculator::setFormula(int col, int row, Formula&& parsed, bool computeNow)
+{
+    if (busy_ || parsed.empty() || !inGrid(col, row))
+        return;
+    int id = place(col, row, std::move(parsed));
     if (autoCalc_) {
         ensureGraph();
         markDirty(id);
@@ -90,7 +97,6 @@ ParseResult Calculator::setFormula(int col, int row, std::string_view text, bool
         store(id);
         finish();
     }
-    return r;
 }
 
 bool Calculator::clearFormula(int col, int row)

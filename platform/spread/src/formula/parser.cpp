@@ -1,5 +1,6 @@
 #include "spread/formula/parser.h"
 
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <cmath>
@@ -521,11 +522,19 @@ private:
     std::string signs_;
 };
 
+std::atomic<std::uint64_t> gParses{0};
+
 } // namespace
+
+std::uint64_t parseCount()
+{
+    return gParses.load(std::memory_order_relaxed);
+}
 
 ParseResult parseFormula(std::string_view text, int hostCol, int hostRow, RefStyle style,
                          const CustomFunctionRegistry* custom, Formula& out)
 {
+    gParses.fetch_add(1, std::memory_order_relaxed);
     out = Formula();
     if (!inGrid(hostCol, hostRow))
         return {ParseStatus::BadCell, 0};
