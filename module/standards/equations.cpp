@@ -5,8 +5,7 @@
 #include "core/string_tools.h"
 #include "core/text_functions.h"
 #include "core/whole_words.h"
-#include "spread/grid_model.h"
-#include "spread/grid_window.h"
+#include "spread/ss.h"
 #include "standards/call_child.h"
 #include "standards/custom_functions.h"
 #include "standards/evaluation_timers.h"
@@ -23,8 +22,8 @@ constexpr int kEquationDecimals = 7;
 // rather than the text read, so that a formula that computes the empty text (or a text
 // that looks like an error) is a value like any other.
 bool hasErrorValue(TsStandardsSS& sheet, int column, int row) {
-    const spread::GridModel* model = spread::gridModel(sheet.GetSafeHwnd());
-    return !model || model->sheet().result(column, row).kind == spread::CellResult::Kind::Error;
+    HWND grid = sheet.GetSafeHwnd();
+    return !IsWindow(grid) || SSIsFormulaError(grid, column, row);
 }
 
 Qnd_String containedFunction(const Qnd_String& text) {

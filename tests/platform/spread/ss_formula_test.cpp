@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "spread/formula/parser.h"
 #include "spread/formula/text_handle.h"
 #include "spread/formula/value.h"
 #include "win/afxwin.h"
@@ -59,6 +60,32 @@ TEST(SsFormulaTest, RefusedFormulaLeavesTheCellAsItWas) {
     // An empty text removes the formula.
     EXPECT_TRUE(SSSetFormula(g.grid, 1, 2, "", TRUE));
     EXPECT_EQ(g.formula(1, 2), "");
+}
+
+// The text is parsed once on its way in, whether the cell computes at once, later, or
+// automatically, and whether the formula is taken or refused.
+TEST(SsFormulaTest, EachFormulaIsParsedOnce) {
+    TestGrid g;
+    SSSetData(g.grid, 1, 1, "2");
+    struct Case {
+        const char* text;
+        BOOL autoCalc, computeNow, taken;
+    } cases[] = {
+        {"A1*3", TRUE, FALSE, TRUE},       {"A1*3", FALSE, TRUE, TRUE},
+        {"=R1C1+1", FALSE, FALSE, TRUE},   {"SUM(A1:A3)", TRUE, TRUE, TRUE},
+        {"NOSUCH(1)", TRUE, TRUE, FALSE},  {"A1+", FALSE, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SSSetBool(g.grid, SSB_AUTOCALC, c.autoCalc);
+        SSSetRefStyle(g.grid, c.text[1] == 'R' ? 2 : 1);
+        std::uint64_t before = spread::formula::parseCount();
+        EXPECT_EQ(SSSetFormula(g.grid, 2, 2, c.text, c.computeNow), c.taken);
+        EXPECT_EQ(spread::formula::parseCount() - before, 1u);
+    }
+    SSSetRefStyle(g.grid, 1);
+    EXPECT_EQ(g.formula(2, 2), "SUM(A1:A3)");
+    EXPECT_EQ(g.value(2, 2), "2");
 }
 
 TEST(SsFormulaTest, WithAutoCalcOnAChangeRecomputesItsDependents) {
@@ -174,6 +201,38 @@ TEST(SsFormulaTest, FlagsDecideHowACellArgumentArrives) {
         EXPECT_EQ(win::globalMemoryCount(), blocks);
         EXPECT_FALSE(SSSetFormula(g.grid, 2, 2, "LOOKAT()", TRUE)); // too few
     }
+}
+
+// Answers "error or no value".
+bool noValue(SS_VALUE* result, SS_VALUE*, short) {
+    result->Status = SS_VALUE_STATUS_ERROR;
+    return true;
+}
+
+// Whether a formula gave an error is asked of its result, not read from its text.
+TEST(SsFormulaTest, FormulaErrorIsTheResultsKindNotItsText) {
+    TestGrid g(3, 8);
+    ASSERT_TRUE(SSAddCustomFunctionExt(g.grid, "NOTHING", 0, 0, noValue, 0));
+    SSSetData(g.grid, 1, 1, "#DIV/0!");
+    SSSetFormula(g.grid, 1, 2, "1/0", TRUE);
+    SSSetFormula(g.grid, 1, 3, "NOTHING()", TRUE);
+    SSSetFormula(g.grid, 1, 4, "\"\"", TRUE);
+    SSSetFormula(g.grid, 1, 5, "A2+1", TRUE);
+    SSSetFormula(g.grid, 1, 6, "ISERROR(A2)", TRUE);
+    SSSetFormula(g.grid, 1, 7, "\"#N/A\"", TRUE);
+    SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+    SSSetFormula(g.grid, 1, 8, "1/0", FALSE); // not computed yet
+    const bool expected[] = {false, true, true, false, true, false, false, false};
+    for (int row = 1; row <= 8; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(SSIsFormulaError(g.grid, 1, row) != 0, expected[row - 1]);
+    }
+    EXPECT_EQ(g.value(1, 3), "");
+    EXPECT_FALSE(SSIsFormulaError(g.grid, 9, 1));
+    HWND dead = g.grid;
+    DestroyWindow(g.grid);
+    g.grid = nullptr;
+    EXPECT_FALSE(SSIsFormulaError(dead, 1, 2));
 }
 
 // Writes into the grid it computes for, then answers 1.

@@ -21,6 +21,7 @@
 
 #include "spread/formula/calculator.h"
 #include "spread/sheet.h"
+#include "win/types.h"
 
 namespace spread {
 
@@ -96,5 +97,8 @@ private:
     // Formula cells of the sheet that the calculator could not take up.
     std::set<std::pair<int, int>> unparsed_;
 };
+
+// The content of a live grid window; null for anything else.
+GridModel* gridModel(HWND grid);
 
 } // namespace spread

@@ -15,6 +15,7 @@
 //
 // The parser never recurses deeper than the nesting limit, so hostile input such
 // as thousands of "(" is refused, not a stack overflow.
+#include <cstdint>
 #include <string_view>
 
 #include "spread/formula/custom_function.h"
@@ -51,5 +52,9 @@ struct ParseResult {
 // On failure `out` is left empty.
 ParseResult parseFormula(std::string_view text, int hostCol, int hostRow, RefStyle style,
                          const CustomFunctionRegistry* custom, Formula& out);
+
+// How many times parseFormula has run in this process: what a formula costs on its
+// way into a grid can be counted, not only timed.
+std::uint64_t parseCount();
 
 } // namespace spread::formula

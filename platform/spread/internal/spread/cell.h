@@ -25,13 +25,10 @@ struct CellResult {
 struct CellExtra {
     std::string tag;
     std::string formulaText;
-    // The parsed formula, owned by the formula engine; the sheet only keeps it.
-    std::shared_ptr<const void> formula;
     CellResult result;
 
     bool empty() const {
-        return tag.empty() && formulaText.empty() && !formula &&
-               result.kind == CellResult::Kind::None;
+        return tag.empty() && formulaText.empty() && result.kind == CellResult::Kind::None;
     }
 };
 
