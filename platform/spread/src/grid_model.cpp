@@ -149,13 +149,21 @@ bool GridModel::addCustomFunction(std::string_view name, int minArgs, int maxArg
     return true;
 }
 
+bool GridModel::takeUp(int col, int row, std::string_view text, RefStyle style) {
+    formula::Formula parsed;
+    if (!formula::parseFormula(text, col, row, style, &calc_.customFunctions(), parsed, false)
+             .ok())
+        return false;
+    calc_.setFormula(col, row, std::move(parsed), false);
+    return true;
+}
+
 void GridModel::takeUpFormulas(const std::set<std::pair<int, int>>& cells) {
     // Nothing computes: the sheet shows the results it holds.
     bool autoCalc = calc_.autoCalc();
     calc_.setAutoCalc(false);
-    StyleScope scope(calc_, RefStyle::A1);
     for (auto [c, r] : cells) {
-        if (calc_.setFormula(c, r, sheet_.formula(c, r), false).ok())
+        if (takeUp(c, r, sheet_.formula(c, r), RefStyle::A1))
             unparsed_.erase({c, r});
         else
             unparsed_.insert({c, r});
@@ -238,9 +246,8 @@ void GridModel::onSwapRange(const Range& a, int toCol, int toRow) {
     });
     for (auto [c, r] : gone)
         calc_.clearFormula(c, r);
-    StyleScope scope(calc_, RefStyle::R1C1);
     for (const Move& m : moves)
-        calc_.setFormula(m.col, m.row, m.text, false);
+        takeUp(m.col, m.row, m.text, RefStyle::R1C1);
 }
 
 Value GridModel::cellValue(int col, int row) {

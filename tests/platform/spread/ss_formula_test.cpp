@@ -339,6 +339,36 @@ bool timesTen(SS_VALUE* result, SS_VALUE* args, short) {
     return true;
 }
 
+// The length limit is for texts that callers give: a formula that the grid's own edits
+// made longer keeps working after a save and a load, and is never kept dead with its
+// old result.
+TEST(SsFormulaTest, FormulaLengthenedByTheGridSurvivesSaveAndLoad) {
+    sstest::TempDir dir;
+    std::string file = dir.file("long.ss");
+    std::string text = "A9";
+    while (text.size() < 8192)
+        text += "+A9";
+    ASSERT_EQ(text.size(), 8192u);
+    const int terms = int(text.size() + 1) / 3;
+    {
+        TestGrid g(3, 12);
+        SSSetValue(g.grid, 1, 9, "1");
+        ASSERT_TRUE(SSSetFormula(g.grid, 3, 1, text.c_str(), TRUE));
+        EXPECT_FALSE(SSSetFormula(g.grid, 3, 3, (text + "+1").c_str(), TRUE)); // too long
+        ASSERT_TRUE(SSInsRow(g.grid, 1));
+        EXPECT_EQ(SSGetFormulaLen(g.grid, 3, 2), 4 * terms - 1);
+        ASSERT_TRUE(SSSaveToFile(g.grid, file.c_str(), FALSE));
+    }
+    TestGrid g(3, 12);
+    ASSERT_TRUE(SSLoadFromFile(g.grid, file.c_str()));
+    EXPECT_EQ(g.value(3, 2), std::to_string(terms));
+    SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+    SSSetValue(g.grid, 1, 10, "2");
+    ASSERT_TRUE(SSReCalc(g.grid));
+    EXPECT_EQ(g.value(3, 2), std::to_string(2 * terms));
+    EXPECT_EQ(SSGetFormulaLen(g.grid, 3, 2), 4 * terms - 1);
+}
+
 TEST(SsFormulaTest, LoadKeepsCustomFunctionsAndDoesNotRecompute) {
     sstest::TempDir dir;
     std::string file = dir.file("sheet.ss");

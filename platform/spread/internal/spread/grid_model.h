@@ -88,6 +88,9 @@ private:
 
     // The formula as the calculator renders it in `style`.
     std::string textIn(formula::RefStyle style, int col, int row) const;
+    // A text the grid wrote itself made the cell's formula, without computing and
+    // without the length limit of texts that callers give.
+    bool takeUp(int col, int row, std::string_view text, formula::RefStyle style);
     // Parses the sheet's formula texts into the calculator without computing.
     void takeUpFormulas(const std::set<std::pair<int, int>>& cells);
     void syncTexts();

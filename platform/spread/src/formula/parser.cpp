@@ -532,13 +532,13 @@ std::uint64_t parseCount()
 }
 
 ParseResult parseFormula(std::string_view text, int hostCol, int hostRow, RefStyle style,
-                         const CustomFunctionRegistry* custom, Formula& out)
+                         const CustomFunctionRegistry* custom, Formula& out, bool limitLength)
 {
     gParses.fetch_add(1, std::memory_order_relaxed);
     out = Formula();
     if (!inGrid(hostCol, hostRow))
         return {ParseStatus::BadCell, 0};
-    if (text.size() > static_cast<size_t>(kMaxFormulaLength))
+    if (limitLength && text.size() > static_cast<size_t>(kMaxFormulaLength))
         return {ParseStatus::TooLong, 0};
     return Parser(text, hostCol, hostRow, style, custom, out).run();
 }

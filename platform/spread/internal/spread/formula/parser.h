@@ -49,9 +49,13 @@ struct ParseResult {
 };
 
 // Parses `text` as the formula of cell (hostCol, hostRow). `custom` may be null.
-// On failure `out` is left empty.
+// On failure `out` is left empty. The length limit holds for texts that callers
+// give; a text the grid wrote itself (a formula that row, column or copy edits made
+// longer, saved and read back) is parsed with `limitLength` false, so that what the
+// grid took once it keeps.
 ParseResult parseFormula(std::string_view text, int hostCol, int hostRow, RefStyle style,
-                         const CustomFunctionRegistry* custom, Formula& out);
+                         const CustomFunctionRegistry* custom, Formula& out,
+                         bool limitLength = true);
 
 // How many times parseFormula has run in this process: what a formula costs on its
 // way into a grid can be counted, not only timed.
