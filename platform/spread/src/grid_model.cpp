@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "spread/block_swap.h"
+#include "spread/number_text.h"
 #include "spread/formula/parser.h"
 #include "spread/formula/renderer.h"
 
@@ -252,20 +253,38 @@ void GridModel::onSwapRange(const Range& a, int toCol, int toRow) {
 
 Value GridModel::cellValue(int col, int row) {
     const Cell* cell = sheet_.cell(col, row);
-    if (!cell)
-        return Value();
-    if (cell->hasFormula())
-        return fromResult(cell->extra->result);
+    return cell ? valueOf(*cell) : Value();
+}
+
+Value GridModel::valueOf(const Cell& cell) {
+    if (cell.hasFormula())
+        return fromResult(cell.extra->result);
+    if (cell.literal == Cell::Literal::Number)
+        return Value::number(cell.literalNumber);
+    const CellType& type = cell.typeOrDefault();
     double n;
-    if (cell->typeOrDefault().kind() == CellKind::Number)
-        return sheet_.getFloat(col, row, n) ? Value::number(n) : Value();
-    std::string text = sheet_.value(col, row);
-    if (text.empty())
-        return Value();
-    return formula::textToNumber(text, n) ? Value::number(n) : Value::text(text);
+    // A number cell answers with the number it holds, not its rounded value.
+    bool number = type.kind() == CellKind::Number;
+    std::string text = number ? cell.text : type.value(cell.text);
+    if (number ? parseNumber(text, n) : formula::textToNumber(text, n)) {
+        cell.literal = Cell::Literal::Number, cell.literalNumber = n;
+        return Value::number(n);
+    }
+    cell.literal = Cell::Literal::Other;
+    return number || text.empty() ? Value() : Value::text(text);
 }
 
 void GridModel::visitBlock(int c1, int r1, int c2, int r2, const formula::CellVisitor& visit) {
+    // One column is walked in order as it is stored: rows ascending, empty cells
+    // skipped, no cell looked up twice.
+    if (c1 == c2 && c1 >= 1) {
+        bool go = true;
+        sheet_.forEachCellIn(c1, std::max(r1, 1), c2, r2, [&](int c, int r, const Cell& cell) {
+            if (go)
+                go = visit(c, r, valueOf(cell));
+        });
+        return;
+    }
     std::vector<std::pair<int, int>> cells;
     sheet_.forEachCellIn(std::max(c1, 1), std::max(r1, 1), c2, r2,
                          [&](int c, int r, const Cell&) { cells.emplace_back(r, c); });

@@ -185,6 +185,7 @@ void Sheet::setStoredText(int col, int row, std::string text) {
     Cell& cell = cols_[size_t(col)].at(row);
     bool hadFormula = cell.hasFormula();
     cell.text = std::move(text);
+    cell.literal = Cell::Literal::Unknown;
     if (cell.extra) {
         cell.extra->formulaText.clear();
         cell.extra->result = CellResult();
@@ -304,6 +305,7 @@ bool Sheet::setCellTypeRange(int col1, int row1, int col2, int row2, CellTypePtr
     std::vector<std::pair<int, int>> changed;
     forRangeCells(col1, row1, col2, row2, [&](int c, int r, Cell& cell) {
         cell.type = type;
+        cell.literal = Cell::Literal::Unknown;
         if (!cell.text.empty() && observer_)
             changed.emplace_back(c, r);
     });

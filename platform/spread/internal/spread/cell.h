@@ -38,6 +38,12 @@ struct Cell {
     CellStylePtr style; // null: every default
     std::unique_ptr<CellExtra> extra;
     bool locked = false;
+    // What formulas read from the cell's text, once worked out (the formula engine's
+    // business, kept here so that a number set as text is not read again each time a
+    // formula reads it). Unknown again whenever the text or the type changes.
+    enum class Literal : uint8_t { Unknown, Number, Other };
+    mutable Literal literal = Literal::Unknown;
+    mutable double literalNumber = 0;
 
     Cell() = default;
     Cell(const Cell& other);

@@ -71,6 +71,7 @@ private:
     formula::Value cellValue(int col, int row) override;
     void visitBlock(int c1, int r1, int c2, int r2, const formula::CellVisitor& visit) override;
     void setResult(int col, int row, const formula::Value& value) override;
+    formula::Value valueOf(const Cell& cell);
     // SheetObserver
     void onInsertRows(int row, int count) override {
         calc_.insertRows(row, count, sheet_.maxRows());
