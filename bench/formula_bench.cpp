@@ -320,21 +320,25 @@ size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
-// Times what `run` does in each iteration (setUp and check untimed) and reports it
-// as a multiple of the floor.
+// Times what `run` does in each iteration (the check untimed) and reports it as a
+// multiple of the floor: "x_floor" from the best iteration, as the floor is the best
+// of its runs, so that both are what the work needs when the machine lends it all;
+// "x_floor_mean" from the mean.
 template <class Run, class Check>
 void timed(benchmark::State& state, double floor, Run&& run, Check&& check)
 {
-    double total = 0;
+    double total = 0, fastest = 1e30;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         run();
         double t = seconds(start);
         total += t;
+        fastest = std::min(fastest, t);
         state.SetIterationTime(t);
         check();
     }
-    state.counters["x_floor"] = total / double(state.iterations()) / floor;
+    state.counters["x_floor"] = fastest / floor;
+    state.counters["x_floor_mean"] = total / double(state.iterations()) / floor;
     state.counters["floor_ms"] = floor * 1e3;
 }
 
@@ -396,7 +400,7 @@ void BM_SsFanSetAll(benchmark::State& state)
 
 BENCHMARK(BM_SsChainFullRecalc)->Name("ss/chain/full_recalc")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SsFanChangeRoot)->Name("ss/fan/change_a1_automatic")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SsFanSetAll)->Name("ss/fan/set_all_formulas")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SsFanSetAll)->Name("ss/fan/set_all_formulas")->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

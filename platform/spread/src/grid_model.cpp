@@ -123,7 +123,12 @@ ParseResult GridModel::setFormula(int col, int row, std::string_view text, bool 
     if (!check.ok())
         return check;
     unparsed_.erase({c, r});
-    sheet_.setFormula(c, r, formula::renderFormula(parsed, c, r, RefStyle::A1));
+    // The sheet's text is what a save writes and a load reads back, and a save renders
+    // every formula afresh: a text that parsed in A1 style serves as it stands.
+    if (calc_.refStyle() == RefStyle::A1)
+        sheet_.setFormula(c, r, text);
+    else
+        sheet_.setFormula(c, r, formula::renderFormula(parsed, c, r, RefStyle::A1));
     calc_.setFormula(c, r, std::move(parsed), computeNow);
     return check;
 }
@@ -257,10 +262,10 @@ Value GridModel::cellValue(int col, int row) {
 }
 
 Value GridModel::valueOf(const Cell& cell) {
-    if (cell.hasFormula())
-        return fromResult(cell.extra->result);
     if (cell.literal == Cell::Literal::Number)
         return Value::number(cell.literalNumber);
+    if (cell.hasFormula())
+        return fromResult(cell.extra->result);
     const CellType& type = cell.typeOrDefault();
     double n;
     // A number cell answers with the number it holds, not its rounded value.

@@ -405,6 +405,7 @@ bool Sheet::setFormula(int col, int row, std::string_view text) {
     CellExtra& x = cell.ensureExtra();
     x.formulaText = std::string(text);
     x.result = CellResult();
+    cell.literal = Cell::Literal::Unknown;
     return true;
 }
 
@@ -420,6 +421,9 @@ bool Sheet::setResult(int col, int row, const CellResult& result) {
     if (!c || !c->hasFormula())
         return false;
     c->extra->result = result;
+    bool number = result.kind == CellResult::Kind::Number;
+    c->literal = number ? Cell::Literal::Number : Cell::Literal::Other;
+    c->literalNumber = result.number;
     return true;
 }
 

@@ -38,9 +38,11 @@ struct Cell {
     CellStylePtr style; // null: every default
     std::unique_ptr<CellExtra> extra;
     bool locked = false;
-    // What formulas read from the cell's text, once worked out (the formula engine's
-    // business, kept here so that a number set as text is not read again each time a
-    // formula reads it). Unknown again whenever the text or the type changes.
+    // The number formulas read from the cell, once known: its text's number, worked out
+    // once (so that a number set as text is not read again each time a formula reads
+    // it), or a formula's number result, kept beside the cell so that a formula
+    // reading it need not reach for the extra block. Unknown again whenever the text,
+    // the type, the formula or the result changes.
     enum class Literal : uint8_t { Unknown, Number, Other };
     mutable Literal literal = Literal::Unknown;
     mutable double literalNumber = 0;

@@ -12,8 +12,9 @@
 // formula naming a custom function that is not registered yet keeps its text and its
 // saved result; it is taken up once that function is registered.
 //
-// Formula texts are kept in the sheet in A1 style and read back in the current
-// reference style.
+// Formula texts are kept in the sheet in A1 style (rendered afresh for a save, so that
+// they follow row, column and copy edits) and read back in the current reference
+// style from the calculator.
 #include <set>
 #include <string>
 #include <string_view>

@@ -52,6 +52,8 @@ int Calculator::place(int col, int row, Formula&& f)
     e.col = col;
     e.row = row;
     e.formula = std::move(f);
+    // Exactly its size: a program stays as long as its cell, and a sheet holds many.
+    e.formula.code.shrink_to_fit();
     e.live = true;
     graphValid_ = false;
     return id;
