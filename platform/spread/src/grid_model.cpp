@@ -300,7 +300,10 @@ void GridModel::visitBlock(int c1, int r1, int c2, int r2, const formula::CellVi
 }
 
 void GridModel::setResult(int col, int row, const Value& value) {
-    sheet_.setResult(col, row, toResult(value));
+    if (value.isNumber())
+        sheet_.setNumberResult(col, row, value.asNumber());
+    else
+        sheet_.setResult(col, row, toResult(value));
 }
 
 } // namespace spread

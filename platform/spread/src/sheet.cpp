@@ -427,6 +427,21 @@ bool Sheet::setResult(int col, int row, const CellResult& result) {
     return true;
 }
 
+bool Sheet::setNumberResult(int col, int row, double number) {
+    if (!normalize(col, row))
+        return false;
+    Cell* c = cols_[size_t(col)].find(row);
+    if (!c || !c->hasFormula())
+        return false;
+    CellResult& r = c->extra->result;
+    r.kind = CellResult::Kind::Number;
+    r.number = number;
+    r.text.clear();
+    c->literal = Cell::Literal::Number;
+    c->literalNumber = number;
+    return true;
+}
+
 CellResult Sheet::result(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->extra ? c->extra->result : CellResult();

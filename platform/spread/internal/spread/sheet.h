@@ -113,6 +113,8 @@ public:
     bool setFormula(int col, int row, std::string_view text);
     std::string formula(int col, int row) const;
     bool setResult(int col, int row, const CellResult& result);
+    // The same for a number, the common result, made in place.
+    bool setNumberResult(int col, int row, double number);
     CellResult result(int col, int row) const;
 
     // Spans. A span may not overlap another one; adding at an existing anchor replaces it.
