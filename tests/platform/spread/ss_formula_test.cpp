@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,40 @@ TEST(SsFormulaTest, EachFormulaIsParsedOnce) {
     SSSetRefStyle(g.grid, 1);
     EXPECT_EQ(g.formula(2, 2), "SUM(A1:A3)");
     EXPECT_EQ(g.value(2, 2), "2");
+}
+
+// A formula reads a cell's number once worked out; every change of what the cell holds
+// or how its type reads it is seen by the next computation.
+TEST(SsFormulaTest, NumbersReadByFormulasFollowEveryChangeOfTheirCell) {
+    TestGrid g;
+    ASSERT_TRUE(SSSetFormula(g.grid, 2, 1, "A1*2", TRUE));
+    SSSetValue(g.grid, 3, 3, "21");
+    SSCELLTYPE check;
+    SSSetTypeCheckBox(g.grid, &check, 768, "", nullptr, 6, nullptr, 6, nullptr, 6, nullptr, 6,
+                      nullptr, 0, nullptr, 0);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* b1;
+    } steps[] = {
+        {"number as text", [&] { SSSetValue(g.grid, 1, 1, "5"); }, "10"},
+        {"text", [&] { SSSetValue(g.grid, 1, 1, "abc"); }, "#VALUE!"},
+        {"number again", [&] { SSSetData(g.grid, 1, 1, " 7 "); }, "14"},
+        {"formula over it", [&] { SSSetFormula(g.grid, 1, 1, "3", TRUE); }, "6"},
+        {"formula giving a text", [&] { SSSetFormula(g.grid, 1, 1, "\"x\"", TRUE); }, "#VALUE!"},
+        // The cell's text is back once its formula is gone.
+        {"formula removed", [&] { SSSetFormula(g.grid, 1, 1, "", TRUE); }, "14"},
+        {"number", [&] { SSSetValue(g.grid, 1, 1, "5"); }, "10"},
+        {"check box type", [&] { SSSetCellType(g.grid, 1, 1, &check); }, "0"}, // "5" unticked
+        {"copied over", [&] { SSCopyRange(g.grid, 3, 3, 3, 3, 1, 1); }, "42"},
+        {"cleared", [&] { SSSetValue(g.grid, 1, 1, ""); }, "0"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        SSReCalc(g.grid);
+        EXPECT_EQ(g.value(2, 1), s.b1);
+    }
 }
 
 TEST(SsFormulaTest, WithAutoCalcOnAChangeRecomputesItsDependents) {
