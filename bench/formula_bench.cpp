@@ -40,8 +40,7 @@ public:
     Columns() : cells_(3, std::vector<Value>(kRows + 1)) {}
     Value cellValue(int col, int row) override { return cells_[col - 1][row]; }
     void setResult(int col, int row, const Value& v) override { cells_[col - 1][row] = v; }
-    void visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit) override
-    {
+    void visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit) override {
         for (int r = r1; r <= r2; ++r)
             for (int c = c1; c <= c2; ++c)
                 if (!visit(c, r, cells_[c - 1][r]))
@@ -55,8 +54,7 @@ private:
 
 struct Texts {
     std::vector<std::string> chain, fan;
-    Texts()
-    {
+    Texts() {
         for (int r = 1; r <= kRows; ++r) {
             // Built by append: GCC 12 warns falsely (-Wrestrict) on "A" + to_string().
             std::string a("A");
@@ -68,21 +66,18 @@ struct Texts {
         }
     }
 };
-const Texts& texts()
-{
+const Texts& texts() {
     static const Texts t;
     return t;
 }
 
-void setChain(Columns& sheet, Calculator& calc)
-{
+void setChain(Columns& sheet, Calculator& calc) {
     sheet.set(1, 1, 1);
     for (int r = 2; r <= kRows; ++r)
         calc.setFormula(1, r, texts().chain[r - 1], false);
 }
 
-void setFan(Columns& sheet, Calculator& calc)
-{
+void setFan(Columns& sheet, Calculator& calc) {
     for (int r = 1; r <= kRows; ++r) {
         sheet.set(1, r, r);
         calc.setFormula(2, r, texts().fan[r - 1], false);
@@ -90,9 +85,7 @@ void setFan(Columns& sheet, Calculator& calc)
     calc.setFormula(3, 1, "SUM(B1:B100000)", false);
 }
 
-template <void (*Fill)(Columns&, Calculator&)>
-void BM_Set(benchmark::State& state)
-{
+template <void (*Fill)(Columns&, Calculator&)> void BM_Set(benchmark::State& state) {
     texts();
     for (auto _ : state) {
         state.PauseTiming();
@@ -107,9 +100,7 @@ void BM_Set(benchmark::State& state)
     }
 }
 
-template <void (*Fill)(Columns&, Calculator&)>
-void BM_FirstCalc(benchmark::State& state)
-{
+template <void (*Fill)(Columns&, Calculator&)> void BM_FirstCalc(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto sheet = std::make_unique<Columns>();
@@ -124,9 +115,7 @@ void BM_FirstCalc(benchmark::State& state)
     }
 }
 
-template <void (*Fill)(Columns&, Calculator&)>
-void BM_FullCalc(benchmark::State& state)
-{
+template <void (*Fill)(Columns&, Calculator&)> void BM_FullCalc(benchmark::State& state) {
     Columns sheet;
     Calculator calc(sheet);
     Fill(sheet, calc);
@@ -135,9 +124,7 @@ void BM_FullCalc(benchmark::State& state)
         calc.recalcAll();
 }
 
-template <void (*Fill)(Columns&, Calculator&)>
-void BM_ChangeRoot(benchmark::State& state)
-{
+template <void (*Fill)(Columns&, Calculator&)> void BM_ChangeRoot(benchmark::State& state) {
     Columns sheet;
     Calculator calc(sheet);
     Fill(sheet, calc);
@@ -151,33 +138,38 @@ void BM_ChangeRoot(benchmark::State& state)
 }
 
 BENCHMARK(BM_Set<setChain>)->Name("engine_only/chain/set_all")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstCalc<setChain>)->Name("engine_only/chain/first_calc")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullCalc<setChain>)->Name("engine_only/chain/full_calc")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChangeRoot<setChain>)->Name("engine_only/chain/change_root")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstCalc<setChain>)
+    ->Name("engine_only/chain/first_calc")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullCalc<setChain>)
+    ->Name("engine_only/chain/full_calc")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeRoot<setChain>)
+    ->Name("engine_only/chain/change_root")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Set<setFan>)->Name("engine_only/fan/set_all")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstCalc<setFan>)->Name("engine_only/fan/first_calc")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullCalc<setFan>)->Name("engine_only/fan/full_calc")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChangeRoot<setFan>)->Name("engine_only/fan/change_root")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeRoot<setFan>)
+    ->Name("engine_only/fan/change_root")
+    ->Unit(benchmark::kMillisecond);
 
 // ---- the floor: the same arithmetic over arrays, in dependency order
 
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::time_point since)
-{
+double seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
 // Excel's ROUND: half away from zero at that many decimals.
-double round2(double x)
-{
+double round2(double x) {
     return std::round(x * 100) / 100;
 }
 
 // The best of many runs: the floor is what the arithmetic needs, not what the machine
 // happens to lend it.
-template <class F> double best(F&& run)
-{
+template <class F> double best(F&& run) {
     double t = 1e30;
     for (int i = 0; i < 30; ++i) {
         Clock::time_point start = Clock::now();
@@ -190,8 +182,7 @@ template <class F> double best(F&& run)
 std::vector<double> gFloorA(kRows + 1), gFloorB(kRows + 1);
 double gFloorSum = 0;
 
-double chainFloor()
-{
+double chainFloor() {
     static const double t = best([] {
         gFloorA[1] = 1;
         for (int r = 2; r <= kRows; ++r)
@@ -203,8 +194,7 @@ double chainFloor()
 }
 
 // The fan after a change of A1: B1 again, then the sum of the column.
-double fanFloor()
-{
+double fanFloor() {
     static const double t = best([] {
         gFloorB[1] = round2(gFloorA[1] * 1.5) + (gFloorA[1] > 5 ? 1 : 0);
         double sum = 0;
@@ -218,13 +208,11 @@ double fanFloor()
 }
 
 // Making the fan's formula texts, the floor of setting them.
-void fanText(char* out, size_t size, int row)
-{
+void fanText(char* out, size_t size, int row) {
     std::snprintf(out, size, "ROUND(A%d*1.5,2)+IF(A%d>5,1,0)", row, row);
 }
 
-double fanTextFloor()
-{
+double fanTextFloor() {
     static const double t = best([] {
         char text[64];
         for (int r = 1; r <= kRows; ++r) {
@@ -237,15 +225,13 @@ double fanTextFloor()
 
 // ---- the SS* road
 
-void fail(const char* what, int row, double got, double expected)
-{
+void fail(const char* what, int row, double got, double expected) {
     std::fprintf(stderr, "formula_bench: %s row %d is %.17g, expected %.17g\n", what, row, got,
                  expected);
     std::exit(1);
 }
 
-HWND newGrid(int cols)
-{
+HWND newGrid(int cols) {
     HWND grid = CreateWindowEx(0, "fpSpread70", "", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
                                nullptr, nullptr);
     SSSetBool(grid, SSB_REDRAW, FALSE);
@@ -255,8 +241,7 @@ HWND newGrid(int cols)
     return grid;
 }
 
-HWND chainGrid()
-{
+HWND chainGrid() {
     HWND grid = newGrid(1);
     SSSetValue(grid, 1, 1, "1");
     char text[32];
@@ -267,8 +252,7 @@ HWND chainGrid()
     return grid;
 }
 
-void checkChain(HWND grid)
-{
+void checkChain(HWND grid) {
     for (int r = 1; r <= kRows; ++r) {
         double v = 0;
         if (!SSGetFloat(grid, 1, r, &v) || v != r)
@@ -276,8 +260,7 @@ void checkChain(HWND grid)
     }
 }
 
-void setFanValues(HWND grid)
-{
+void setFanValues(HWND grid) {
     char text[16];
     for (int r = 1; r <= kRows; ++r) {
         std::snprintf(text, sizeof text, "%d", r);
@@ -285,8 +268,7 @@ void setFanValues(HWND grid)
     }
 }
 
-void setFanFormulas(HWND grid)
-{
+void setFanFormulas(HWND grid) {
     char text[64];
     for (int r = 1; r <= kRows; ++r) {
         fanText(text, sizeof text, r);
@@ -295,14 +277,12 @@ void setFanFormulas(HWND grid)
     SSSetFormula(grid, 3, 1, "SUM(B1:B100000)", FALSE);
 }
 
-double fanB(double a)
-{
+double fanB(double a) {
     return round2(a * 1.5) + (a > 5 ? 1 : 0);
 }
 
 // Every B and C1 as the arithmetic gives them, with A1 holding `a1`.
-void checkFan(HWND grid, double a1)
-{
+void checkFan(HWND grid, double a1) {
     double sum = 0;
     for (int r = 1; r <= kRows; ++r) {
         double expected = fanB(r == 1 ? a1 : r), v = 0;
@@ -315,8 +295,7 @@ void checkFan(HWND grid, double a1)
         fail("fan C", 1, c1, sum);
 }
 
-size_t heapInUse()
-{
+size_t heapInUse() {
     return mallinfo2().uordblks;
 }
 
@@ -325,8 +304,7 @@ size_t heapInUse()
 // of its runs, so that both are what the work needs when the machine lends it all;
 // "x_floor_mean" from the mean.
 template <class Run, class Check>
-void timed(benchmark::State& state, double floor, Run&& run, Check&& check)
-{
+void timed(benchmark::State& state, double floor, Run&& run, Check&& check) {
     double total = 0, fastest = 1e30;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
@@ -342,19 +320,18 @@ void timed(benchmark::State& state, double floor, Run&& run, Check&& check)
     state.counters["floor_ms"] = floor * 1e3;
 }
 
-void BM_SsChainFullRecalc(benchmark::State& state)
-{
+void BM_SsChainFullRecalc(benchmark::State& state) {
     double floor = chainFloor();
     size_t before = heapInUse();
     HWND grid = chainGrid();
     SSReCalc(grid); // the first calculation finds the order
     state.counters["bytes_per_cell"] = double(heapInUse() - before) / (kRows - 1);
-    timed(state, floor, [&] { SSReCalc(grid); }, [&] { checkChain(grid); });
+    timed(
+        state, floor, [&] { SSReCalc(grid); }, [&] { checkChain(grid); });
     DestroyWindow(grid);
 }
 
-void BM_SsFanChangeRoot(benchmark::State& state)
-{
+void BM_SsFanChangeRoot(benchmark::State& state) {
     double floor = fanFloor();
     size_t before = heapInUse();
     HWND grid = newGrid(3);
@@ -378,8 +355,7 @@ void BM_SsFanChangeRoot(benchmark::State& state)
 }
 
 // Into a new grid each time, whose numbers are in place.
-void BM_SsFanSetAll(benchmark::State& state)
-{
+void BM_SsFanSetAll(benchmark::State& state) {
     double floor = fanTextFloor();
     HWND grid = nullptr;
     auto fresh = [&] {
@@ -398,9 +374,19 @@ void BM_SsFanSetAll(benchmark::State& state)
     DestroyWindow(grid);
 }
 
-BENCHMARK(BM_SsChainFullRecalc)->Name("ss/chain/full_recalc")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SsFanChangeRoot)->Name("ss/fan/change_a1_automatic")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SsFanSetAll)->Name("ss/fan/set_all_formulas")->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SsChainFullRecalc)
+    ->Name("ss/chain/full_recalc")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SsFanChangeRoot)
+    ->Name("ss/fan/change_a1_automatic")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SsFanSetAll)
+    ->Name("ss/fan/set_all_formulas")
+    ->UseManualTime()
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

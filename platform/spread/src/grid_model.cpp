@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "spread/block_swap.h"
-#include "spread/number_text.h"
 #include "spread/formula/parser.h"
 #include "spread/formula/renderer.h"
+#include "spread/number_text.h"
 
 namespace spread {
 
@@ -157,8 +157,7 @@ bool GridModel::addCustomFunction(std::string_view name, int minArgs, int maxArg
 
 bool GridModel::takeUp(int col, int row, std::string_view text, RefStyle style) {
     formula::Formula parsed;
-    if (!formula::parseFormula(text, col, row, style, &calc_.customFunctions(), parsed, false)
-             .ok())
+    if (!formula::parseFormula(text, col, row, style, &calc_.customFunctions(), parsed, false).ok())
         return false;
     calc_.setFormula(col, row, std::move(parsed), false);
     return true;

@@ -58,7 +58,8 @@ TEST(GridFunctionsTest, SetsUpAParameterGrid) {
         EXPECT_EQ(edit->maxLength(), 100);
         EXPECT_EQ(fontAt(grid, 0, SS_HEADER), (grid_test::CellFont{"Tahoma", 15, true}));
         EXPECT_EQ(fontAt(grid, c.columns, SS_HEADER), (grid_test::CellFont{"Tahoma", 15, true}));
-        EXPECT_EQ(fontAt(grid, c.columns, c.expectedRows), (grid_test::CellFont{"Tahoma", 15, false}));
+        EXPECT_EQ(fontAt(grid, c.columns, c.expectedRows),
+                  (grid_test::CellFont{"Tahoma", 15, false}));
         WORD tipStatus = 0;
         LOGFONT tipFont{};
         grid.GetTextTip(&tipStatus, nullptr, &tipFont, nullptr, nullptr);

@@ -196,7 +196,8 @@ TEST_F(SheetSetupGridTest, ASetsFontFaceAndHeightShowInTheGridsCells) {
                  {SS_HEADER, 12, true}};
     for (const auto& c : cells) {
         SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
-        EXPECT_EQ(grid_test::cellFont(grid().m_hWnd, c.col, c.row), (grid_test::CellFont{"Courier New", 11, c.bold}));
+        EXPECT_EQ(grid_test::cellFont(grid().m_hWnd, c.col, c.row),
+                  (grid_test::CellFont{"Courier New", 11, c.bold}));
     }
 
     Qnd_StringArray names, values;

@@ -211,8 +211,8 @@ TEST(CustomFunctions, EdgeCases) {
     for (const Case& c : cases) {
         std::string args;
         for (const Arg& a : c.args)
-            args += a.kind == Arg::Text ? std::string(" '") + a.text + "'"
-                                        : " " + numberText(a.number);
+            args +=
+                a.kind == Arg::Text ? std::string(" '") + a.text + "'" : " " + numberText(a.number);
         EXPECT_EQ(call(c.name, c.args), c.result) << c.name << args;
     }
     EXPECT_EQ(win::globalMemoryCount(), handles);

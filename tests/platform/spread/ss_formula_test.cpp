@@ -72,9 +72,9 @@ TEST(SsFormulaTest, EachFormulaIsParsedOnce) {
         const char* text;
         BOOL autoCalc, computeNow, taken;
     } cases[] = {
-        {"A1*3", TRUE, FALSE, TRUE},       {"A1*3", FALSE, TRUE, TRUE},
-        {"=R1C1+1", FALSE, FALSE, TRUE},   {"SUM(A1:A3)", TRUE, TRUE, TRUE},
-        {"NOSUCH(1)", TRUE, TRUE, FALSE},  {"A1+", FALSE, FALSE, FALSE},
+        {"A1*3", TRUE, FALSE, TRUE},      {"A1*3", FALSE, TRUE, TRUE},
+        {"=R1C1+1", FALSE, FALSE, TRUE},  {"SUM(A1:A3)", TRUE, TRUE, TRUE},
+        {"NOSUCH(1)", TRUE, TRUE, FALSE}, {"A1+", FALSE, FALSE, FALSE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
