@@ -64,6 +64,9 @@ public:
 
     ParseResult run()
     {
+        // About one operation for every two bytes of text: room made once, not grown
+        // step by step.
+        out_.code.reserve(s_.size() / 2 + 2);
         skipBlanks();
         if (pos_ < s_.size() && s_[pos_] == '=')
             ++pos_;
