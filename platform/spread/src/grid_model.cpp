@@ -261,7 +261,7 @@ Value GridModel::cellValue(int col, int row) {
 }
 
 Value GridModel::valueOf(const Cell& cell) {
-    if (cell.literal == Cell::Literal::Number)
+    if (cell.literal == Cell::Literal::Number || cell.literal == Cell::Literal::Result)
         return Value::number(cell.literalNumber);
     if (cell.hasFormula())
         return fromResult(cell.extra->result);

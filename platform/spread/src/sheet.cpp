@@ -189,6 +189,7 @@ void Sheet::setStoredText(int col, int row, std::string text) {
     if (cell.extra) {
         cell.extra->formulaText.clear();
         cell.extra->result = CellResult();
+        cell.formula = false;
         cell.dropEmptyExtra();
     }
     eraseIfBlank(col, row);
@@ -225,7 +226,7 @@ template <class Read> std::string readCell(const Cell* cell, Read read) {
     const CellType& type = cell->typeOrDefault();
     if (!cell->hasFormula())
         return read(type, cell->text);
-    const CellResult& res = cell->extra->result;
+    const CellResult& res = cell->result();
     bool numeric = res.kind == CellResult::Kind::Number || res.kind == CellResult::Kind::Bool;
     if (numeric && type.kind() == CellKind::CheckBox)
         return read(type, res.number != 0 ? "1" : "0");
@@ -253,8 +254,8 @@ bool Sheet::getFloat(int col, int row, double& out) const {
     const Cell* c = cell(col, row);
     if (!c)
         return false;
-    if (c->hasFormula() && c->extra->result.kind == CellResult::Kind::Number) {
-        out = c->extra->result.number;
+    if (c->hasFormula() && c->result().kind == CellResult::Kind::Number) {
+        out = c->result().number;
         return true;
     }
     // A number cell answers with the number it holds, not its rounded value.
@@ -305,6 +306,8 @@ bool Sheet::setCellTypeRange(int col1, int row1, int col2, int row2, CellTypePtr
     std::vector<std::pair<int, int>> changed;
     forRangeCells(col1, row1, col2, row2, [&](int c, int r, Cell& cell) {
         cell.type = type;
+        if (cell.hasFormula())
+            cell.result(); // a result kept beside the cell goes where it is kept for good
         cell.literal = Cell::Literal::Unknown;
         if (!cell.text.empty() && observer_)
             changed.emplace_back(c, r);
@@ -405,6 +408,7 @@ bool Sheet::setFormula(int col, int row, std::string_view text) {
     CellExtra& x = cell.ensureExtra();
     x.formulaText = std::string(text);
     x.result = CellResult();
+    cell.formula = true;
     cell.literal = Cell::Literal::Unknown;
     return true;
 }
@@ -433,17 +437,16 @@ bool Sheet::setNumberResult(int col, int row, double number) {
     Cell* c = cols_[size_t(col)].find(row);
     if (!c || !c->hasFormula())
         return false;
-    CellResult& r = c->extra->result;
-    r.kind = CellResult::Kind::Number;
-    r.number = number;
-    r.text.clear();
-    c->literal = Cell::Literal::Number;
+    // Beside the cell only: the extra block is written when the result is read.
+    c->literal = Cell::Literal::Result;
     c->literalNumber = number;
     return true;
 }
 
 CellResult Sheet::result(int col, int row) const {
     const Cell* c = cell(col, row);
+    if (c && c->hasFormula())
+        return c->result();
     return c && c->extra ? c->extra->result : CellResult();
 }
 

@@ -404,6 +404,40 @@ TEST(SsFormulaTest, FormulaLengthenedByTheGridSurvivesSaveAndLoad) {
     EXPECT_EQ(SSGetFormulaLen(g.grid, 3, 2), 4 * terms - 1);
 }
 
+// A computed number is kept however the cell is read, retyped, copied or saved, with
+// nothing computed again.
+TEST(SsFormulaTest, AComputedNumberIsKeptThroughTypesCopiesAndFiles) {
+    sstest::TempDir dir;
+    std::string file = dir.file("kept.ss");
+    auto number = [](HWND grid, int col, int row) {
+        double v = -1;
+        return SSGetFloat(grid, col, row, &v) ? v : -1;
+    };
+    {
+        TestGrid g;
+        SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+        SSSetValue(g.grid, 1, 1, "2.5");
+        ASSERT_TRUE(SSSetFormula(g.grid, 2, 1, "A1*2", TRUE));
+        ASSERT_TRUE(SSSetFormula(g.grid, 2, 2, "B1+1", TRUE));
+        EXPECT_EQ(g.value(2, 2), "6");
+        SSCELLTYPE check;
+        SSSetTypeCheckBox(g.grid, &check, 768, "", nullptr, 6, nullptr, 6, nullptr, 6, nullptr, 6,
+                          nullptr, 0, nullptr, 0);
+        ASSERT_TRUE(SSSetCellType(g.grid, 2, 1, &check));
+        EXPECT_EQ(g.value(2, 1), "1"); // a non-zero result ticks it
+        ASSERT_TRUE(SSCopyRange(g.grid, 2, 2, 2, 2, 3, 2));
+        EXPECT_EQ(number(g.grid, 2, 1), 5);
+        EXPECT_EQ(number(g.grid, 3, 2), 6);
+        ASSERT_TRUE(SSSaveToFile(g.grid, file.c_str(), FALSE));
+    }
+    TestGrid g;
+    ASSERT_TRUE(SSLoadFromFile(g.grid, file.c_str()));
+    EXPECT_EQ(number(g.grid, 2, 1), 5);
+    EXPECT_EQ(number(g.grid, 2, 2), 6);
+    EXPECT_EQ(number(g.grid, 3, 2), 6);
+    EXPECT_EQ(g.value(2, 1), "1");
+}
+
 TEST(SsFormulaTest, LoadKeepsCustomFunctionsAndDoesNotRecompute) {
     sstest::TempDir dir;
     std::string file = dir.file("sheet.ss");
