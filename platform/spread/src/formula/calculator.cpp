@@ -147,8 +147,15 @@ bool Calculator::recalcAll()
         return false;
     ensureGraph();
     busy_ = true;
-    for (int id : order_)
-        store(id);
+    // Each program lives in a heap block of its own: fetched a few formulas ahead, it
+    // is in the cache when its turn comes.
+    constexpr size_t kAhead = 8;
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n)
+            __builtin_prefetch(entries_[order_[i + kAhead]].formula.code.data());
+        store(order_[i]);
+    }
     finish();
     return true;
 }
