@@ -5,8 +5,7 @@
 #include "core/string_tools.h"
 #include "core/text_functions.h"
 #include "core/whole_words.h"
-#include "spread/grid_model.h"
-#include "spread/grid_window.h"
+#include "spread/ss.h"
 #include "standards/call_child.h"
 #include "standards/custom_functions.h"
 #include "standards/evaluation_timers.h"
@@ -25,8 +24,8 @@ constexpr int kEquationDecimals = 7;
 // rather than the text read, so that a formula that computes the empty text (or a text
 // that looks like an error) is a value like any other.
 bool hasErrorValue(TsStandardsSS& sheet, int column, int row) {
-    const spread::GridModel* model = spread::gridModel(sheet.GetSafeHwnd());
-    return !model || model->sheet().result(column, row).kind == spread::CellResult::Kind::Error;
+    HWND grid = sheet.GetSafeHwnd();
+    return !IsWindow(grid) || SSIsFormulaError(grid, column, row);
 }
 
 // A numeric variable given a text that is no number would reach the macro as 0 (or as
@@ -36,8 +35,7 @@ bool isNoNumberFor(const TsVarCell& cell, TsStandardsSS& sheet, int column, int 
                    const Qnd_String& text) {
     if (!isNumericValueType(static_cast<TsValueType>(cell.valueType)))
         return false;
-    const spread::GridModel* model = spread::gridModel(sheet.GetSafeHwnd());
-    if (model && model->sheet().result(column, row).kind == spread::CellResult::Kind::Bool)
+    if (SSIsFormulaLogical(sheet.GetSafeHwnd(), column, row))
         return false;
     return !text.isNumber() || !std::isfinite(text.toDouble());
 }

@@ -24,7 +24,8 @@ std::string CellResult::asText() const {
 Cell::Cell(const Cell& other)
     : text(other.text), type(other.type), style(other.style),
       extra(other.extra ? std::make_unique<CellExtra>(*other.extra) : nullptr),
-      locked(other.locked) {}
+      locked(other.locked), formula(other.formula), literal(other.literal),
+      literalNumber(other.literalNumber) {}
 
 Cell& Cell::operator=(const Cell& other) {
     if (this != &other)

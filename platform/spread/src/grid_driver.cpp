@@ -11,6 +11,24 @@ namespace spread {
 
 GridDriver::GridDriver(HWND grid) : grid_(grid) {}
 
+LOGFONT GridDriver::font(int col, int row) const {
+    LOGFONT lf{};
+    GridModel* model = gridModel(grid_);
+    if (!model)
+        return lf;
+    const Sheet& sheet = model->sheet();
+    int c = col == Sheet::kHeader ? 0 : col, r = row == Sheet::kHeader ? 0 : row;
+    if (c < 0 || r < 0 || c > sheet.maxCols() || r > sheet.maxRows())
+        return lf;
+    Font f = sheet.font(col, row);
+    std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", f.face.c_str());
+    lf.lfHeight = f.size;
+    lf.lfWeight = f.bold ? 700 : 400;
+    lf.lfItalic = f.italic;
+    lf.lfUnderline = f.underline;
+    return lf;
+}
+
 void GridDriver::unexpected(const std::string& what) {
     if (win::ScriptedUser* user = win::ScriptedUser::current())
         user->recordUnexpected(what);

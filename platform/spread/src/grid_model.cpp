@@ -6,6 +6,7 @@
 #include "spread/block_swap.h"
 #include "spread/formula/parser.h"
 #include "spread/formula/renderer.h"
+#include "spread/number_text.h"
 
 namespace spread {
 
@@ -112,7 +113,7 @@ ParseResult GridModel::setFormula(int col, int row, std::string_view text, bool 
         return {ParseStatus::BadCell, 0};
     if (removesFormula(text)) {
         unparsed_.erase({c, r});
-        sheet_.setFormula(c, r, "", nullptr); // tells the calculator through onCellCleared
+        sheet_.setFormula(c, r, ""); // tells the calculator through onCellCleared
         return {};
     }
     // Parsed first, so that a refused text leaves the cell as it was.
@@ -122,8 +123,14 @@ ParseResult GridModel::setFormula(int col, int row, std::string_view text, bool 
     if (!check.ok())
         return check;
     unparsed_.erase({c, r});
-    sheet_.setFormula(c, r, formula::renderFormula(parsed, c, r, RefStyle::A1), nullptr);
-    return calc_.setFormula(c, r, text, computeNow);
+    // The sheet's text is what a save writes and a load reads back, and a save renders
+    // every formula afresh: a text that parsed in A1 style serves as it stands.
+    if (calc_.refStyle() == RefStyle::A1)
+        sheet_.setFormula(c, r, text);
+    else
+        sheet_.setFormula(c, r, formula::renderFormula(parsed, c, r, RefStyle::A1));
+    calc_.setFormula(c, r, std::move(parsed), computeNow);
+    return check;
 }
 
 std::string GridModel::textIn(RefStyle style, int col, int row) const {
@@ -148,13 +155,20 @@ bool GridModel::addCustomFunction(std::string_view name, int minArgs, int maxArg
     return true;
 }
 
+bool GridModel::takeUp(int col, int row, std::string_view text, RefStyle style) {
+    formula::Formula parsed;
+    if (!formula::parseFormula(text, col, row, style, &calc_.customFunctions(), parsed, false).ok())
+        return false;
+    calc_.setFormula(col, row, std::move(parsed), false);
+    return true;
+}
+
 void GridModel::takeUpFormulas(const std::set<std::pair<int, int>>& cells) {
     // Nothing computes: the sheet shows the results it holds.
     bool autoCalc = calc_.autoCalc();
     calc_.setAutoCalc(false);
-    StyleScope scope(calc_, RefStyle::A1);
     for (auto [c, r] : cells) {
-        if (calc_.setFormula(c, r, sheet_.formula(c, r), false).ok())
+        if (takeUp(c, r, sheet_.formula(c, r), RefStyle::A1))
             unparsed_.erase({c, r});
         else
             unparsed_.insert({c, r});
@@ -172,7 +186,7 @@ void GridModel::syncTexts() {
         std::string text = textIn(RefStyle::A1, c, r);
         if (sheet_.formula(c, r) != text) {
             CellResult kept = sheet_.result(c, r);
-            sheet_.setFormula(c, r, text, nullptr);
+            sheet_.setFormula(c, r, text);
             sheet_.setResult(c, r, kept);
         }
     }
@@ -237,27 +251,44 @@ void GridModel::onSwapRange(const Range& a, int toCol, int toRow) {
     });
     for (auto [c, r] : gone)
         calc_.clearFormula(c, r);
-    StyleScope scope(calc_, RefStyle::R1C1);
     for (const Move& m : moves)
-        calc_.setFormula(m.col, m.row, m.text, false);
+        takeUp(m.col, m.row, m.text, RefStyle::R1C1);
 }
 
 Value GridModel::cellValue(int col, int row) {
     const Cell* cell = sheet_.cell(col, row);
-    if (!cell)
-        return Value();
-    if (cell->hasFormula())
-        return fromResult(cell->extra->result);
+    return cell ? valueOf(*cell) : Value();
+}
+
+Value GridModel::valueOf(const Cell& cell) {
+    if (cell.literal == Cell::Literal::Number || cell.literal == Cell::Literal::Result)
+        return Value::number(cell.literalNumber);
+    if (cell.hasFormula())
+        return fromResult(cell.extra->result);
+    const CellType& type = cell.typeOrDefault();
     double n;
-    if (cell->typeOrDefault().kind() == CellKind::Number)
-        return sheet_.getFloat(col, row, n) ? Value::number(n) : Value();
-    std::string text = sheet_.value(col, row);
-    if (text.empty())
-        return Value();
-    return formula::textToNumber(text, n) ? Value::number(n) : Value::text(text);
+    // A number cell answers with the number it holds, not its rounded value.
+    bool number = type.kind() == CellKind::Number;
+    std::string text = number ? cell.text : type.value(cell.text);
+    if (number ? parseNumber(text, n) : formula::textToNumber(text, n)) {
+        cell.literal = Cell::Literal::Number, cell.literalNumber = n;
+        return Value::number(n);
+    }
+    cell.literal = Cell::Literal::Other;
+    return number || text.empty() ? Value() : Value::text(text);
 }
 
 void GridModel::visitBlock(int c1, int r1, int c2, int r2, const formula::CellVisitor& visit) {
+    // One column is walked in order as it is stored: rows ascending, empty cells
+    // skipped, no cell looked up twice.
+    if (c1 == c2 && c1 >= 1) {
+        bool go = true;
+        sheet_.forEachCellIn(c1, std::max(r1, 1), c2, r2, [&](int c, int r, const Cell& cell) {
+            if (go)
+                go = visit(c, r, valueOf(cell));
+        });
+        return;
+    }
     std::vector<std::pair<int, int>> cells;
     sheet_.forEachCellIn(std::max(c1, 1), std::max(r1, 1), c2, r2,
                          [&](int c, int r, const Cell&) { cells.emplace_back(r, c); });
@@ -268,7 +299,10 @@ void GridModel::visitBlock(int c1, int r1, int c2, int r2, const formula::CellVi
 }
 
 void GridModel::setResult(int col, int row, const Value& value) {
-    sheet_.setResult(col, row, toResult(value));
+    if (value.isNumber())
+        sheet_.setNumberResult(col, row, value.asNumber());
+    else
+        sheet_.setResult(col, row, toResult(value));
 }
 
 } // namespace spread

@@ -185,10 +185,11 @@ void Sheet::setStoredText(int col, int row, std::string text) {
     Cell& cell = cols_[size_t(col)].at(row);
     bool hadFormula = cell.hasFormula();
     cell.text = std::move(text);
+    cell.literal = Cell::Literal::Unknown;
     if (cell.extra) {
         cell.extra->formulaText.clear();
-        cell.extra->formula.reset();
         cell.extra->result = CellResult();
+        cell.formula = false;
         cell.dropEmptyExtra();
     }
     eraseIfBlank(col, row);
@@ -225,7 +226,7 @@ template <class Read> std::string readCell(const Cell* cell, Read read) {
     const CellType& type = cell->typeOrDefault();
     if (!cell->hasFormula())
         return read(type, cell->text);
-    const CellResult& res = cell->extra->result;
+    const CellResult& res = cell->result();
     bool numeric = res.kind == CellResult::Kind::Number || res.kind == CellResult::Kind::Bool;
     if (numeric && type.kind() == CellKind::CheckBox)
         return read(type, res.number != 0 ? "1" : "0");
@@ -253,8 +254,8 @@ bool Sheet::getFloat(int col, int row, double& out) const {
     const Cell* c = cell(col, row);
     if (!c)
         return false;
-    if (c->hasFormula() && c->extra->result.kind == CellResult::Kind::Number) {
-        out = c->extra->result.number;
+    if (c->hasFormula() && c->result().kind == CellResult::Kind::Number) {
+        out = c->result().number;
         return true;
     }
     // A number cell answers with the number it holds, not its rounded value.
@@ -305,6 +306,9 @@ bool Sheet::setCellTypeRange(int col1, int row1, int col2, int row2, CellTypePtr
     std::vector<std::pair<int, int>> changed;
     forRangeCells(col1, row1, col2, row2, [&](int c, int r, Cell& cell) {
         cell.type = type;
+        if (cell.hasFormula())
+            cell.result(); // a result kept beside the cell goes where it is kept for good
+        cell.literal = Cell::Literal::Unknown;
         if (!cell.text.empty() && observer_)
             changed.emplace_back(c, r);
     });
@@ -391,8 +395,7 @@ Font Sheet::font(int col, int row) const {
 
 // ---- formulas
 
-bool Sheet::setFormula(int col, int row, std::string_view text,
-                       std::shared_ptr<const void> parsed) {
+bool Sheet::setFormula(int col, int row, std::string_view text) {
     if (!normalize(col, row))
         return false;
     if (text.empty()) {
@@ -404,19 +407,15 @@ bool Sheet::setFormula(int col, int row, std::string_view text,
     Cell& cell = cols_[size_t(col)].at(row);
     CellExtra& x = cell.ensureExtra();
     x.formulaText = std::string(text);
-    x.formula = std::move(parsed);
     x.result = CellResult();
+    cell.formula = true;
+    cell.literal = Cell::Literal::Unknown;
     return true;
 }
 
 std::string Sheet::formula(int col, int row) const {
     const Cell* c = cell(col, row);
     return c && c->extra ? c->extra->formulaText : std::string();
-}
-
-std::shared_ptr<const void> Sheet::formulaHandle(int col, int row) const {
-    const Cell* c = cell(col, row);
-    return c && c->extra ? c->extra->formula : nullptr;
 }
 
 bool Sheet::setResult(int col, int row, const CellResult& result) {
@@ -426,11 +425,28 @@ bool Sheet::setResult(int col, int row, const CellResult& result) {
     if (!c || !c->hasFormula())
         return false;
     c->extra->result = result;
+    bool number = result.kind == CellResult::Kind::Number;
+    c->literal = number ? Cell::Literal::Number : Cell::Literal::Other;
+    c->literalNumber = result.number;
+    return true;
+}
+
+bool Sheet::setNumberResult(int col, int row, double number) {
+    if (!normalize(col, row))
+        return false;
+    Cell* c = cols_[size_t(col)].find(row);
+    if (!c || !c->hasFormula())
+        return false;
+    // Beside the cell only: the extra block is written when the result is read.
+    c->literal = Cell::Literal::Result;
+    c->literalNumber = number;
     return true;
 }
 
 CellResult Sheet::result(int col, int row) const {
     const Cell* c = cell(col, row);
+    if (c && c->hasFormula())
+        return c->result();
     return c && c->extra ? c->extra->result : CellResult();
 }
 

@@ -553,7 +553,7 @@ void SheetFile::write(const Sheet& sheet, std::string& out) {
                 w.word("tag").text(cell.extra->tag);
             if (!cell.extra->formulaText.empty())
                 w.word("formula").text(cell.extra->formulaText);
-            writeResult(w, cell.extra->result);
+            writeResult(w, cell.extra && cell.hasFormula() ? cell.result() : cell.extra->result);
         }
         w.end();
     });
@@ -607,6 +607,7 @@ bool SheetFile::read(std::string_view bytes, Sheet& into) {
                     return false;
                 }
             }
+            cell.formula = cell.extra && !cell.extra->formulaText.empty();
             cell.dropEmptyExtra();
             into.cols_[size_t(c)].entries().push_back({r, std::move(cell)});
         } else if (kind == "font") {

@@ -288,6 +288,14 @@ BOOL SSReCalcCell(HWND h, SS_COORD col, SS_COORD row) {
     Grid g = grid(h);
     return g && g->model.recalcCell(col, row);
 }
+BOOL SSIsFormulaError(HWND h, SS_COORD col, SS_COORD row) {
+    Grid g = grid(h);
+    return g && sheetOf(g).result(col, row).kind == spread::CellResult::Kind::Error;
+}
+BOOL SSIsFormulaLogical(HWND h, SS_COORD col, SS_COORD row) {
+    Grid g = grid(h);
+    return g && sheetOf(g).result(col, row).kind == spread::CellResult::Kind::Bool;
+}
 BOOL SSAddCustomFunctionExt(HWND h, LPCSTR name, short minArgs, short maxArgs,
                             SS_CUSTFUNC callback, long flags) {
     Grid g = grid(h);

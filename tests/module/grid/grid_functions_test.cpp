@@ -4,7 +4,6 @@
 #include "grid_window_support.h"
 #include "spread/cell_type.h"
 #include "spread/grid_driver.h"
-#include "spread/grid_model.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +12,8 @@
 
 namespace {
 
-spread::Font fontAt(TSpread& grid, int column, int row) {
-    return spread::gridModel(grid.m_hWnd)->sheet().font(column, row);
+grid_test::CellFont fontAt(TSpread& grid, int column, int row) {
+    return grid_test::cellFont(grid.m_hWnd, column, row);
 }
 
 std::string data(TSpread& grid, int column, int row) {
@@ -57,9 +56,10 @@ TEST(GridFunctionsTest, SetsUpAParameterGrid) {
         auto edit = std::dynamic_pointer_cast<const spread::EditCellType>(type.type);
         ASSERT_TRUE(edit);
         EXPECT_EQ(edit->maxLength(), 100);
-        EXPECT_EQ(fontAt(grid, 0, SS_HEADER), (spread::Font{"Tahoma", 15, true}));
-        EXPECT_EQ(fontAt(grid, c.columns, SS_HEADER), (spread::Font{"Tahoma", 15, true}));
-        EXPECT_EQ(fontAt(grid, c.columns, c.expectedRows), (spread::Font{"Tahoma", 15, false}));
+        EXPECT_EQ(fontAt(grid, 0, SS_HEADER), (grid_test::CellFont{"Tahoma", 15, true}));
+        EXPECT_EQ(fontAt(grid, c.columns, SS_HEADER), (grid_test::CellFont{"Tahoma", 15, true}));
+        EXPECT_EQ(fontAt(grid, c.columns, c.expectedRows),
+                  (grid_test::CellFont{"Tahoma", 15, false}));
         WORD tipStatus = 0;
         LOGFONT tipFont{};
         grid.GetTextTip(&tipStatus, nullptr, &tipFont, nullptr, nullptr);
@@ -84,8 +84,8 @@ TEST(GridFunctionsTest, CellFontWithAndWithoutTextTips) {
     grid.SetTextTip(0, 500, &none, 0x123456, 0x654321);
 
     setCellFont(&grid, 1, 1, 2, 2, {"Arial", 13, true, false});
-    EXPECT_EQ(fontAt(grid, 2, 2), (spread::Font{"Arial", 13, true}));
-    EXPECT_EQ(fontAt(grid, 3, 3), spread::gridModel(grid.m_hWnd)->sheet().defaultFont());
+    EXPECT_EQ(fontAt(grid, 2, 2), (grid_test::CellFont{"Arial", 13, true}));
+    EXPECT_EQ(fontAt(grid, 3, 3), (grid_test::CellFont{"Arial", 10, false}));
     WORD status = 9;
     LONG delay = 0;
     LOGFONT font{};
@@ -95,7 +95,7 @@ TEST(GridFunctionsTest, CellFontWithAndWithoutTextTips) {
     EXPECT_EQ(delay, 500);
 
     setCellFont(&grid, 3, 3, 3, 3, {"Tahoma", 15, false, true});
-    EXPECT_EQ(fontAt(grid, 3, 3), (spread::Font{"Tahoma", 15, false}));
+    EXPECT_EQ(fontAt(grid, 3, 3), (grid_test::CellFont{"Tahoma", 15, false}));
     grid.GetTextTip(&status, &delay, &font, &back, &fore);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(delay, 0);
@@ -179,7 +179,7 @@ TEST_F(ActiveRowTest, InsertsAnEmptyRowBelowTheActiveCell) {
     EXPECT_EQ(active(), std::make_pair(2, 3));
     EXPECT_EQ(::GetFocus(), w.grid.m_hWnd);
     for (int col : {0, 1, 2})
-        EXPECT_EQ(fontAt(w.grid, col, 3), (spread::Font{"Tahoma", 15, false}));
+        EXPECT_EQ(fontAt(w.grid, col, 3), (grid_test::CellFont{"Tahoma", 15, false}));
 
     w.grid.SetActiveCell(1, 4); // below the last row
     EXPECT_TRUE(insertRowBelowActive(&w.grid));

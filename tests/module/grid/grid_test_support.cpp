@@ -8,6 +8,7 @@
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
 #include "res/dlg_string_table_res.h"
+#include "spread/grid_driver.h"
 #include "spread/picture.h"
 #include "spread/ss.h"
 
@@ -21,6 +22,11 @@
 #include <sys/stat.h>
 
 namespace grid_test {
+
+CellFont cellFont(HWND grid, int col, int row) {
+    LOGFONT lf = spread::GridDriver(grid).font(col, row);
+    return CellFont{lf.lfFaceName, int(lf.lfHeight), lf.lfWeight >= 700};
+}
 
 TempFolder::TempFolder(const char* installSubfolder) {
     std::string pattern = (std::filesystem::temp_directory_path() / "qndgrid-XXXXXX").string();

@@ -10,6 +10,15 @@ class Qnd_Spread;
 
 namespace grid_test {
 
+// The font a grid paints a cell in, as the grid driver reads it.
+struct CellFont {
+    std::string face;
+    int size = 0;
+    bool bold = false;
+    bool operator==(const CellFont&) const = default;
+};
+CellFont cellFont(HWND grid, int col, int row);
+
 class TempFolder {
 public:
     // With an install subfolder ("" for the folder itself), that folder is made and is

@@ -5,7 +5,7 @@
 
 #include "grid/spread_redraw_guard.h"
 #include "grid_host_support.h"
-#include "spread/grid_model.h"
+#include "grid_test_support.h"
 #include "win/icon.h"
 
 #include <gtest/gtest.h>
@@ -365,7 +365,6 @@ TEST_F(QndSpreadTest, GridFontsOnHeadersAndCells) {
     grid().setFontHeight(12);
     grid().applyFonts(true);
     grid().setMaxRows(3, false);
-    const spread::Sheet& sheet = spread::gridModel(grid().m_hWnd)->sheet();
     const struct {
         int col, row;
         bool bold;
@@ -375,7 +374,7 @@ TEST_F(QndSpreadTest, GridFontsOnHeadersAndCells) {
                  {1, 1, false},
                  {2, 3, false}};
     for (const auto& c : cells) {
-        spread::Font font = sheet.font(c.col, c.row);
+        grid_test::CellFont font = grid_test::cellFont(grid().m_hWnd, c.col, c.row);
         EXPECT_EQ(font.face, "Tahoma") << c.col << "," << c.row;
         EXPECT_EQ(font.size, 12) << c.col << "," << c.row;
         EXPECT_EQ(font.bold, c.bold) << c.col << "," << c.row;

@@ -4,7 +4,6 @@
 #include "grid/sheet_settings.h"
 #include "grid_host_support.h"
 #include "grid_test_support.h"
-#include "spread/grid_model.h"
 #include "win/registry.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +189,6 @@ TEST_F(SheetSetupGridTest, ASetsFontFaceAndHeightShowInTheGridsCells) {
     open(2, 2);
     ASSERT_TRUE(grid().setupWithSettings("Drawing"));
     grid().setMaxRows(12, false);
-    const spread::Sheet& sheet = spread::gridModel(grid().m_hWnd)->sheet();
     const struct {
         int col, row;
         bool bold;
@@ -198,7 +196,8 @@ TEST_F(SheetSetupGridTest, ASetsFontFaceAndHeightShowInTheGridsCells) {
                  {SS_HEADER, 12, true}};
     for (const auto& c : cells) {
         SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
-        EXPECT_EQ(sheet.font(c.col, c.row), (spread::Font{"Courier New", 11, c.bold}));
+        EXPECT_EQ(grid_test::cellFont(grid().m_hWnd, c.col, c.row),
+                  (grid_test::CellFont{"Courier New", 11, c.bold}));
     }
 
     Qnd_StringArray names, values;

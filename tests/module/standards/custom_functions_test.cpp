@@ -3,18 +3,25 @@
 #include "core/document_settings.h"
 #include "core/global_strings.h"
 #include "fixture_library_support.h"
-#include "spread/formula/value.h"
 #include "standards_sheet_support.h"
 #include "win/global_memory.h"
 #include "win/scripted_user.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A number as the cases write it: up to 15 significant digits, no trailing zeros.
+std::string numberText(double n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", n);
+    return text;
+}
 
 // One argument as the grid hands it over.
 struct Arg {
@@ -92,7 +99,7 @@ std::string call(const std::string& name, const std::vector<Arg>& given) {
     if (result.Status == SS_VALUE_STATUS_ERROR)
         return "error";
     if (result.Type == SS_VALUE_TYPE_DOUBLE)
-        return spread::formula::numberText(result.Val.Double);
+        return numberText(result.Val.Double);
     if (result.Type == SS_VALUE_TYPE_STR) {
         Qnd_String text;
         getGlobalStr(result.Val.hText, text);
@@ -258,8 +265,8 @@ TEST(CustomFunctions, EdgeCases) {
     for (const Case& c : cases) {
         std::string args;
         for (const Arg& a : c.args)
-            args += a.kind == Arg::Text ? std::string(" '") + a.text + "'"
-                                        : " " + spread::formula::numberText(a.number);
+            args +=
+                a.kind == Arg::Text ? std::string(" '") + a.text + "'" : " " + numberText(a.number);
         EXPECT_EQ(call(c.name, c.args), c.result) << c.name << args;
     }
     EXPECT_EQ(win::globalMemoryCount(), handles);

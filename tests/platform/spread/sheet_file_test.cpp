@@ -80,13 +80,13 @@ Sheet richSheet(const fs::path& dir) {
     button.colors = {0x112233, kDefaultColor, 0};
     sheet.setCellType(7, 1, std::make_shared<ButtonCellType>(3, button));
 
-    sheet.setFormula(8, 1, "B1*2", nullptr);
+    sheet.setFormula(8, 1, "B1*2");
     sheet.setResult(8, 1, CellResult{CellResult::Kind::Number, 0.1 + 0.2, ""});
-    sheet.setFormula(8, 2, "1/0", nullptr);
+    sheet.setFormula(8, 2, "1/0");
     sheet.setResult(8, 2, CellResult{CellResult::Kind::Error, 0, "#DIV/0!"});
-    sheet.setFormula(8, 3, "A1=A1", nullptr);
+    sheet.setFormula(8, 3, "A1=A1");
     sheet.setResult(8, 3, CellResult{CellResult::Kind::Bool, 1, ""});
-    sheet.setFormula(8, 4, "\"x\"&\"\xA4\"", nullptr);
+    sheet.setFormula(8, 4, "\"x\"&\"\xA4\"");
     sheet.setResult(8, 4, CellResult{CellResult::Kind::Text, 0, "x\xA4"});
 
     sheet.setLockRange(1, 2, 3, 2, true);

@@ -65,7 +65,7 @@ TEST(Sheet, BadIndexesAreRefusedAndChangeNothing) {
         {"remove no span", [](Sheet& s) { return s.removeSpan(1, 1); }},
         {"width past last column", [](Sheet& s) { return s.setColWidth(5, 3); }},
         {"negative height", [](Sheet& s) { return s.setRowHeight(1, -2); }},
-        {"formula outside", [](Sheet& s) { return s.setFormula(9, 9, "=1", nullptr); }},
+        {"formula outside", [](Sheet& s) { return s.setFormula(9, 9, "=1"); }},
         {"result on a plain cell",
          [](Sheet& s) {
              return s.setResult(2, 1, CellResult{CellResult::Kind::Number, 1, ""});
@@ -268,16 +268,14 @@ struct Recorder : SheetObserver {
     void onSheetReplaced() override { add("replaced", 0, 0); }
 };
 
-TEST(Sheet, FormulaCellsKeepTextHandleAndResultAndTellTheObserver) {
+TEST(Sheet, FormulaCellsKeepTextAndResultAndTellTheObserver) {
     Sheet sheet;
     sheet.setMaxCols(5);
     sheet.setMaxRows(5);
     Recorder rec;
     sheet.setObserver(&rec);
-    auto parsed = std::make_shared<int>(42);
     sheet.setCellType(2, 2, std::make_shared<NumberCellType>(0, 2, -1e14, 1e14, true));
-    ASSERT_TRUE(sheet.setFormula(2, 2, "A1*1000", parsed));
-    EXPECT_EQ(sheet.formulaHandle(2, 2), parsed);
+    ASSERT_TRUE(sheet.setFormula(2, 2, "A1*1000"));
     EXPECT_EQ(sheet.value(2, 2), ""); // not computed yet
     ASSERT_TRUE(sheet.setResult(2, 2, CellResult{CellResult::Kind::Number, 1234.567, ""}));
     EXPECT_EQ(sheet.value(2, 2), "1234.57");
@@ -289,8 +287,8 @@ TEST(Sheet, FormulaCellsKeepTextHandleAndResultAndTellTheObserver) {
     EXPECT_EQ(sheet.value(2, 2), "#DIV/0!");
     EXPECT_EQ(sheet.data(2, 2), "#DIV/0!");
 
-    sheet.setFormula(3, 3, "B2", parsed);
-    sheet.setFormula(5, 5, "B2", parsed);
+    sheet.setFormula(3, 3, "B2");
+    sheet.setFormula(5, 5, "B2");
     ASSERT_TRUE(sheet.copyRange(2, 2, 2, 2, 4, 1));
     EXPECT_EQ(sheet.formula(4, 1), "A1*1000");
     ASSERT_TRUE(sheet.swapRange(1, 1, 1, 1, 1, 2));
@@ -302,9 +300,9 @@ TEST(Sheet, FormulaCellsKeepTextHandleAndResultAndTellTheObserver) {
     ASSERT_EQ(sheet.formula(2, 4), "B2");
     ASSERT_TRUE(sheet.setData(2, 4, "5"));
     EXPECT_EQ(sheet.formula(2, 4), "");
-    sheet.setFormula(1, 5, "1", parsed);
+    sheet.setFormula(1, 5, "1");
     ASSERT_TRUE(sheet.setMaxRows(3));
-    EXPECT_EQ(parsed.use_count(), 1); // every formula cell holding it is gone
+    EXPECT_EQ(sheet.formula(1, 5), "");
     EXPECT_EQ(rec.calls,
               (std::vector<std::string>{"copy 2002 4001", "swap 1001 1002", "insrows 2 2",
                                         "delrows 1 1", "inscols 3 1", "delcols 2 2", "cleared 2 4",

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "spread/formula/parser.h"
 #include "spread/formula/text_handle.h"
 #include "spread/formula/value.h"
 #include "win/afxwin.h"
@@ -60,6 +62,66 @@ TEST(SsFormulaTest, RefusedFormulaLeavesTheCellAsItWas) {
     // An empty text removes the formula.
     EXPECT_TRUE(SSSetFormula(g.grid, 1, 2, "", TRUE));
     EXPECT_EQ(g.formula(1, 2), "");
+}
+
+// The text is parsed once on its way in, whether the cell computes at once, later, or
+// automatically, and whether the formula is taken or refused.
+TEST(SsFormulaTest, EachFormulaIsParsedOnce) {
+    TestGrid g;
+    SSSetData(g.grid, 1, 1, "2");
+    struct Case {
+        const char* text;
+        BOOL autoCalc, computeNow, taken;
+    } cases[] = {
+        {"A1*3", TRUE, FALSE, TRUE},      {"A1*3", FALSE, TRUE, TRUE},
+        {"=R1C1+1", FALSE, FALSE, TRUE},  {"SUM(A1:A3)", TRUE, TRUE, TRUE},
+        {"NOSUCH(1)", TRUE, TRUE, FALSE}, {"A1+", FALSE, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SSSetBool(g.grid, SSB_AUTOCALC, c.autoCalc);
+        SSSetRefStyle(g.grid, c.text[1] == 'R' ? 2 : 1);
+        std::uint64_t before = spread::formula::parseCount();
+        EXPECT_EQ(SSSetFormula(g.grid, 2, 2, c.text, c.computeNow), c.taken);
+        EXPECT_EQ(spread::formula::parseCount() - before, 1u);
+    }
+    SSSetRefStyle(g.grid, 1);
+    EXPECT_EQ(g.formula(2, 2), "SUM(A1:A3)");
+    EXPECT_EQ(g.value(2, 2), "2");
+}
+
+// A formula reads a cell's number once worked out; every change of what the cell holds
+// or how its type reads it is seen by the next computation.
+TEST(SsFormulaTest, NumbersReadByFormulasFollowEveryChangeOfTheirCell) {
+    TestGrid g;
+    ASSERT_TRUE(SSSetFormula(g.grid, 2, 1, "A1*2", TRUE));
+    SSSetValue(g.grid, 3, 3, "21");
+    SSCELLTYPE check;
+    SSSetTypeCheckBox(g.grid, &check, 768, "", nullptr, 6, nullptr, 6, nullptr, 6, nullptr, 6,
+                      nullptr, 0, nullptr, 0);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* b1;
+    } steps[] = {
+        {"number as text", [&] { SSSetValue(g.grid, 1, 1, "5"); }, "10"},
+        {"text", [&] { SSSetValue(g.grid, 1, 1, "abc"); }, "#VALUE!"},
+        {"number again", [&] { SSSetData(g.grid, 1, 1, " 7 "); }, "14"},
+        {"formula over it", [&] { SSSetFormula(g.grid, 1, 1, "3", TRUE); }, "6"},
+        {"formula giving a text", [&] { SSSetFormula(g.grid, 1, 1, "\"x\"", TRUE); }, "#VALUE!"},
+        // The cell's text is back once its formula is gone.
+        {"formula removed", [&] { SSSetFormula(g.grid, 1, 1, "", TRUE); }, "14"},
+        {"number", [&] { SSSetValue(g.grid, 1, 1, "5"); }, "10"},
+        {"check box type", [&] { SSSetCellType(g.grid, 1, 1, &check); }, "0"}, // "5" unticked
+        {"copied over", [&] { SSCopyRange(g.grid, 3, 3, 3, 3, 1, 1); }, "42"},
+        {"cleared", [&] { SSSetValue(g.grid, 1, 1, ""); }, "0"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        SSReCalc(g.grid);
+        EXPECT_EQ(g.value(2, 1), s.b1);
+    }
 }
 
 TEST(SsFormulaTest, WithAutoCalcOnAChangeRecomputesItsDependents) {
@@ -177,6 +239,57 @@ TEST(SsFormulaTest, FlagsDecideHowACellArgumentArrives) {
     }
 }
 
+// Answers "error or no value".
+bool noValue(SS_VALUE* result, SS_VALUE*, short) {
+    result->Status = SS_VALUE_STATUS_ERROR;
+    return true;
+}
+
+// Whether a formula gave an error is asked of its result, not read from its text.
+TEST(SsFormulaTest, FormulaErrorIsTheResultsKindNotItsText) {
+    TestGrid g(3, 8);
+    ASSERT_TRUE(SSAddCustomFunctionExt(g.grid, "NOTHING", 0, 0, noValue, 0));
+    SSSetData(g.grid, 1, 1, "#DIV/0!");
+    SSSetFormula(g.grid, 1, 2, "1/0", TRUE);
+    SSSetFormula(g.grid, 1, 3, "NOTHING()", TRUE);
+    SSSetFormula(g.grid, 1, 4, "\"\"", TRUE);
+    SSSetFormula(g.grid, 1, 5, "A2+1", TRUE);
+    SSSetFormula(g.grid, 1, 6, "ISERROR(A2)", TRUE);
+    SSSetFormula(g.grid, 1, 7, "\"#N/A\"", TRUE);
+    SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+    SSSetFormula(g.grid, 1, 8, "1/0", FALSE); // not computed yet
+    const bool expected[] = {false, true, true, false, true, false, false, false};
+    for (int row = 1; row <= 8; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(SSIsFormulaError(g.grid, 1, row) != 0, expected[row - 1]);
+    }
+    EXPECT_EQ(g.value(1, 3), "");
+    EXPECT_FALSE(SSIsFormulaError(g.grid, 9, 1));
+    HWND dead = g.grid;
+    DestroyWindow(g.grid);
+    g.grid = nullptr;
+    EXPECT_FALSE(SSIsFormulaError(dead, 1, 2));
+}
+
+// A logical result is told apart from the number text it reads back as.
+TEST(SsFormulaTest, FormulaLogicalIsTheResultsKindNotItsText) {
+    TestGrid g(3, 5);
+    SSSetData(g.grid, 1, 1, "1");
+    SSSetFormula(g.grid, 1, 2, "A1=1", TRUE);
+    SSSetFormula(g.grid, 1, 3, "A1+0", TRUE);
+    SSSetFormula(g.grid, 1, 4, "NOT(A2)", TRUE);
+    SSSetFormula(g.grid, 1, 5, "\"TRUE\"", TRUE);
+    const bool expected[] = {false, true, false, true, false};
+    for (int row = 1; row <= 5; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(SSIsFormulaLogical(g.grid, 1, row) != 0, expected[row - 1]);
+    }
+    HWND dead = g.grid;
+    DestroyWindow(g.grid);
+    g.grid = nullptr;
+    EXPECT_FALSE(SSIsFormulaLogical(dead, 1, 2));
+}
+
 // Writes into the grid it computes for, then answers 1.
 bool writeBack(SS_VALUE* result, SS_VALUE*, short) {
     SSSetData(gWriteGrid, 3, 3, "written");
@@ -279,6 +392,70 @@ bool timesTen(SS_VALUE* result, SS_VALUE* args, short) {
     result->Type = SS_VALUE_TYPE_DOUBLE;
     result->Val.Double = args[0].Val.Double * 10;
     return true;
+}
+
+// The length limit is for texts that callers give: a formula that the grid's own edits
+// made longer keeps working after a save and a load, and is never kept dead with its
+// old result.
+TEST(SsFormulaTest, FormulaLengthenedByTheGridSurvivesSaveAndLoad) {
+    sstest::TempDir dir;
+    std::string file = dir.file("long.ss");
+    std::string text = "A9";
+    while (text.size() < 8192)
+        text += "+A9";
+    ASSERT_EQ(text.size(), 8192u);
+    const int terms = int(text.size() + 1) / 3;
+    {
+        TestGrid g(3, 12);
+        SSSetValue(g.grid, 1, 9, "1");
+        ASSERT_TRUE(SSSetFormula(g.grid, 3, 1, text.c_str(), TRUE));
+        EXPECT_FALSE(SSSetFormula(g.grid, 3, 3, (text + "+1").c_str(), TRUE)); // too long
+        ASSERT_TRUE(SSInsRow(g.grid, 1));
+        EXPECT_EQ(SSGetFormulaLen(g.grid, 3, 2), 4 * terms - 1);
+        ASSERT_TRUE(SSSaveToFile(g.grid, file.c_str(), FALSE));
+    }
+    TestGrid g(3, 12);
+    ASSERT_TRUE(SSLoadFromFile(g.grid, file.c_str()));
+    EXPECT_EQ(g.value(3, 2), std::to_string(terms));
+    SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+    SSSetValue(g.grid, 1, 10, "2");
+    ASSERT_TRUE(SSReCalc(g.grid));
+    EXPECT_EQ(g.value(3, 2), std::to_string(2 * terms));
+    EXPECT_EQ(SSGetFormulaLen(g.grid, 3, 2), 4 * terms - 1);
+}
+
+// A computed number is kept however the cell is read, retyped, copied or saved, with
+// nothing computed again.
+TEST(SsFormulaTest, AComputedNumberIsKeptThroughTypesCopiesAndFiles) {
+    sstest::TempDir dir;
+    std::string file = dir.file("kept.ss");
+    auto number = [](HWND grid, int col, int row) {
+        double v = -1;
+        return SSGetFloat(grid, col, row, &v) ? v : -1;
+    };
+    {
+        TestGrid g;
+        SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+        SSSetValue(g.grid, 1, 1, "2.5");
+        ASSERT_TRUE(SSSetFormula(g.grid, 2, 1, "A1*2", TRUE));
+        ASSERT_TRUE(SSSetFormula(g.grid, 2, 2, "B1+1", TRUE));
+        EXPECT_EQ(g.value(2, 2), "6");
+        SSCELLTYPE check;
+        SSSetTypeCheckBox(g.grid, &check, 768, "", nullptr, 6, nullptr, 6, nullptr, 6, nullptr, 6,
+                          nullptr, 0, nullptr, 0);
+        ASSERT_TRUE(SSSetCellType(g.grid, 2, 1, &check));
+        EXPECT_EQ(g.value(2, 1), "1"); // a non-zero result ticks it
+        ASSERT_TRUE(SSCopyRange(g.grid, 2, 2, 2, 2, 3, 2));
+        EXPECT_EQ(number(g.grid, 2, 1), 5);
+        EXPECT_EQ(number(g.grid, 3, 2), 6);
+        ASSERT_TRUE(SSSaveToFile(g.grid, file.c_str(), FALSE));
+    }
+    TestGrid g;
+    ASSERT_TRUE(SSLoadFromFile(g.grid, file.c_str()));
+    EXPECT_EQ(number(g.grid, 2, 1), 5);
+    EXPECT_EQ(number(g.grid, 2, 2), 6);
+    EXPECT_EQ(number(g.grid, 3, 2), 6);
+    EXPECT_EQ(g.value(2, 1), "1");
 }
 
 TEST(SsFormulaTest, LoadKeepsCustomFunctionsAndDoesNotRecompute) {

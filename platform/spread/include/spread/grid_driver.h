@@ -8,6 +8,7 @@
 // unexpected() list when one is installed.
 #include <string>
 
+#include "win/gdi.h"
 #include "win/scripted_user.h"
 #include "win/types.h"
 
@@ -34,6 +35,11 @@ public:
     void choose(int col, int row, int index);
     // Puts the text on the clipboard and presses Ctrl+V in the grid.
     void paste(const std::string& text);
+
+    // What the person sees: the font a cell is painted in (the grid's default font for
+    // a cell without one of its own), with its size in lfHeight and a weight of 700
+    // for bold, 400 otherwise. Empty for a dead grid or a cell outside it.
+    LOGFONT font(int col, int row) const;
 
 private:
     bool point(int col, int row, const char* action, LPARAM& at);

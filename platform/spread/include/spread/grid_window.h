@@ -64,10 +64,6 @@
 #include "win/types.h"
 #include "win/window.h"
 
-namespace spread {
-class GridModel;
-}
-
 #define SSM_SETFOCUS 0x0502
 #define SSM_KILLFOCUS 0x0503
 #define SSM_EDITMODEOFF 0x0508
@@ -106,8 +102,6 @@ constexpr const char* kEditorClassName = "SPR32D70EditHScroll";
 // nothing). True when they are registered.
 bool registerGridWindowClass();
 
-// The content of a live grid window; null for anything else.
-GridModel* gridModel(HWND grid);
 // The cell's rectangle in the grid's client coordinates (a span's anchor covers the
 // span); false for a cell outside the grid or a dead window.
 bool gridCellRect(HWND grid, int col, int row, RECT& out);

@@ -140,6 +140,15 @@ int SSGetFormula(HWND grid, SS_COORD col, SS_COORD row, LPSTR buffer);
 int SSGetFormulaLen(HWND grid, SS_COORD col, SS_COORD row);
 BOOL SSReCalc(HWND grid);
 BOOL SSReCalcCell(HWND grid, SS_COORD col, SS_COORD row);
+// Non-zero when the cell holds a formula whose last result is an error value
+// (#DIV/0!, #VALUE!, ... and the "no value" of a custom function, which reads back as
+// the empty text); 0 for any other cell, a formula not computed yet, and a dead
+// handle. A formula that computes the empty text, or a text that looks like an
+// error, is no error.
+BOOL SSIsFormulaError(HWND grid, SS_COORD col, SS_COORD row);
+// Non-zero when the cell holds a formula whose last result is a logical value (TRUE or
+// FALSE, as a comparison gives), which reads back as "1" or "0"; 0 otherwise, as above.
+BOOL SSIsFormulaLogical(HWND grid, SS_COORD col, SS_COORD row);
 // Registering a name again replaces the function. The functions belong to the grid
 // window: they survive SSLoadFromFile and SSReset.
 BOOL SSAddCustomFunctionExt(HWND grid, LPCSTR name, short minArgs, short maxArgs,

@@ -52,6 +52,8 @@ int Calculator::place(int col, int row, Formula&& f)
     e.col = col;
     e.row = row;
     e.formula = std::move(f);
+    // Exactly its size: a program stays as long as its cell, and a sheet holds many.
+    e.formula.code.shrink_to_fit();
     e.live = true;
     graphValid_ = false;
     return id;
@@ -76,9 +78,16 @@ ParseResult Calculator::setFormula(int col, int row, std::string_view text, bool
     }
     Formula f;
     ParseResult r = parseFormula(text, col, row, style_, &custom_, f);
-    if (!r.ok())
-        return r;
-    int id = place(col, row, std::move(f));
+    if (r.ok())
+        setFormula(col, row, std::move(f), computeNow);
+    return r;
+}
+
+void Calculator::setFormula(int col, int row, Formula&& parsed, bool computeNow)
+{
+    if (busy_ || parsed.empty() || !inGrid(col, row))
+        return;
+    int id = place(col, row, std::move(parsed));
     if (autoCalc_) {
         ensureGraph();
         markDirty(id);
@@ -90,7 +99,6 @@ ParseResult Calculator::setFormula(int col, int row, std::string_view text, bool
         store(id);
         finish();
     }
-    return r;
 }
 
 bool Calculator::clearFormula(int col, int row)
@@ -139,8 +147,15 @@ bool Calculator::recalcAll()
         return false;
     ensureGraph();
     busy_ = true;
-    for (int id : order_)
-        store(id);
+    // Each program lives in a heap block of its own: fetched a few formulas ahead, it
+    // is in the cache when its turn comes.
+    constexpr size_t kAhead = 8;
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n)
+            __builtin_prefetch(entries_[order_[i + kAhead]].formula.code.data());
+        store(order_[i]);
+    }
     finish();
     return true;
 }

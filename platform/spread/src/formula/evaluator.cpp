@@ -207,7 +207,9 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
     }
     if (sp == 0)
         return Value();
-    Value result = scalar(context_, stack_[0]);
+    // The result is taken off the stack, not copied: the next formula overwrites it.
+    Operand& top = stack_[0];
+    Value result = top.isRef ? scalar(context_, top) : std::move(top.value);
     if (result.isEmpty())
         return Value::number(0);
     return result;

@@ -1,5 +1,6 @@
 #include "spread/formula/parser.h"
 
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <cmath>
@@ -63,6 +64,9 @@ public:
 
     ParseResult run()
     {
+        // About one operation for every two bytes of text: room made once, not grown
+        // step by step.
+        out_.code.reserve(s_.size() / 2 + 2);
         skipBlanks();
         if (pos_ < s_.size() && s_[pos_] == '=')
             ++pos_;
@@ -521,15 +525,23 @@ private:
     std::string signs_;
 };
 
+std::atomic<std::uint64_t> gParses{0};
+
 } // namespace
 
-ParseResult parseFormula(std::string_view text, int hostCol, int hostRow, RefStyle style,
-                         const CustomFunctionRegistry* custom, Formula& out)
+std::uint64_t parseCount()
 {
+    return gParses.load(std::memory_order_relaxed);
+}
+
+ParseResult parseFormula(std::string_view text, int hostCol, int hostRow, RefStyle style,
+                         const CustomFunctionRegistry* custom, Formula& out, bool limitLength)
+{
+    gParses.fetch_add(1, std::memory_order_relaxed);
     out = Formula();
     if (!inGrid(hostCol, hostRow))
         return {ParseStatus::BadCell, 0};
-    if (text.size() > static_cast<size_t>(kMaxFormulaLength))
+    if (limitLength && text.size() > static_cast<size_t>(kMaxFormulaLength))
         return {ParseStatus::TooLong, 0};
     return Parser(text, hostCol, hostRow, style, custom, out).run();
 }

@@ -2,7 +2,9 @@
 // A sparse line of items by index (the cells of one column, the widths of columns, the
 // heights of rows): a vector sorted by index. Reading is a binary search, filling in
 // order appends, and shifting a band of indexes for an inserted or deleted row or
-// column touches only the numbers, never the items.
+// column touches only the numbers, never the items. A line filled without gaps from
+// its first index (a column of a table, of a chain of formulas) is read without a
+// search: the index says where the item stands.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -21,6 +23,11 @@ public:
     std::vector<Entry>& entries() { return entries_; }
 
     const T* find(int index) const {
+        if (!entries_.empty()) {
+            size_t guess = size_t(int64_t(index) - entries_.front().index);
+            if (guess < entries_.size() && entries_[guess].index == index)
+                return &entries_[guess].item;
+        }
         auto it = lower(index);
         return it != entries_.end() && it->index == index ? &it->item : nullptr;
     }
@@ -28,6 +35,8 @@ public:
 
     // The item at the index, created by default construction when missing.
     T& at(int index) {
+        if (T* found = find(index))
+            return *found;
         auto it = lower(index);
         if (it == entries_.end() || it->index != index)
             it = entries_.insert(it, Entry{index, T()});

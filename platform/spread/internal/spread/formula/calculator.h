@@ -56,6 +56,9 @@ public:
     // computes the cell at once even with automatic calculation off. A refused
     // text leaves the cell's formula as it was.
     ParseResult setFormula(int col, int row, std::string_view text, bool computeNow);
+    // The same with a program already parsed for this cell in any style, so that a
+    // caller that had to parse the text first need not parse it again.
+    void setFormula(int col, int row, Formula&& parsed, bool computeNow);
     // Removes the cell's formula; false when it had none or the sheet is busy.
     // The sheet calls it once the cell's new content is in place.
     bool clearFormula(int col, int row);

@@ -108,12 +108,13 @@ public:
     const Font& defaultFont() const { return defaultFont_; }
     void setDefaultFont(const Font& font) { defaultFont_ = font; }
 
-    // Formulas: the text, the formula engine's parsed handle, and the last result.
-    // A formula cell's value and data come from its result.
-    bool setFormula(int col, int row, std::string_view text, std::shared_ptr<const void> parsed);
+    // Formulas: the text and the last result; the program that computes them belongs
+    // to the formula engine. A formula cell's value and data come from its result.
+    bool setFormula(int col, int row, std::string_view text);
     std::string formula(int col, int row) const;
-    std::shared_ptr<const void> formulaHandle(int col, int row) const;
     bool setResult(int col, int row, const CellResult& result);
+    // The same for a number, the common result, made in place.
+    bool setNumberResult(int col, int row, double number);
     CellResult result(int col, int row) const;
 
     // Spans. A span may not overlap another one; adding at an existing anchor replaces it.

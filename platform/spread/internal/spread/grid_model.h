@@ -12,8 +12,9 @@
 // formula naming a custom function that is not registered yet keeps its text and its
 // saved result; it is taken up once that function is registered.
 //
-// Formula texts are kept in the sheet in A1 style and read back in the current
-// reference style.
+// Formula texts are kept in the sheet in A1 style (rendered afresh for a save, so that
+// they follow row, column and copy edits) and read back in the current reference
+// style from the calculator.
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 
 #include "spread/formula/calculator.h"
 #include "spread/sheet.h"
+#include "win/types.h"
 
 namespace spread {
 
@@ -70,6 +72,7 @@ private:
     formula::Value cellValue(int col, int row) override;
     void visitBlock(int c1, int r1, int c2, int r2, const formula::CellVisitor& visit) override;
     void setResult(int col, int row, const formula::Value& value) override;
+    formula::Value valueOf(const Cell& cell);
     // SheetObserver
     void onInsertRows(int row, int count) override {
         calc_.insertRows(row, count, sheet_.maxRows());
@@ -87,6 +90,9 @@ private:
 
     // The formula as the calculator renders it in `style`.
     std::string textIn(formula::RefStyle style, int col, int row) const;
+    // A text the grid wrote itself made the cell's formula, without computing and
+    // without the length limit of texts that callers give.
+    bool takeUp(int col, int row, std::string_view text, formula::RefStyle style);
     // Parses the sheet's formula texts into the calculator without computing.
     void takeUpFormulas(const std::set<std::pair<int, int>>& cells);
     void syncTexts();
@@ -96,5 +102,8 @@ private:
     // Formula cells of the sheet that the calculator could not take up.
     std::set<std::pair<int, int>> unparsed_;
 };
+
+// The content of a live grid window; null for anything else.
+GridModel* gridModel(HWND grid);
 
 } // namespace spread

@@ -15,6 +15,7 @@
 //
 // The parser never recurses deeper than the nesting limit, so hostile input such
 // as thousands of "(" is refused, not a stack overflow.
+#include <cstdint>
 #include <string_view>
 
 #include "spread/formula/custom_function.h"
@@ -48,8 +49,16 @@ struct ParseResult {
 };
 
 // Parses `text` as the formula of cell (hostCol, hostRow). `custom` may be null.
-// On failure `out` is left empty.
+// On failure `out` is left empty. The length limit holds for texts that callers
+// give; a text the grid wrote itself (a formula that row, column or copy edits made
+// longer, saved and read back) is parsed with `limitLength` false, so that what the
+// grid took once it keeps.
 ParseResult parseFormula(std::string_view text, int hostCol, int hostRow, RefStyle style,
-                         const CustomFunctionRegistry* custom, Formula& out);
+                         const CustomFunctionRegistry* custom, Formula& out,
+                         bool limitLength = true);
+
+// How many times parseFormula has run in this process: what a formula costs on its
+// way into a grid can be counted, not only timed.
+std::uint64_t parseCount();
 
 } // namespace spread::formula

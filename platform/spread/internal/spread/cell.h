@@ -25,13 +25,10 @@ struct CellResult {
 struct CellExtra {
     std::string tag;
     std::string formulaText;
-    // The parsed formula, owned by the formula engine; the sheet only keeps it.
-    std::shared_ptr<const void> formula;
     CellResult result;
 
     bool empty() const {
-        return tag.empty() && formulaText.empty() && !formula &&
-               result.kind == CellResult::Kind::None;
+        return tag.empty() && formulaText.empty() && result.kind == CellResult::Kind::None;
     }
 };
 
@@ -41,6 +38,19 @@ struct Cell {
     CellStylePtr style; // null: every default
     std::unique_ptr<CellExtra> extra;
     bool locked = false;
+    // extra->formulaText is not empty; kept beside the cell so that asking costs no
+    // visit to the extra block. Set with the text by whoever writes it.
+    bool formula = false;
+    // The number formulas read from the cell, once known: its text's number, worked out
+    // once (so that a number set as text is not read again each time a formula reads
+    // it), or a formula's number result, kept beside the cell so that a formula
+    // reading it need not reach for the extra block. Unknown again whenever the text,
+    // the type, the formula or the result changes. Result: a formula's number result
+    // that is only here so far (a computation writes nothing else); result() puts it
+    // into the extra block when it is read.
+    enum class Literal : uint8_t { Unknown, Number, Other, Result };
+    mutable Literal literal = Literal::Unknown;
+    mutable double literalNumber = 0;
 
     Cell() = default;
     Cell(const Cell& other);
@@ -49,7 +59,15 @@ struct Cell {
     Cell& operator=(Cell&&) noexcept = default;
 
     const CellType& typeOrDefault() const { return type ? *type : *defaultCellType(); }
-    bool hasFormula() const { return extra && !extra->formulaText.empty(); }
+    bool hasFormula() const { return formula; }
+    // A formula cell's last result.
+    const CellResult& result() const {
+        if (literal == Literal::Result) {
+            extra->result = CellResult{CellResult::Kind::Number, literalNumber, std::string()};
+            literal = Literal::Number;
+        }
+        return extra->result;
+    }
     CellExtra& ensureExtra();
     void dropEmptyExtra();
     // Nothing in it differs from a cell that was never touched.
