@@ -26,7 +26,8 @@
 // variable without flex/fix button; "flexFixState" is 0 free, 1 fixed. A cut's "type"
 // is its cut type and "offsets" its nine offsets by offset type. A macro's base
 // profiles and a placement's profile name profile objects of the file, a bolt module's
-// patterns name pattern objects. Objects are written in id order.
+// patterns name pattern objects. Objects are written in id order. A macro may carry its
+// settings (macro_settings_json.h).
 #include "core/drawing_file.h"
 
 #include "core/cp1252.h"
@@ -34,6 +35,7 @@
 #include "core/db_profile.h"
 #include "core/drawing_macro.h"
 #include "core/file_system.h"
+#include "macro_settings_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -358,6 +360,13 @@ AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::strin
         if (!macro->addModule(readModule(modules[i], classes, at)))
             fail(at, "repeats a module name of the macro");
     }
+    if (json.contains("settings")) {
+        MacroSettingsData settings;
+        const std::string problem = readMacroSettingsJson(json.at("settings"), settings);
+        if (!problem.empty())
+            fail(where + ", settings", problem);
+        dbMacro->setSettings(settings);
+    }
     return dbMacro.release();
 }
 
@@ -526,6 +535,8 @@ bool writeObject(const AcDbObject& object, Json& json) {
     json["modules"] = Json::array();
     for (int i = 0; i < macro.moduleCount(); ++i)
         json["modules"].push_back(writeModule(*macro.moduleAt(i)));
+    if (const MacroSettingsData* settings = dbMacro->settings())
+        json["settings"] = writeMacroSettingsJson(*settings);
     return true;
 }
 

@@ -1,0 +1,196 @@
+// The macro settings opened from the definition editor on a fixture drawing whose macro
+// carries settings: edits on the pages, OK, Cancel and Escape, and what the drawing
+// holds afterwards once written and read back.
+#include "macrodef/dlg_macro_settings.h"
+
+#include "acad/editor_view.h"
+#include "acad/working_database.h"
+#include "core/drawing_file.h"
+#include "core/drawing_macro.h"
+#include "core/edit_constr_functions.h"
+#include "core/file_system.h"
+#include "core/native_path.h"
+#include "frame/module_entry.h"
+#include "macrodef/dlg_edit_constraints.h"
+#include "macrodef/dlg_edit_constraints_launchers.h"
+#include "macrodef/row_select_guard.h"
+#include "module/grid/grid_test_support.h"
+#include "module/standards/evaluation_support.h"
+#include "res/dlg_edit_constraints_res.h"
+#include "res/dlg_macro_settings_res.h"
+#include "spread/grid_driver.h"
+#include "spread/ss.h"
+#include "win/messages.h"
+#include "win/module_state.h"
+#include "win/scripted_user.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kMacroId = 10;
+const std::string kMapFile = "Mapping version 1.0\r\nK0001=W\x83Plate\x95"
+                             "Distance W\r\n";
+
+AcArray<double> doubles(std::initializer_list<double> values) {
+    AcArray<double> out;
+    for (double v : values)
+        out.append(v);
+    return out;
+}
+
+Qnd_String macroText(const char* text) {
+    return Qnd_String(text);
+}
+
+// The settings of macro 10 in a database; none when it has no settings.
+std::optional<MacroSettingsData> settingsIn(AcDbDatabase& db) {
+    AcDbObjectId id;
+    id.setFromOldId(kMacroId);
+    AcDbObject* object = nullptr;
+    if (db.openObject(object, id, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    std::optional<MacroSettingsData> out;
+    if (auto* dbMacro = dynamic_cast<Qnd_DbMacro*>(object); dbMacro && dbMacro->settings())
+        out = *dbMacro->settings();
+    object->close();
+    return out;
+}
+
+class DlgMacroSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        instance = win::createModuleHandle("qndss.so");
+        ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr));
+        if (gRowSelectTimer)
+            onRowSelectGuardTimer(nullptr, 0, gRowSelectTimer, 0);
+        library.write("Plates/EndPlate.tss",
+                      standards_test::sheetFile({{"Input"}, {"Double W"}, {"Output"}}));
+        library.write("Plates/EndPlate.map", kMapFile);
+        std::string text;
+        qnd::readFileBytes(qnd::modulePath(std::string(QND_FIXTURES_DIR) +
+                                               "/module/macrodef/settings.json",
+                                           false),
+                           text);
+        Qnd_String error;
+        ASSERT_TRUE(readDrawingText(text, database, error)) << error.str();
+        acad::setWorkingDatabase(&database);
+        acad::resetEditorView();
+        record.macroId.setFromOldId(kMacroId);
+        ASSERT_TRUE(SetCurrentModule(record, "Plate"));
+    }
+    void TearDown() override {
+        EndDlgEditConstraints();
+        if (!user.unexpected().empty())
+            ADD_FAILURE() << user.unexpected().front();
+        acad::setWorkingDatabase(nullptr);
+        DllMain(instance, DLL_PROCESS_DETACH, nullptr);
+        win::freeModuleHandle(instance);
+        AfxSetResourceHandle(win::applicationInstance());
+    }
+
+    // The editor runs modally; its settings button opens the settings under the script,
+    // then the editor is confirmed.
+    void runSettings(win::ModalScript script) {
+        user.onModal(IDD_DLG_EDIT_CONSTRAINTS, [&](win::ModalDriver& d) {
+            d.click(IDC_EDIT_CONSTR_SETTINGS);
+            d.click(IDOK);
+        });
+        user.onModal(IDD_DLG_MACRO_SETTINGS, std::move(script));
+        EXPECT_TRUE(StartDlgEditConstrModal(record));
+    }
+
+    // The drawing written to its file text and read back.
+    MacroSettingsData readBack() {
+        std::string text;
+        Qnd_String error;
+        EXPECT_TRUE(writeDrawingText(database, text, error)) << error.str();
+        AcDbDatabase again;
+        EXPECT_TRUE(readDrawingText(text, again, error)) << error.str();
+        std::optional<MacroSettingsData> settings = settingsIn(again);
+        EXPECT_TRUE(settings.has_value());
+        return settings.value_or(MacroSettingsData());
+    }
+
+    static DlgMacroSettings& settingsOf(win::ModalDriver& d) {
+        return *dynamic_cast<DlgMacroSettings*>(d.dialog());
+    }
+
+    HINSTANCE instance = nullptr;
+    standards_test::LibraryFolder library;
+    AcDbDatabase database;
+    EditConstrData record;
+    win::ScriptedUser user;
+};
+
+TEST_F(DlgMacroSettingsTest, EditsReachTheDrawingAndWhatWasNotEditedKeepsItsExactValue) {
+    runSettings([&](win::ModalDriver& d) {
+        DlgMacroSettings& dlg = settingsOf(d);
+        win::ModalDriver angle(d.user(), dlg.anglePage().m_hWnd, IDD_DLG_MACRO_SETTINGS_ANGLE);
+        EXPECT_EQ(angle.text(IDC_ANGLE_AXIS_VALUE1), "33.33");
+        EXPECT_EQ(angle.checked(IDC_ANGLE_AXIS_MODE0), BST_CHECKED);
+        angle.select(IDC_ANGLE_AXIS_COMBO, 1);
+        EXPECT_EQ(angle.checked(IDC_ANGLE_AXIS_MODE1), BST_CHECKED);
+        angle.click(IDC_ANGLE_AXIS_ACTIVE);
+        EXPECT_FALSE(angle.enabled(IDC_ANGLE_AXIS_VALUE1));
+        EXPECT_EQ(dlg.anglePage().grid().GetMaxRows(), 2);
+
+        d.select(IDC_MACRO_SETTINGS_TABS, 3);
+        win::ModalDriver options(d.user(), dlg.optionsPage().m_hWnd,
+                                 IDD_DLG_MACRO_SETTINGS_OPTIONS);
+        EXPECT_EQ(options.text(IDC_OPTIONS_NUMBER), "2");
+        options.type(IDC_OPTIONS_NUMBER, "7");
+        d.click(IDOK);
+    });
+
+    const MacroSettingsData s = readBack();
+    const MacroSettingsFilterPart& f = s.filterPart;
+    EXPECT_EQ(s.optionsPart.numberChoice, 7);
+    ASSERT_EQ(f.axisActive.length(), 2);
+    EXPECT_TRUE(f.axisActive.valueAt(0));
+    EXPECT_FALSE(f.axisActive.valueAt(1));
+    EXPECT_EQ(f.axisValue1[0], 33.333);
+    EXPECT_EQ(f.axisMode[1], 1);
+    EXPECT_EQ(f.sectionAnglePairs[0], doubles({10, 20, 30, 40}));
+    // Not shown, so not stored anew: the filter that was never selected keeps its list.
+    EXPECT_EQ(f.sectionAnglePairs[1].length(), 5);
+    EXPECT_EQ(f.sizeValue4[0], 4.125);
+    // Every name of the options grid stays, also one that had no value.
+    ASSERT_EQ(s.optionsPart.settingNames.length(), 2);
+    EXPECT_EQ(s.optionsPart.settingNames[1], macroText("Extra"));
+    EXPECT_EQ(s.optionsPart.settingValues[0], 1.005);
+    // The bindings shown are those stored under the key: no new key, no new line.
+    ASSERT_EQ(s.mappingPart.targets.length(), 1);
+    EXPECT_EQ(s.mappingPart.targets[0], macroText("K0001"));
+    EXPECT_EQ(library.read("Plates/EndPlate.map"), kMapFile);
+    EXPECT_EQ(s.valuesPart.valuePositions[1], 0) << "a position beyond the rows shows as none";
+}
+
+TEST_F(DlgMacroSettingsTest, CancelAndEscapeLeaveTheSettingsAsTheyWere) {
+    const std::optional<MacroSettingsData> before = settingsIn(database);
+    ASSERT_TRUE(before.has_value());
+    for (bool escape : {false, true}) {
+        runSettings([&](win::ModalDriver& d) {
+            DlgMacroSettings& dlg = settingsOf(d);
+            win::ModalDriver angle(d.user(), dlg.anglePage().m_hWnd,
+                                   IDD_DLG_MACRO_SETTINGS_ANGLE);
+            angle.type(IDC_ANGLE_AXIS_VALUE1, "12");
+            angle.click(IDC_ANGLE_AXIS_ACTIVE);
+            if (escape) {
+                angle.key(VK_ESCAPE);
+            } else {
+                d.click(IDCANCEL);
+            }
+            EXPECT_FALSE(d.isOpen());
+        });
+        const MacroSettingsData s = readBack();
+        EXPECT_TRUE(s.filterPart.axisActive.valueAt(0)) << escape;
+        EXPECT_EQ(s.filterPart.axisValue1[0], 33.333) << escape;
+    }
+}
+
+} // namespace
