@@ -18,6 +18,7 @@
 #include "module/standards/evaluation_support.h"
 #include "res/dlg_edit_constraints_res.h"
 #include "res/dlg_macro_settings_res.h"
+#include "spread/cell_type.h"
 #include "spread/grid_driver.h"
 #include "spread/ss.h"
 #include "win/messages.h"
@@ -29,6 +30,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -190,6 +192,123 @@ TEST_F(DlgMacroSettingsTest, CancelAndEscapeLeaveTheSettingsAsTheyWere) {
         const MacroSettingsData s = readBack();
         EXPECT_TRUE(s.filterPart.axisActive.valueAt(0)) << escape;
         EXPECT_EQ(s.filterPart.axisValue1[0], 33.333) << escape;
+    }
+}
+
+TEST_F(DlgMacroSettingsTest, FiltersKeepTheirEditsAcrossSwitchesAndDropEmptyPairs) {
+    runSettings([&](win::ModalDriver& d) {
+        DlgMacroSettings& dlg = settingsOf(d);
+        win::ModalDriver angle(d.user(), dlg.anglePage().m_hWnd, IDD_DLG_MACRO_SETTINGS_ANGLE);
+        angle.type(IDC_ANGLE_AXIS_VALUE2, "50");
+        angle.select(IDC_ANGLE_AXIS_COMBO, 1);
+        EXPECT_EQ(angle.text(IDC_ANGLE_AXIS_VALUE2), "10");
+        angle.type(IDC_ANGLE_AXIS_VALUE2, "x");
+        angle.select(IDC_ANGLE_AXIS_COMBO, 0);
+        EXPECT_EQ(angle.text(IDC_ANGLE_AXIS_VALUE2), "50");
+
+        // The first pair emptied; the inactive filter shows its two whole pairs, disabled.
+        spread::GridDriver grid(angle.item(IDC_ANGLE_SECTION_GRID));
+        grid.type(1, 1, "0");
+        grid.type(2, 1, "0");
+        angle.select(IDC_ANGLE_SECTION_COMBO, 1);
+        EXPECT_EQ(dlg.anglePage().grid().GetMaxRows(), 2);
+        EXPECT_EQ(grid_test::cellData(angle.item(IDC_ANGLE_SECTION_GRID), 1, 2), "3.00");
+        EXPECT_FALSE(angle.enabled(IDC_ANGLE_SECTION_GRID));
+        EXPECT_FALSE(angle.enabled(IDC_ANGLE_SECTION_ADD));
+        angle.select(IDC_ANGLE_SECTION_COMBO, 0);
+        EXPECT_EQ(dlg.anglePage().grid().GetMaxRows(), 1);
+
+        d.select(IDC_MACRO_SETTINGS_TABS, 1);
+        win::ModalDriver size(d.user(), dlg.sizePage().m_hWnd, IDD_DLG_MACRO_SETTINGS_SIZE);
+        EXPECT_EQ(size.text(IDC_SIZE_SIZE_VALUE4), "4.12");
+        EXPECT_FALSE(size.enabled(IDC_SIZE_SIZE_VALUE4)) << "an inactive filter";
+        EXPECT_TRUE(size.enabled(IDC_SIZE_PATH_VALUE1));
+        size.type(IDC_SIZE_PATH_VALUE1, "150");
+        d.click(IDOK);
+    });
+    const MacroSettingsFilterPart f = readBack().filterPart;
+    EXPECT_EQ(f.axisValue2[0], 50);
+    EXPECT_EQ(f.axisValue2[1], 0) << "no number";
+    EXPECT_EQ(f.sectionAnglePairs[0], doubles({30, 40}));
+    EXPECT_EQ(f.sectionAnglePairs[1], doubles({1, 2, 3, 4})) << "shown, so stored as shown";
+    EXPECT_EQ(f.pathValue1[0], 150);
+    EXPECT_EQ(f.sizeValue4[0], 4.125);
+}
+
+std::vector<std::string> comboItems(HWND grid, int column, int row) {
+    SSCELLTYPE type;
+    SSGetCellType(grid, column, row, &type);
+    const auto* combo = dynamic_cast<const spread::ComboBoxCellType*>(type.type.get());
+    return combo ? combo->items() : std::vector<std::string>{};
+}
+
+TEST_F(DlgMacroSettingsTest, OptionsAndValuesPages) {
+    runSettings([&](win::ModalDriver& d) {
+        DlgMacroSettings& dlg = settingsOf(d);
+        d.select(IDC_MACRO_SETTINGS_TABS, 3);
+        win::ModalDriver options(d.user(), dlg.optionsPage().m_hWnd,
+                                 IDD_DLG_MACRO_SETTINGS_OPTIONS);
+        EXPECT_EQ(options.text(IDC_OPTIONS_FIRST), "Main member only");
+        options.type(IDC_OPTIONS_NUMBER, "x");
+        // Not by id: the number combo's edit has the grid's id too.
+        HWND optionsGrid = dlg.optionsPage().grid().m_hWnd;
+        EXPECT_EQ(grid_test::cellData(optionsGrid, 2, 1), "1.00");
+        EXPECT_EQ(grid_test::cellData(optionsGrid, 1, 2), "Extra");
+        spread::GridDriver(optionsGrid).type(2, 2, "2.5");
+
+        d.select(IDC_MACRO_SETTINGS_TABS, 4);
+        win::ModalDriver values(d.user(), dlg.valuesPage().m_hWnd, IDD_DLG_MACRO_SETTINGS_VALUES);
+        HWND valuesGrid = values.item(IDC_VALUES_GRID);
+        EXPECT_EQ(comboItems(valuesGrid, 3, 1),
+                  (std::vector<std::string>{"(none)", "1", "2", "3"}));
+        EXPECT_EQ(grid_test::cellData(valuesGrid, 3, 2), "(none)") << "stored position 5";
+        EXPECT_EQ(values.text(IDC_VALUES_FIRST_TEXT), "before");
+        spread::GridDriver(valuesGrid).choose(3, 3, 2);
+        values.type(IDC_VALUES_SECOND_TEXT, "later");
+        d.click(IDOK);
+    });
+    const MacroSettingsData s = readBack();
+    EXPECT_EQ(s.optionsPart.numberChoice, 0);
+    EXPECT_EQ(s.optionsPart.firstChoice, 1);
+    EXPECT_EQ(s.optionsPart.settingValues, doubles({1.005, 2.5}));
+    ASSERT_EQ(s.valuesPart.valuePositions.length(), 3);
+    EXPECT_EQ(s.valuesPart.valuePositions[0], 1);
+    EXPECT_EQ(s.valuesPart.valuePositions[1], 0);
+    EXPECT_EQ(s.valuesPart.valuePositions[2], 2);
+    EXPECT_EQ(s.valuesPart.secondText, macroText("later"));
+    EXPECT_EQ(s.valuesPart.valueKeys[2], macroText("K3"));
+}
+
+TEST_F(DlgMacroSettingsTest, TemplatesOfTwoImageEntriesAreKeptUntilOkAndDroppedOnCancel) {
+    for (bool confirm : {false, true}) {
+        runSettings([&](win::ModalDriver& d) {
+            DlgMacroSettings& dlg = settingsOf(d);
+            d.select(IDC_MACRO_SETTINGS_TABS, 2);
+            win::ModalDriver images(d.user(), dlg.imagesPage().m_hWnd,
+                                    IDD_DLG_MACRO_SETTINGS_IMAGES);
+            EXPECT_EQ(images.text(IDC_IMAGES_TEMPLATE), "Plate");
+            images.type(IDC_IMAGES_TEMPLATE, "First");
+            images.select(IDC_IMAGES_ENTRY, "Top");
+            images.select(IDC_IMAGES_ENTRY, "Side");
+            EXPECT_EQ(images.text(IDC_IMAGES_TEMPLATE), "Stiffener");
+            EXPECT_EQ(dlg.imagesPage().grid().GetMaxRows(), 2);
+            images.type(IDC_IMAGES_TEMPLATE, "Second");
+            images.select(IDC_IMAGES_ENTRY, "Top");
+            EXPECT_EQ(images.text(IDC_IMAGES_TEMPLATE), "First");
+            // The list emptied and filled again: an empty grid still takes a new row.
+            Qnd_Spread& grid = dlg.imagesPage().grid();
+            grid.SetActiveCell(1, 1);
+            images.click(IDC_IMAGES_REMOVE);
+            EXPECT_EQ(grid.GetMaxRows(), 0);
+            images.click(IDC_IMAGES_ADD);
+            EXPECT_EQ(grid.GetMaxRows(), 1);
+            spread::GridDriver(grid.m_hWnd).type(1, 1, "new.bmp");
+            d.click(confirm ? IDOK : IDCANCEL);
+        });
+        const MacroSettingsData s = readBack();
+        EXPECT_EQ(s.imageTemplates[0], macroText(confirm ? "First" : "Plate"));
+        EXPECT_EQ(s.imageTemplates[1], macroText(confirm ? "Second" : "Stiffener"));
+        EXPECT_EQ(s.imageLists[0][0], macroText(confirm ? "new.bmp" : "top.bmp"));
     }
 }
 
