@@ -4,6 +4,7 @@
 #include "res/dlg_edit_constraints_res.h"
 #include "res/dlg_find_replace_res.h"
 #include "res/dlg_formulas_res.h"
+#include "res/dlg_macro_cuts_res.h"
 #include "res/dlg_macro_settings_res.h"
 #include "res/dlg_size_headers_res.h"
 #include "res/dlg_gen_vars_res.h"
@@ -28,6 +29,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgBillOutputResource(module);
     registerDlgEditConstraintsResources(module);
     registerDlgMacroSettingsResources(module);
+    registerDlgMacroCutsResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)
