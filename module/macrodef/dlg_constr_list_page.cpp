@@ -28,8 +28,6 @@ constexpr WPARAM kEscape = 27;
 constexpr int kOptionIds[DlgConstrListPage::kOptionButtons] = {
     IDC_CONSTR_LIST_OPTION1, IDC_CONSTR_LIST_OPTION2, IDC_CONSTR_LIST_OPTION3,
     IDC_CONSTR_LIST_OPTION4, IDC_CONSTR_LIST_OPTION5};
-// The command ids the menu builder gives its entries, in order.
-constexpr UINT kMenuIds[] = {32811, 32812, 32816, 32817, 32818, 32800};
 constexpr int kDetailControls[] = {
     IDC_CONSTR_LIST_VALUE,      IDC_CONSTR_LIST_VALUE_LABEL,  IDC_CONSTR_LIST_NAME,
     IDC_CONSTR_LIST_NAME_LABEL, IDC_CONSTR_LIST_CHECK1,       IDC_CONSTR_LIST_CHECK2,

@@ -153,11 +153,17 @@ bool validRow(const EditConstrData& record, int row) {
 }
 
 // The constraint of the record's row in the module; null when the module lacks it.
-Qnd_DefConstraint* constraintOf(const EditConstrData& record, Qnd_Module& module, int row) {
+const Qnd_DefConstraint* constraintOf(const EditConstrData& record, const Qnd_Module& module,
+                                      int row) {
     if (!validRow(record, row))
         return nullptr;
     int index = module.definition.findConstraint(record.constraintIds[row]);
     return index < 0 ? nullptr : &module.definition.constraints[static_cast<std::size_t>(index)];
+}
+
+Qnd_DefConstraint* constraintOf(const EditConstrData& record, Qnd_Module& module, int row) {
+    return const_cast<Qnd_DefConstraint*>(
+        constraintOf(record, static_cast<const Qnd_Module&>(module), row));
 }
 
 // Lets the user pick a geometry object of the module; false for a cancelled pick or
@@ -372,7 +378,7 @@ bool ConstrContextMenu(EditConstrData& record, int row, Qnd_StringArray& items, 
     const Qnd_Module* module = macro ? macro->findModule(record.currentModule) : nullptr;
     if (!module)
         return false;
-    const Qnd_DefConstraint* c = constraintOf(record, const_cast<Qnd_Module&>(*module), row);
+    const Qnd_DefConstraint* c = constraintOf(record, *module, row);
     if (!c)
         return false;
     items.append("Flip");
@@ -418,8 +424,7 @@ bool HighlightConstraint(EditConstrData& record, int row) {
     OpenMacro open(record.macroId, AcDb::kForRead);
     const Qnd_Macro* macro = open.read();
     const Qnd_Module* module = macro ? macro->findModule(record.currentModule) : nullptr;
-    const Qnd_DefConstraint* c =
-        module ? constraintOf(record, const_cast<Qnd_Module&>(*module), row) : nullptr;
+    const Qnd_DefConstraint* c = module ? constraintOf(record, *module, row) : nullptr;
     if (!c)
         return false;
     UnHighlightConstraints();
