@@ -5,13 +5,17 @@
 #include "core/cut_constraint.h"
 #include "core/dlg_macro_cuts_data.h"
 #include "core/edit_constr_functions.h"
+#include "macrodef/dlg_edit_constraints.h"
+#include "macrodef/dlg_edit_constraints_launchers.h"
 #include "module/grid/grid_test_support.h"
 #include "module/macrodef/definition_editor_support.h"
 #include "res/dlg_edit_constraints_res.h"
 #include "res/dlg_macro_cuts_res.h"
+#include "res/dlg_macro_settings_res.h"
 #include "spread/grid_driver.h"
 #include "spread/ss.h"
 #include "win/messages.h"
+#include "win/module_state.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +214,26 @@ TEST_F(DlgMacroCutsTest, FromTheConstraintsPageEscapeKeepsTheEditorAndOkSetsTheO
     EXPECT_EQ(module->cuts[0].name, Qnd_String("Cut2"));
     EXPECT_EQ(module->cuts[0].cutType, 0);
     EXPECT_EQ(module->cuts[0].offsets[kCutOffset], 12.5);
+}
+
+TEST_F(DlgMacroCutsTest, TheModelessEditorOpensTheSettingsAndTheCutsWithoutAResourceScope) {
+    ASSERT_TRUE(StartDlgEditConstraints(record));
+    AfxSetResourceHandle(win::applicationInstance());
+    win::ModalDriver d(user, gEditConstraintsDlg->GetSafeHwnd(), IDD_DLG_EDIT_CONSTRAINTS);
+    bool settingsShown = false;
+    user.onModal(IDD_DLG_MACRO_SETTINGS, [&](win::ModalDriver& s) {
+        // A macro without stored settings opens with empty ones.
+        settingsShown = true;
+        EXPECT_FALSE(s.enabled(IDC_ANGLE_AXIS_COMBO));
+        s.click(IDOK);
+    });
+    d.click(IDC_EDIT_CONSTR_SETTINGS);
+    EXPECT_TRUE(settingsShown);
+    user.onModal(IDD_DLG_MACRO_CUTS, [&](win::ModalDriver& c) { c.click(IDCANCEL); });
+    spread::GridDriver(d.item(IDC_CONSTR_LIST_GRID)).click(1, 2);
+    d.click(IDC_CONSTR_LIST_CUTS);
+    EXPECT_EQ(user.modalDialogs().size(), 2u);
+    EndDlgEditConstraints();
 }
 
 } // namespace

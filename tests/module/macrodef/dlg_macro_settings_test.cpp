@@ -312,4 +312,28 @@ TEST_F(DlgMacroSettingsTest, TemplatesOfTwoImageEntriesAreKeptUntilOkAndDroppedO
     }
 }
 
+TEST_F(DlgMacroSettingsTest, AFilterBeyondOneOfItsArraysIsNeitherShownNorWritten) {
+    DlgMacroSettings dialog;
+    MacroSettingsFilterPart& f = dialog.settings().filterPart;
+    for (const char* name : {"A", "B"}) {
+        f.axisNames.append(name);
+        f.axisActive.append(true);
+        f.axisMode.append(0);
+        f.axisValue2.append(7);
+    }
+    f.axisValue1.append(3);
+    user.onModal(IDD_DLG_MACRO_SETTINGS, [&](win::ModalDriver& d) {
+        DlgMacroSettings& dlg = settingsOf(d);
+        win::ModalDriver angle(d.user(), dlg.anglePage().m_hWnd, IDD_DLG_MACRO_SETTINGS_ANGLE);
+        EXPECT_EQ(angle.text(IDC_ANGLE_AXIS_VALUE1), "3");
+        angle.select(IDC_ANGLE_AXIS_COMBO, 1);
+        EXPECT_EQ(angle.text(IDC_ANGLE_AXIS_VALUE1), "3") << "filter B is not shown";
+        angle.type(IDC_ANGLE_AXIS_VALUE2, "9");
+        d.click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(f.axisValue1.length(), 1);
+    EXPECT_EQ(f.axisValue2[1], 7);
+}
+
 } // namespace
