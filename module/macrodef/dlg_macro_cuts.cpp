@@ -16,9 +16,9 @@ namespace {
 constexpr WPARAM kEscape = 27;
 constexpr LPCTSTR kSizeKey = "DLG_MACRO_CUTS";
 constexpr int kTypeCount = 6;
-const char* const kPictures[kTypeCount] = {
-    "CutProfvsPlate.bmp", "CutProfvsProf.bmp", "CutProfinProf.bmp",
-    "CutProfvsProf3Segments.bmp", "CutChamfer.bmp", "CutFillet.bmp"};
+const char* const kPictures[kTypeCount] = {"CutProfvsPlate.bmp", "CutProfvsProf.bmp",
+                                           "CutProfinProf.bmp",  "CutProfvsProf3Segments.bmp",
+                                           "CutChamfer.bmp",     "CutFillet.bmp"};
 
 bool checked(const CWnd* dialog, int id) {
     return dialog->IsDlgButtonChecked(id) == BST_CHECKED;
@@ -90,9 +90,12 @@ BOOL DlgMacroCuts::OnInitDialog() {
     const struct {
         int id;
         int text;
-    } texts[] = {{IDC_CUTS_NAME_LABEL, 1081}, {IDC_CUTS_THIS_MACRO, 710},
-                 {IDC_CUTS_OTHER_MACRO, 711}, {IDC_CUTS_PICK, 1082},
-                 {IDC_CUTS_MACRO_LABEL, 1083}, {IDOK, 1},
+    } texts[] = {{IDC_CUTS_NAME_LABEL, 1081},
+                 {IDC_CUTS_THIS_MACRO, 710},
+                 {IDC_CUTS_OTHER_MACRO, 711},
+                 {IDC_CUTS_PICK, 1082},
+                 {IDC_CUTS_MACRO_LABEL, 1083},
+                 {IDOK, 1},
                  {IDCANCEL, 2}};
     for (const auto& t : texts)
         SetDlgItemText(t.id, dialString(t.text));
@@ -170,12 +173,8 @@ void DlgMacroCuts::updateForType() {
     };
     std::vector<Shown> shown;
     if (type == kCutProfVsPlate) {
-        shown = {{IDC_CUTS_CHOICE1, 1105},
-                 {IDC_CUTS_CHOICE2, 1106},
-                 {IDC_CUTS_PLATE_LABEL, 1394},
-                 {IDC_CUTS_PLATE_LIST, 0},
-                 {IDC_CUTS_OPTION_A, 1108},
-                 {IDC_CUTS_OPTION_C, 1399}};
+        shown = {{IDC_CUTS_CHOICE1, 1105}, {IDC_CUTS_CHOICE2, 1106},  {IDC_CUTS_PLATE_LABEL, 1394},
+                 {IDC_CUTS_PLATE_LIST, 0}, {IDC_CUTS_OPTION_A, 1108}, {IDC_CUTS_OPTION_C, 1399}};
         if (!mData.isExistingCut)
             shown.push_back({IDC_CUTS_OPTION_B, 1109});
     } else if (type == kCutProfInProf) {
@@ -210,7 +209,8 @@ void DlgMacroCuts::updateForType() {
 }
 
 void DlgMacroCuts::updateSegmentsText() {
-    const bool shown = selectedType() == kCutProfVsProf3Segments && !checked(this, IDC_CUTS_CHOICE3);
+    const bool shown =
+        selectedType() == kCutProfVsProf3Segments && !checked(this, IDC_CUTS_CHOICE3);
     for (int id : {IDC_CUTS_SEGMENTS_LABEL, IDC_CUTS_SEGMENTS})
         if (CWnd* item = GetDlgItem(id))
             item->ShowWindow(shown ? SW_SHOW : SW_HIDE);

@@ -66,8 +66,8 @@ BOOL DlgMacroSettingsAnglePage::OnInitDialog() {
     mRemoveButton.SetIcon(IDI_MACRO_SETTINGS_REMOVE, 0);
     setupBitmapButton(this, &mPicture90, IDC_ANGLE_AXIS_PICTURE0, "MacroFilterAngle90.bmp", true,
                       false, true);
-    setupBitmapButton(this, &mPicture180, IDC_ANGLE_AXIS_PICTURE1, "MacroFilterAngle180.bmp",
-                      true, false, true);
+    setupBitmapButton(this, &mPicture180, IDC_ANGLE_AXIS_PICTURE1, "MacroFilterAngle180.bmp", true,
+                      false, true);
     setupBitmapButton(this, &mSectionPicture, IDC_ANGLE_SECTION_PICTURE,
                       "MacroFilterSectionAngle.bmp", true, false, true);
     SetDlgItemText(IDC_ANGLE_FILTERS_ON, dialString(922));

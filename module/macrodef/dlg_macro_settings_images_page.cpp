@@ -50,8 +50,7 @@ BOOL DlgMacroSettingsImagesPage::OnInitDialog() {
     SetDlgItemText(IDC_IMAGES_ENTRY_LABEL, dialString(958));
     SetDlgItemText(IDC_IMAGES_LIST_LABEL, dialString(959));
     SetDlgItemText(IDC_IMAGES_TEMPLATE_LABEL, dialString(960));
-    setupFlatIconButton(this, &mAddButton, IDC_IMAGES_ADD, IDI_MACRO_SETTINGS_ADD,
-                        dialString(961));
+    setupFlatIconButton(this, &mAddButton, IDC_IMAGES_ADD, IDI_MACRO_SETTINGS_ADD, dialString(961));
     setupFlatIconButton(this, &mRemoveButton, IDC_IMAGES_REMOVE, IDI_MACRO_SETTINGS_REMOVE,
                         dialString(962));
     FillCombo(&mEntryCombo, entries);

@@ -68,12 +68,11 @@ BOOL DlgMacroSettingsSizePage::OnInitDialog() {
     const struct {
         int id;
         int text;
-    } texts[] = {{IDC_SIZE_FILTERS_ON, 1351}, {IDC_SIZE_PATH_GROUP, 933},
-                 {IDC_SIZE_PATH_ACTIVE, 934}, {IDC_SIZE_PATH_LABEL1, 935},
-                 {IDC_SIZE_PATH_LABEL2, 936}, {IDC_SIZE_SIZE_GROUP, 937},
-                 {IDC_SIZE_SIZE_ACTIVE, 934}, {IDC_SIZE_SIZE_LABEL1, 938},
-                 {IDC_SIZE_SIZE_LABEL2, 939}, {IDC_SIZE_SIZE_LABEL3, 940},
-                 {IDC_SIZE_SIZE_LABEL4, 941}};
+    } texts[] = {
+        {IDC_SIZE_FILTERS_ON, 1351}, {IDC_SIZE_PATH_GROUP, 933},  {IDC_SIZE_PATH_ACTIVE, 934},
+        {IDC_SIZE_PATH_LABEL1, 935}, {IDC_SIZE_PATH_LABEL2, 936}, {IDC_SIZE_SIZE_GROUP, 937},
+        {IDC_SIZE_SIZE_ACTIVE, 934}, {IDC_SIZE_SIZE_LABEL1, 938}, {IDC_SIZE_SIZE_LABEL2, 939},
+        {IDC_SIZE_SIZE_LABEL3, 940}, {IDC_SIZE_SIZE_LABEL4, 941}};
     for (const auto& t : texts)
         SetDlgItemText(t.id, dialString(t.text));
     CheckDlgButton(IDC_SIZE_FILTERS_ON, record->sizeFiltersOn ? BST_CHECKED : BST_UNCHECKED);

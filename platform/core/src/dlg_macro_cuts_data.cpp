@@ -110,8 +110,8 @@ bool DlgMacroCutsData::CutNameInUse(AcDbObjectId macroId, const Qnd_String& modu
 bool DlgMacroCutsData::AreVarNamesValid() const {
     for (int i = 0; i < cutVarValues.length(); ++i) {
         const Qnd_String& value = cutVarValues[i];
-        const bool general = value.length() > 4 && Qnd_String(value.str().substr(0, 4).c_str())
-                                                       .equal("gen_", false);
+        const bool general =
+            value.length() > 4 && Qnd_String(value.str().substr(0, 4).c_str()).equal("gen_", false);
         if (!value.isNumber() && !general)
             return false;
     }
@@ -189,8 +189,8 @@ bool StartEditMacroCutDlg(AcDbObjectId macroId, const Qnd_String& module, long c
         if (type < 0)
             continue;
         const Qnd_String& value = data.cutVarValues[i];
-        cut->offsets[type] = value.isNumber() ? value.toDouble()
-                                              : macro->generalVariableValue(value);
+        cut->offsets[type] =
+            value.isNumber() ? value.toDouble() : macro->generalVariableValue(value);
     }
     return true;
 }

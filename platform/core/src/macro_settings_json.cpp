@@ -164,8 +164,8 @@ std::string readMacroSettingsJson(const Json& json, MacroSettingsData& settings)
                 fail(entry("imageLists", i) + " is no list");
             Qnd_StringArray names;
             for (std::size_t k = 0; k < lists[i].size(); ++k)
-                names.append(textValue(lists[i][k], entry("imageLists", i) + ", name " +
-                                                        std::to_string(k + 1)));
+                names.append(textValue(lists[i][k],
+                                       entry("imageLists", i) + ", name " + std::to_string(k + 1)));
             read.imageLists.append(names);
         }
         read.imageTemplates = texts(json, "imageTemplates");

@@ -162,8 +162,7 @@ TEST_F(DlgMacroCutsTest, AnExistingCutStaysConfirmableAndKeepsItsTypeAndName) {
         EXPECT_FALSE(d.enabled(IDC_CUTS_TYPE));
         EXPECT_FALSE(d.visible(IDC_CUTS_MACRO));
         EXPECT_EQ(column(d, 1), (Texts{"r"}));
-        spread::GridDriver(dynamic_cast<DlgMacroCuts*>(d.dialog())->grid().m_hWnd)
-            .type(3, 1, "4");
+        spread::GridDriver(dynamic_cast<DlgMacroCuts*>(d.dialog())->grid().m_hWnd).type(3, 1, "4");
         d.click(IDOK);
         EXPECT_FALSE(d.isOpen()) << "its own name does not count as taken";
     });

@@ -74,10 +74,10 @@ protected:
                       standards_test::sheetFile({{"Input"}, {"Double W"}, {"Output"}}));
         library.write("Plates/EndPlate.map", kMapFile);
         std::string text;
-        qnd::readFileBytes(qnd::modulePath(std::string(QND_FIXTURES_DIR) +
-                                               "/module/macrodef/settings.json",
-                                           false),
-                           text);
+        qnd::readFileBytes(
+            qnd::modulePath(std::string(QND_FIXTURES_DIR) + "/module/macrodef/settings.json",
+                            false),
+            text);
         Qnd_String error;
         ASSERT_TRUE(readDrawingText(text, database, error)) << error.str();
         acad::setWorkingDatabase(&database);
@@ -178,8 +178,7 @@ TEST_F(DlgMacroSettingsTest, CancelAndEscapeLeaveTheSettingsAsTheyWere) {
     for (bool escape : {false, true}) {
         runSettings([&](win::ModalDriver& d) {
             DlgMacroSettings& dlg = settingsOf(d);
-            win::ModalDriver angle(d.user(), dlg.anglePage().m_hWnd,
-                                   IDD_DLG_MACRO_SETTINGS_ANGLE);
+            win::ModalDriver angle(d.user(), dlg.anglePage().m_hWnd, IDD_DLG_MACRO_SETTINGS_ANGLE);
             angle.type(IDC_ANGLE_AXIS_VALUE1, "12");
             angle.click(IDC_ANGLE_AXIS_ACTIVE);
             if (escape) {
