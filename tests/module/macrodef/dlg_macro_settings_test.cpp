@@ -335,4 +335,20 @@ TEST_F(DlgMacroSettingsTest, AFilterBeyondOneOfItsArraysIsNeitherShownNorWritten
     EXPECT_EQ(f.axisValue2[1], 7);
 }
 
+TEST_F(DlgMacroSettingsTest, AnEmptyOptionsGridStillOffersOneEditRow) {
+    DlgMacroSettings dialog;
+    user.onModal(IDD_DLG_MACRO_SETTINGS, [&](win::ModalDriver& d) {
+        DlgMacroSettings& dlg = settingsOf(d);
+        EXPECT_EQ(dlg.optionsPage().grid().GetMaxRows(), 1);
+        d.select(IDC_MACRO_SETTINGS_TABS, 3);
+        spread::GridDriver(dlg.optionsPage().grid().m_hWnd).type(2, 1, "3.5");
+        d.click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    const MacroSettingsOptionsPart& o = dialog.settings().optionsPart;
+    ASSERT_EQ(o.settingValues.length(), 1);
+    EXPECT_EQ(o.settingValues[0], 3.5);
+    EXPECT_EQ(o.settingNames[0], macroText(""));
+}
+
 } // namespace
