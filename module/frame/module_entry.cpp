@@ -3,9 +3,11 @@
 #include "acad/command_line.h"
 #include "acad/command_stack.h"
 #include "acad/dynamic_linker.h"
+#include "core/dlg_macro_cuts_data.h"
 #include "frame/modeless_macro_dlgs.h"
 #include "frame/module_globals.h"
 #include "macrodef/dlg_edit_constraints_launchers.h"
+#include "macrodef/dlg_macro_cuts.h"
 #include "res/module_resources.h"
 
 #include <new>
@@ -47,7 +49,10 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
             // The chain entry is deleted by AfxTermExtensionModule at detach.
             new (std::nothrow) CDynLinkLibrary(gExtensionModule);
             registerModuleResources(instance);
+            // The core opens the cuts dialog of a constraint through this.
+            setMacroCutsLauncher(&StartDlgMacroCuts);
         } else if (reason == DLL_PROCESS_DETACH) {
+            setMacroCutsLauncher(nullptr);
             unregisterModuleResources(instance);
             AfxTermExtensionModule(gExtensionModule);
         }

@@ -105,6 +105,10 @@ int Qnd_Spread::appendRow(bool copyFormat) {
 }
 
 bool Qnd_Spread::insertRowAfterSelection(bool copyFormat) {
+    // An empty grid has no row to select: its first row is the one to add, or a list
+    // once emptied could never be filled again.
+    if (mCreated && getMaxRows() == 0)
+        return insertRow(1, false, copyFormat);
     int row = getSelectedRow();
     return row >= 1 && insertRow(row + 1, false, copyFormat);
 }

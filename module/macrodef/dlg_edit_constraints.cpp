@@ -1,12 +1,18 @@
 #include "macrodef/dlg_edit_constraints.h"
 
+#include "acad/database.h"
 #include "acad/main_window.h"
+#include "acad/transaction.h"
+#include "acad/working_database.h"
 #include "core/dial_string.h"
 #include "core/dlg_size.h"
+#include "core/drawing_macro.h"
 #include "core/edit_constr_functions.h"
+#include "core/macro_settings_data.h"
 #include "frame/dialog_functions.h"
 #include "frame/dlg_text_input.h"
 #include "macrodef/dlg_edit_constraints_launchers.h"
+#include "macrodef/dlg_macro_settings.h"
 #include "macrodef/editor_handler_guard.h"
 #include "res/dlg_edit_constraints_res.h"
 
@@ -333,8 +339,24 @@ void DlgEditConstraints::OnModuleChange() {
     loadCurrentModule();
 }
 
-// The macro settings dialog is not part of this editor yet; the button stays inert.
-void DlgEditConstraints::OnSettings() {}
+// The settings go back to the macro only when the user confirms. A macro without
+// stored settings opens with empty ones.
+void DlgEditConstraints::OnSettings() {
+    DlgMacroSettings dialog;
+    TsSSMapping candidates;
+    if (AcDbDatabase* database = acdbCurDwg()) {
+        AcDbTransactionManager* transactions = database->transactionManager();
+        AcTransaction* transaction = transactions->startTransaction();
+        AcDbObject* object = nullptr;
+        if (transaction->getObject(object, mRecord.macroId, AcDb::kForRead) == Acad::eOk)
+            candidates.initAllVarsFromMacro(dynamic_cast<Qnd_DbMacro*>(object), transaction);
+        transactions->endTransaction();
+    }
+    dialog.settings().mappingPart.candidates = &candidates;
+    GetMacroSettings(mRecord.macroId, dialog.settings());
+    if (dialog.DoModal() == IDOK)
+        SetMacroSettings(mRecord.macroId, dialog.settings());
+}
 
 void DlgEditConstraints::OnAddModule() {
     runCommand(kAddModuleCommand);

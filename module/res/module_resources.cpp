@@ -8,6 +8,8 @@
 #include "res/dlg_edit_lib_simple_res.h"
 #include "res/dlg_find_replace_res.h"
 #include "res/dlg_formulas_res.h"
+#include "res/dlg_macro_cuts_res.h"
+#include "res/dlg_macro_settings_res.h"
 #include "res/dlg_size_headers_res.h"
 #include "res/dlg_gen_vars_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
@@ -34,6 +36,8 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgEditConstraintsResources(module);
     registerDlgEditLibResources(module);
     registerDlgEditLibSimpleResource(module);
+    registerDlgMacroSettingsResources(module);
+    registerDlgMacroCutsResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

@@ -32,6 +32,8 @@
 // tabs in the macro dialog: [{"group": "Plates", "label": "Plate", "template":
 // "Plates/EndPlate"}], each field a text; files without it still load, and it is
 // written only when a group has such a record.
+//
+// A macro may carry its settings (macro_settings_json.h).
 #include "core/drawing_file.h"
 
 #include "core/cp1252.h"
@@ -39,6 +41,7 @@
 #include "core/db_profile.h"
 #include "core/drawing_macro.h"
 #include "core/file_system.h"
+#include "macro_settings_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -409,6 +412,13 @@ AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::strin
             fail(at, "repeats a module name of the macro");
     }
     readGroupTabs(json, *macro, where);
+    if (json.contains("settings")) {
+        MacroSettingsData settings;
+        const std::string problem = readMacroSettingsJson(json.at("settings"), settings);
+        if (!problem.empty())
+            fail(where + ", settings", problem);
+        dbMacro->setSettings(settings);
+    }
     return dbMacro.release();
 }
 
@@ -578,6 +588,8 @@ bool writeObject(const AcDbObject& object, Json& json) {
     for (int i = 0; i < macro.moduleCount(); ++i)
         json["modules"].push_back(writeModule(*macro.moduleAt(i)));
     writeGroupTabs(macro, json);
+    if (const MacroSettingsData* settings = dbMacro->settings())
+        json["settings"] = writeMacroSettingsJson(*settings);
     return true;
 }
 

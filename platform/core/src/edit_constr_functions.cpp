@@ -524,8 +524,3 @@ bool ZoomCommand(EditConstrData&) {
     acad::zoomExtents();
     return true;
 }
-
-bool StartEditMacroCutDlg(AcDbObjectId, const Qnd_String&, long, bool& closedByEsc) {
-    closedByEsc = false;
-    return false;
-}

@@ -17,6 +17,9 @@ public:
 
     T& operator[](int index) { return mItems[static_cast<std::size_t>(index)]; }
     const T& operator[](int index) const { return mItems[static_cast<std::size_t>(index)]; }
+    // A copy of the element: the way to read an AcArray<bool>, whose storage hands out
+    // no references to its elements.
+    T valueAt(int index) const { return mItems[static_cast<std::size_t>(index)]; }
     T& at(int index) { return (*this)[index]; }
     const T& at(int index) const { return (*this)[index]; }
     T& first() { return mItems.front(); }

@@ -6,10 +6,12 @@
 #include "acad/db_object.h"
 #include "acad/error_status.h"
 #include "core/macro_module.h"
+#include "core/macro_settings_data.h"
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The macro dialog's tab of a module group: its caption and its designer template (a
@@ -89,9 +91,17 @@ public:
     // False (unchanged) unless the object is open for write.
     bool setBaseProfIds(const AcArray<AcDbObjectId>& ids);
 
+    // The macro's settings; null while none are stored or the object is not open.
+    const MacroSettingsData* settings() const {
+        return isReadEnabled() && mSettings ? &*mSettings : nullptr;
+    }
+    // False (unchanged) unless the object is open for write.
+    bool setSettings(const MacroSettingsData& settings);
+
 private:
     Qnd_Macro mMacro;
     AcArray<AcDbObjectId> mBaseProfIds;
+    std::optional<MacroSettingsData> mSettings;
 };
 
 // The id of base profile index of the macro; eInvalidInput outside its base profiles.

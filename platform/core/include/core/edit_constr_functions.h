@@ -79,7 +79,9 @@ bool UpdateVarsEqs(EditConstrData& record);
 // Zooms the drawing's view to its extents.
 bool ZoomCommand(EditConstrData& record);
 
-// The cuts of a constraint are edited in the macro cuts dialog, which this core does
-// not offer yet: false, closedByEsc false.
+// The cut of a constraint ("Cut" and the constraint's id, a new cut of that name when
+// the module has none) in the macro cuts dialog that the module set as launcher
+// (dlg_macro_cuts_data.h). On OK the cut gets the dialog's type (a new cut only) and
+// offsets; true then. False, closedByEsc false, without launcher or module.
 bool StartEditMacroCutDlg(AcDbObjectId macroId, const Qnd_String& module, long constraint,
                           bool& closedByEsc);

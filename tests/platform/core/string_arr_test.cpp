@@ -1,0 +1,13 @@
+// Short choice lists: empty texts are not entries, wherever they stand.
+#include "core/string_arr.h"
+
+#include <gtest/gtest.h>
+
+TEST(StringArr, DropsEmptyTextsAndKeepsTheOrder) {
+    const Qnd_StringArray list = stringArr("b", "", "a", "c", "");
+    ASSERT_EQ(list.length(), 3);
+    EXPECT_EQ(list[0], Qnd_String("b"));
+    EXPECT_EQ(list[1], Qnd_String("a"));
+    EXPECT_EQ(list[2], Qnd_String("c"));
+    EXPECT_EQ(stringArr("", "", "", "", "").length(), 0);
+}
