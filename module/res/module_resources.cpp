@@ -5,6 +5,8 @@
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
 #include "res/dlg_gen_vars_res.h"
+#include "res/dlg_macro_prof_adv_res.h"
+#include "res/dlg_macro_prof_tab_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
 #include "res/dlg_string_table_res.h"
@@ -24,6 +26,8 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgFindReplaceResource(module);
     registerDlgFormulasResource(module);
     registerDlgBillOutputResource(module);
+    registerDlgMacroProfAdvResource(module);
+    registerDlgMacroProfTabResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)
