@@ -9,6 +9,7 @@
 #include "acad/object_id.h"
 #include "core/constr_variable.h"
 #include "core/cut_constraint.h"
+#include "core/macro_items.h"
 #include "core/qnd_array.h"
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
@@ -85,6 +86,8 @@ public:
     const Qnd_Array<Qnd_ProfPlacement>& profArray() const { return placements; }
 
     Qnd_Array<Qnd_ProfPlacement> placements;
+    // The profiles that follow a polyline in segments, as the macro dialog edits them.
+    Qnd_Array<MacroProfSegmentedData> segmentedProfs;
 };
 
 class Qnd_Macro;
