@@ -50,6 +50,7 @@ public:
     MacroTabFocusList focus;
     DlgMacroProfTab page;
     int refreshes = 0;
+    int closes = 0;
 
     MacroTabData* getTabData(int index) override { return data.getTab(index); }
     MacroData* getMacroData() override { return &data; }
@@ -58,7 +59,7 @@ public:
         ++refreshes;
         page.refreshPage();
     }
-    void close() override {}
+    void close() override { ++closes; }
     int slot() const override { return -1; }
 
 protected:
@@ -259,6 +260,39 @@ TEST_F(DlgMacroProfTabTest, CallbackOfAGonePageFails) {
     EXPECT_EQ(props.groupName.str(), "Single");
     host->DestroyWindow();
     EXPECT_FALSE(macroProfCallBack(kMACallBackOpened, data, props));
+}
+
+TEST_F(DlgMacroProfTabTest, KeysOfThePage) {
+    open();
+    // Tab walks the fixed controls in their order, Shift+Tab back.
+    ::SetFocus(page->item(1212));
+    page->key(VK_TAB);
+    EXPECT_EQ(page->focusId(), 1213);
+    page->key(VK_TAB, true);
+    EXPECT_EQ(page->focusId(), 1212);
+    // Enter applies a typed rotation; Esc closes the host.
+    page->type(1316, "45");
+    EXPECT_EQ(tab().profData[0].rotation.str(), "0");
+    page->key(VK_RETURN);
+    EXPECT_EQ(tab().profData[0].rotation.str(), "45");
+    page->key(VK_ESCAPE);
+    EXPECT_EQ(host->closes, 1);
+}
+
+TEST_F(DlgMacroProfTabTest, GridLeavesRoomForTheBandOrTheSegmentedButton) {
+    tab().cells.append(MacroCell());
+    tab().cells[0].name = "W";
+    tab().cells[0].value = "10";
+    tab().cells[0].kind = MacroCell::kNumber;
+    open();
+    auto gap = [&] {
+        CRect client, grid;
+        host->page.GetClientRect(&client);
+        host->page.valuesGrid().GetWindowRect(&grid);
+        host->page.ScreenToClient(&grid);
+        return client.bottom - grid.bottom;
+    };
+    EXPECT_EQ(gap(), 166);
 }
 
 TEST_F(DlgMacroProfTabTest, SegmentedButtonOnlyWithSegmentedProfiles) {
