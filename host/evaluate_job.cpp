@@ -184,9 +184,6 @@ int evaluateJob(ModuleHost& host, const std::vector<std::string>& args) {
         std::fprintf(stderr, "qndhost: the module has no %s\n", kHostEvaluateSymbol);
         return 1;
     }
-    // The library's own section tables join the built-in ones; a library without them
-    // still evaluates standards that name no section.
-    gSectionTables.loadTables(gSettings.libDir() + "prof\\");
     // A person reads what the evaluation has to say.
     Qnd_DocSettings::current().setStandardsMessages(true);
 

@@ -5,6 +5,7 @@
 #include "core/dial_string.h"
 #include "core/native_path.h"
 #include "core/qnd_settings.h"
+#include "core/section_tables.h"
 #include "win/module_state.h"
 #include "win/registry.h"
 #include "win/window.h"
@@ -79,6 +80,10 @@ bool ModuleHost::prepare(const std::string& library, const std::string& install)
 bool ModuleHost::load(const std::string& modulePath) {
     if (!mLoader.load(modulePath))
         return fail(mLoader.lastError());
+    // The library's own section tables join the built-in ones for every job, read from
+    // the library folder the job settled on; a library without them still runs jobs
+    // that name no section.
+    gSectionTables.loadTables(gSettings.libDir() + "prof\\");
     return true;
 }
 

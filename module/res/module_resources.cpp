@@ -1,6 +1,8 @@
 #include "res/module_resources.h"
 
 #include "res/dlg_bill_output_res.h"
+#include "res/dlg_edit_lib_res.h"
+#include "res/dlg_edit_lib_simple_res.h"
 #include "res/dlg_find_replace_res.h"
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
@@ -30,6 +32,8 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgMacroProfAdvResource(module);
     registerDlgMacroProfTabResource(module);
     registerDlgMacroProfSegmentedResource(module);
+    registerDlgEditLibResources(module);
+    registerDlgEditLibSimpleResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

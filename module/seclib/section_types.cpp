@@ -143,33 +143,55 @@ Qnd_StringArray makeCaptionList(const char* t1, const char* t2, const char* t3, 
 
 Qnd_StringArray getSectionDimCaptions(const int& code) {
     switch (code) {
-    case 1: return captions({{736}, {737}, {738}, {739}, {740}});
-    case 2: return captions({{736}, {737}, {738}, {739}});
-    case 3: return captions({{736}, {737}, {738}, {739}, {741}, {742}});
-    case 4: return captions({{736}, {743, 1}, {743, 2}, {744}});
-    case 5: return captions({{736}, {737}, {738}, {739}, {741}});
+    case 1:
+        return captions({{736}, {737}, {738}, {739}, {740}});
+    case 2:
+        return captions({{736}, {737}, {738}, {739}});
+    case 3:
+        return captions({{736}, {737}, {738}, {739}, {741}, {742}});
+    case 4:
+        return captions({{736}, {743, 1}, {743, 2}, {744}});
+    case 5:
+        return captions({{736}, {737}, {738}, {739}, {741}});
     case 6:
-    case 7: return captions({{736}, {737}, {738}, {739}, {741}, {742}, {745}, {746}});
-    case 8: return captions({{737}, {744}});
-    case 9: return captions({{747}});
-    case 10: return captions({{736}, {737}, {744}, {740}});
-    case 11: return captions({{747}, {744}});
-    case 12: return captions({{736}, {737}, {748}, {744}});
-    case 13: return captions({{736}, {749, 1}, {750, 1}, {750, 2}, {749, 2}, {744}});
-    case 14: return captions({{751}, {744}, {752}});
+    case 7:
+        return captions({{736}, {737}, {738}, {739}, {741}, {742}, {745}, {746}});
+    case 8:
+        return captions({{737}, {744}});
+    case 9:
+        return captions({{747}});
+    case 10:
+        return captions({{736}, {737}, {744}, {740}});
+    case 11:
+        return captions({{747}, {744}});
+    case 12:
+        return captions({{736}, {737}, {748}, {744}});
+    case 13:
+        return captions({{736}, {749, 1}, {750, 1}, {750, 2}, {749, 2}, {744}});
+    case 14:
+        return captions({{751}, {744}, {752}});
     case 15:
-    case 16: return captions({{736}, {737}, {744}, {753}});
-    case 17: return captions({{736}, {737}, {738}, {739}, {741}});
-    case 18: return captions({{736}, {737}, {744}, {1684, 1}, {1684, 2}, {1685}, {1686}});
+    case 16:
+        return captions({{736}, {737}, {744}, {753}});
+    case 17:
+        return captions({{736}, {737}, {738}, {739}, {741}});
+    case 18:
+        return captions({{736}, {737}, {744}, {1684, 1}, {1684, 2}, {1685}, {1686}});
     case 19:
         return captions(
             {{736}, {737}, {744}, {1684, 1}, {1684, 2}, {1685}, {1686, 1}, {1686, 2}, {1687}});
-    case 20: return captions({{736}, {737}, {744}, {1684, 1}, {1684, 2}, {1685}});
-    case 21: return captions({{736}, {737}, {749, 1}, {744}, {749, 2}, {1687}});
-    case 22: return captions({{736}, {749}, {737}, {744}});
-    case 23: return captions({{736}, {737}, {744}, {737, 2}, {1686}});
-    case 24: return captions({{736}, {737}, {744}, {737, 1}, {737, 2}, {1686}, {1687}});
-    default: return Qnd_StringArray();
+    case 20:
+        return captions({{736}, {737}, {744}, {1684, 1}, {1684, 2}, {1685}});
+    case 21:
+        return captions({{736}, {737}, {749, 1}, {744}, {749, 2}, {1687}});
+    case 22:
+        return captions({{736}, {749}, {737}, {744}});
+    case 23:
+        return captions({{736}, {737}, {744}, {737, 2}, {1686}});
+    case 24:
+        return captions({{736}, {737}, {744}, {737, 1}, {737, 2}, {1686}, {1687}});
+    default:
+        return Qnd_StringArray();
     }
 }
 

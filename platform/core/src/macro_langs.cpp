@@ -56,6 +56,19 @@ bool findKeyedText(const Qnd_StringArray& lines, const Qnd_String& key, Qnd_Stri
     return false;
 }
 
+// The variants of a name, one per library language, separated by "|"; a name without
+// "|" is its only variant.
+void splitVariants(const Qnd_String& name, Qnd_StringArray& variants) {
+    variants = Qnd_StringArray();
+    variants.append(Qnd_String());
+    for (char c : name.str()) {
+        if (c == '|')
+            variants.append(Qnd_String());
+        else
+            variants[variants.length() - 1] += c;
+    }
+}
+
 } // namespace
 
 void MacroLangs::GetAllLanguages(Qnd_StringArray& names) const {
@@ -77,11 +90,21 @@ Qnd_String MacroLangs::GetLanguageCode(const Qnd_String& name) const {
 }
 
 Qnd_String MacroLangs::GetString(const Qnd_String& section, const Qnd_String& name) const {
+    // The name's own variant for the language first ("Width|Breite"), then a
+    // translation kept for it.
+    Qnd_StringArray languages;
+    GetAllLanguages(languages);
+    int wanted = 0;
+    languages.find(GetCurLanguage(), wanted, false);
+    Qnd_StringArray variants;
+    splitVariants(name, variants);
+    const Qnd_String variant =
+        wanted < variants.length() && !variants[wanted].isEmpty() ? variants[wanted] : variants[0];
     Qnd_String text;
     if (findKeyedText(languageFile(qnd::currentLanguage(), "_names"),
-                      section + Qnd_String("\t") + name, text))
+                      section + Qnd_String("\t") + variant, text))
         return text;
-    return name;
+    return variant;
 }
 
 Qnd_String MacroLangs::GetStringChopSymbols(const Qnd_String& section, const Qnd_String& name,

@@ -16,3 +16,11 @@ int findFirstNumbers(const Qnd_String& text) {
     }
     return -1;
 }
+
+Qnd_String prefixBeforeDigits(const Qnd_String& text) {
+    const int first = findFirstNumbers(text);
+    Qnd_String prefix;
+    if (first > 0)
+        text.getSubStringAt(0, first, prefix);
+    return prefix;
+}

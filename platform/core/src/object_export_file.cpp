@@ -5,6 +5,7 @@
 #include "core/native_path.h"
 #include "core/path_names.h"
 
+#include <cctype>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
@@ -100,9 +101,53 @@ bool ObjectExportFindFilesRecursive(const Qnd_String& folder, const Qnd_String& 
     return find(folder, pattern, true, paths);
 }
 
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// <0, 0 or >0: a before, with or after b, ignoring case, digit runs by value.
+int compareNatural(const std::string& a, const std::string& b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            std::size_t ei = i, ej = j;
+            while (ei < a.size() && isDigit(a[ei]))
+                ++ei;
+            while (ej < b.size() && isDigit(b[ej]))
+                ++ej;
+            std::size_t si = i, sj = j;
+            while (si + 1 < ei && a[si] == '0')
+                ++si;
+            while (sj + 1 < ej && b[sj] == '0')
+                ++sj;
+            if (ei - si != ej - sj)
+                return ei - si < ej - sj ? -1 : 1;
+            const int digits = a.compare(si, ei - si, b, sj, ej - sj);
+            if (digits != 0)
+                return digits;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
+        const int cb = std::tolower(static_cast<unsigned char>(b[j]));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    return j < b.size() ? -1 : 0;
+}
+
+} // namespace
+
 int ObjectExportAddToSorted(Qnd_StringArray& list, const Qnd_String& text) {
     int position = 0;
-    while (position < list.length() && list[position].compare(text, false) <= 0)
+    while (position < list.length() && compareNatural(list[position].str(), text.str()) <= 0)
         ++position;
     list.insertAt(position, text);
     return position;

@@ -38,3 +38,8 @@ bool hasInvalidFileNameChars(const Qnd_String& text) {
     }
     return false;
 }
+
+Qnd_String appStrs(const Qnd_String& a, const Qnd_String& b, const Qnd_String& c,
+                   const Qnd_String& d, const Qnd_String& e) {
+    return a + b + c + d + e;
+}

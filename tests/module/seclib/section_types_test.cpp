@@ -41,10 +41,14 @@ TEST(SectionTypes, TextTagImageAndCaptionsOfACode) {
         {1, 719, "ProfSectionI", {text(736), text(737), text(738), text(739), text(740)}},
         {4, 722, "ProfSectionCU", {text(736), text(743, "1"), text(743, "2"), text(744)}},
         {9, 727, "ProfSectionRound", {text(747)}},
-        {18, 1677, "ProfSectionSigma",
+        {18,
+         1677,
+         "ProfSectionSigma",
          {text(736), text(737), text(744), text(1684, "1"), text(1684, "2"), text(1685),
           text(1686)}},
-        {19, 1678, "ProfSectionSigma+",
+        {19,
+         1678,
+         "ProfSectionSigma+",
          {text(736), text(737), text(744), text(1684, "1"), text(1684, "2"), text(1685),
           text(1686, "1"), text(1686, "2"), text(1687)}},
         {25, 0, "", {}},
@@ -112,9 +116,7 @@ protected:
         qnd::nativePath(gSettings.libDir(), native);
         return native;
     }
-    void icon(const std::string& name) const {
-        std::ofstream(install / "icons" / name) << "BM";
-    }
+    void icon(const std::string& name) const { std::ofstream(install / "icons" / name) << "BM"; }
     fs::path userPicture(const std::string& name, const std::string& bytes) const {
         const fs::path path = fs::path(libraryNative()) / "User Sections" / (name + ".bmp");
         fs::create_directories(path.parent_path());

@@ -39,4 +39,8 @@ std::string TempLibrary::read(const std::string& relative) const {
     return bytes.str();
 }
 
+std::string TempLibrary::path(const std::string& relative) const {
+    return (std::filesystem::path(mNative) / relative).string();
+}
+
 } // namespace seclib_test

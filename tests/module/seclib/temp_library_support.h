@@ -16,6 +16,8 @@ public:
     // ("prof/IPE.pr").
     void write(const std::string& relative, const std::string& bytes) const;
     std::string read(const std::string& relative) const;
+    // The native path of a file below the library folder.
+    std::string path(const std::string& relative) const;
 
 private:
     std::string mNative;

@@ -63,3 +63,16 @@ TEST_F(MacroLangsTest, LibraryNamesTranslatedWhereATranslationIsKept) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MacroLangsTest, NameVariantsByLanguage) {
+    EXPECT_EQ(gMacroLangs.GetString("", "Width|Breite").str(), "Width");
+    EXPECT_EQ(gMacroLangs.GetString("", "Width||Largeur").str(), "Width");
+    ASSERT_TRUE(win::registrySetValue(kKey, "Language", "DE"));
+    EXPECT_EQ(gMacroLangs.GetString("", "Width|Breite").str(), "Breite");
+    EXPECT_EQ(gMacroLangs.GetString("", "Width||Largeur").str(), "Width");
+    EXPECT_EQ(gMacroLangs.GetString("Prof", "x|b").str(), "Breite"); // then translated
+}
+
+} // namespace

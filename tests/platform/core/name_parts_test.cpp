@@ -16,4 +16,10 @@ TEST(NameParts, CutsBeforeSymbolsAndDigits) {
     EXPECT_EQ(findFirstNumbers(""), -1);
 }
 
+TEST(NameParts, PrefixBeforeDigits) {
+    EXPECT_EQ(prefixBeforeDigits("RHS100x50x5").str(), "RHS");
+    EXPECT_EQ(prefixBeforeDigits("200").str(), "");
+    EXPECT_EQ(prefixBeforeDigits("Flat").str(), ""); // no digits: no prefix
+}
+
 } // namespace

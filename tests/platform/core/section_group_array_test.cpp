@@ -49,12 +49,13 @@ TEST(SectionGroupArray, IdsStayWithTheirGroups) {
 }
 
 TEST(SectionGroupArray, SortedInsertionPlace) {
-    Qnd_StringArray names = texts({"100x50", "120X60", "200x100"});
-    EXPECT_EQ(ObjectExportAddToSorted(names, "120x60"), 2); // after its equal
+    Qnd_StringArray names = texts({"80x40", "100x50", "120X60", "200x100"});
+    EXPECT_EQ(ObjectExportAddToSorted(names, "120x60"), 3); // after its equal
     EXPECT_EQ(ObjectExportAddToSorted(names, "0"), 0);
-    EXPECT_EQ(ObjectExportAddToSorted(names, "300"), 5);
-    EXPECT_EQ(list(names), (std::vector<std::string>{"0", "100x50", "120X60", "120x60",
-                                                     "200x100", "300"}));
+    EXPECT_EQ(ObjectExportAddToSorted(names, "100x6"), 2); // digits by their value
+    EXPECT_EQ(ObjectExportAddToSorted(names, "300"), 7);
+    EXPECT_EQ(list(names), (std::vector<std::string>{"0", "80x40", "100x6", "100x50", "120X60",
+                                                     "120x60", "200x100", "300"}));
 }
 
 TEST(DlgEditLibData, AvailableFilesOfTheLibraryAndTheIcons) {

@@ -18,10 +18,11 @@ public:
     // The user-interface code of a library language ("DE" for "German"); empty for a
     // name that is no library language.
     Qnd_String GetLanguageCode(const Qnd_String& name) const;
-    // A library name of the section's (a dimension caption of the "Prof" section) in
-    // the user-interface language: the installation folder's lang\<code>_names.txt
-    // holds "section<TAB>name<TAB>text" lines; a name without such a line stays as it
-    // is.
+    // A library name (a dimension caption of the section "Prof") as the user-interface
+    // language shows it: a name may hold one variant per library language, separated
+    // by "|" in column order (the first one stands in for a language without its own);
+    // the variant is then looked up in the installation folder's lang\<code>_names.txt,
+    // lines "section<TAB>name<TAB>text". A name without such a line shows as it is.
     Qnd_String GetString(const Qnd_String& section, const Qnd_String& name) const;
     // The same, and with chop set every placeholder of the symbol, written "{" symbol
     // "}" in the name, is taken out together with the blanks before it ("Width {x}"

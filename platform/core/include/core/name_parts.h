@@ -8,3 +8,7 @@
 Qnd_String getSubstrBefore(const Qnd_String& text, const Qnd_String& symbol);
 // The index of the first decimal digit of the text, -1 when it has none.
 int findFirstNumbers(const Qnd_String& text);
+
+// The text before the first decimal digit; the empty text when there is none
+// ("RHS100x50x5" gives "RHS", "Flat" gives "").
+Qnd_String prefixBeforeDigits(const Qnd_String& text);

@@ -18,6 +18,8 @@ bool ObjectExportFindFiles(const Qnd_String& folder, const Qnd_String& pattern,
 bool ObjectExportFindFilesRecursive(const Qnd_String& folder, const Qnd_String& pattern,
                                     Qnd_StringArray& paths);
 
-// Inserts text into a list sorted ascending ignoring case, before the first entry that
-// sorts after it (so after its equals), and returns that position.
+// Inserts text into a list sorted ascending, before the first entry that sorts after
+// it (so after its equals), and returns that position. Texts sort as section names
+// are read: ignoring case, and runs of digits by their value, so "80x40" comes before
+// "120x60".
 int ObjectExportAddToSorted(Qnd_StringArray& list, const Qnd_String& text);

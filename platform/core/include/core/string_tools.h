@@ -15,3 +15,7 @@ void getDuplicates(const Qnd_StringArray& texts, AcArray<int>& indexes, bool cas
 // True when the text holds a byte that no Windows file name may hold: \ / : * ? " < > |
 // or a control byte.
 bool hasInvalidFileNameChars(const Qnd_String& text);
+
+// The five texts joined in order ("t", "1", "", "", "" gives "t1").
+Qnd_String appStrs(const Qnd_String& a, const Qnd_String& b, const Qnd_String& c = Qnd_String(),
+                   const Qnd_String& d = Qnd_String(), const Qnd_String& e = Qnd_String());
