@@ -279,6 +279,17 @@ TEST_F(DlgMacroProfTabTest, KeysOfThePage) {
     EXPECT_EQ(host->closes, 1);
 }
 
+TEST_F(DlgMacroProfTabTest, FocusGoesToTheFirstFixedControlAndComesBackToTheSavedOne) {
+    open();
+    host->page.focusFirstControl();
+    EXPECT_EQ(page->focusId(), 1212);
+    ::SetFocus(page->item(1219));
+    host->page.saveFocus();
+    ::SetFocus(page->item(1213));
+    host->page.restoreFocus();
+    EXPECT_EQ(page->focusId(), 1219);
+}
+
 TEST_F(DlgMacroProfTabTest, GridLeavesRoomForTheBandOrTheSegmentedButton) {
     tab().cells.append(MacroCell());
     tab().cells[0].name = "W";
