@@ -12,6 +12,9 @@
 #include "res/dlg_macro_settings_res.h"
 #include "res/dlg_size_headers_res.h"
 #include "res/dlg_gen_vars_res.h"
+#include "res/dlg_macro_prof_adv_res.h"
+#include "res/dlg_macro_prof_segmented_res.h"
+#include "res/dlg_macro_prof_tab_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
 #include "res/dlg_string_table_res.h"
@@ -34,6 +37,9 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgCSP2Resource(module);
     registerDlgDesignerResource(module);
     registerDlgEditConstraintsResources(module);
+    registerDlgMacroProfAdvResource(module);
+    registerDlgMacroProfTabResource(module);
+    registerDlgMacroProfSegmentedResource(module);
     registerDlgEditLibResources(module);
     registerDlgEditLibSimpleResource(module);
     registerDlgMacroSettingsResources(module);

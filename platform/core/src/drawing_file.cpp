@@ -34,11 +34,19 @@
 // written only when a group has such a record.
 //
 // A macro may carry its settings (macro_settings_json.h).
+// Also optional, and written only when not empty: a profile's "placement" (offset type,
+// offsets, rotation, base plane and its object, segment, option and morph fields, as
+// writePlacement lists them, all required once the record is there), a profile
+// module's "segmentedProfiles" ([{"name", "secondText", "clearance",
+// "breakAtEveryPoint", "points": [{"number", "value"}]}]), and the objects of the
+// classes "coordsys" (with its "name") and "plane" (with its "text").
 #include "core/drawing_file.h"
 
 #include "core/cp1252.h"
 #include "core/db_pattern.h"
+#include "core/coord_sys.h"
 #include "core/db_profile.h"
+#include "core/prof_placement_update.h"
 #include "core/drawing_macro.h"
 #include "core/file_system.h"
 #include "macro_settings_json.h"
@@ -154,6 +162,95 @@ AcArray<AcDbObjectId> references(const Json& object, const char* name, const cha
     for (const Json& value : list(object, name, where))
         ids.append(reference(value, name, className, classes, where));
     return ids;
+}
+
+// The optional placement of a profile: every field must be there once the record is.
+void readPlacement(const Json& json, MacroProfData& placement, const std::string& where) {
+    if (!json.contains("placement"))
+        return;
+    const Json& p = field(json, "placement", where);
+    const std::string at = where + ", placement";
+    placement.offsetUnset = boolean(p, "offsetUnset", at);
+    placement.offsetType = static_cast<Qnd_ProfOffsetType>(integer(p, "offsetType", at));
+    placement.xOffset = number(p, "x", at);
+    placement.yOffset = number(p, "y", at);
+    placement.segmentPlacement = integer(p, "segmentPlacement", at);
+    placement.segmentNumber = integer(p, "segmentNumber", at);
+    placement.sectionPointSet = boolean(p, "sectionPointSet", at);
+    placement.sectionPoint = AcGeVector2d(number(p, "sectionPointX", at), number(p, "sectionPointY", at));
+    placement.rotation = text(p, "rotation", at);
+    placement.optionState = integer(p, "optionState", at);
+    placement.basePlane = text(p, "basePlane", at);
+    placement.basePlaneObject.setFromOldId(integer(p, "basePlaneObject", at));
+    placement.morphState = integer(p, "morphState", at);
+    placement.endSectionName = text(p, "endSection", at);
+    placement.morphValue1 = text(p, "morphValue1", at);
+    placement.morphValue2 = text(p, "morphValue2", at);
+    placement.morphOption = integer(p, "morphOption", at);
+}
+
+void writePlacement(const MacroProfData& placement, Json& json) {
+    if (isDefaultPlacement(placement))
+        return;
+    auto utf8 = [](const Qnd_String& t) { return qnd::cp1252ToUtf8(t.str()); };
+    json["placement"] = {{"offsetUnset", placement.offsetUnset},
+                         {"offsetType", static_cast<int>(placement.offsetType)},
+                         {"x", placement.xOffset},
+                         {"y", placement.yOffset},
+                         {"segmentPlacement", placement.segmentPlacement},
+                         {"segmentNumber", placement.segmentNumber},
+                         {"sectionPointSet", placement.sectionPointSet},
+                         {"sectionPointX", placement.sectionPoint.x},
+                         {"sectionPointY", placement.sectionPoint.y},
+                         {"rotation", utf8(placement.rotation)},
+                         {"optionState", placement.optionState},
+                         {"basePlane", utf8(placement.basePlane)},
+                         {"basePlaneObject", placement.basePlaneObject.asOldId()},
+                         {"morphState", placement.morphState},
+                         {"endSection", utf8(placement.endSectionName)},
+                         {"morphValue1", utf8(placement.morphValue1)},
+                         {"morphValue2", utf8(placement.morphValue2)},
+                         {"morphOption", placement.morphOption}};
+}
+
+// The optional segmented profiles of a profile module.
+void readSegmentedProfs(const Json& json, Qnd_ProfModule& prof, const std::string& where) {
+    if (!json.contains("segmentedProfiles"))
+        return;
+    const Json& entries = list(json, "segmentedProfiles", where);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string at = item(where, "segmented profile", i);
+        MacroProfSegmentedData entry;
+        entry.name = text(entries[i], "name", at);
+        entry.secondText = text(entries[i], "secondText", at);
+        entry.clearance = number(entries[i], "clearance", at);
+        entry.breakAtEveryPoint = boolean(entries[i], "breakAtEveryPoint", at);
+        const Json& points = list(entries[i], "points", at);
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const std::string pointAt = item(at, "point", k);
+            entry.pointNumbers.append(integer(points[k], "number", pointAt));
+            entry.pointValues.append(number(points[k], "value", pointAt));
+        }
+        prof.segmentedProfs.append(entry);
+    }
+}
+
+void writeSegmentedProfs(const Qnd_ProfModule& prof, Json& json) {
+    if (prof.segmentedProfs.length() == 0)
+        return;
+    json["segmentedProfiles"] = Json::array();
+    for (int i = 0; i < prof.segmentedProfs.length(); ++i) {
+        const MacroProfSegmentedData& entry = prof.segmentedProfs[i];
+        Json points = Json::array();
+        for (int k = 0; k < entry.pointNumbers.length() && k < entry.pointValues.length(); ++k)
+            points.push_back({{"number", entry.pointNumbers[k]}, {"value", entry.pointValues[k]}});
+        json["segmentedProfiles"].push_back(
+            {{"name", qnd::cp1252ToUtf8(entry.name.str())},
+             {"secondText", qnd::cp1252ToUtf8(entry.secondText.str())},
+             {"clearance", entry.clearance},
+             {"breakAtEveryPoint", entry.breakAtEveryPoint},
+             {"points", points}});
+    }
 }
 
 void readModuleContent(const Json& json, Qnd_Module& module, const std::string& where) {
@@ -335,6 +432,7 @@ Qnd_Module* readModule(const Json& json, const std::map<std::int64_t, std::strin
                 reference(field(placements[i], "profile", at), "profile", "profile", classes, at);
             prof->placements.append(placement);
         }
+        readSegmentedProfs(json, *prof, where);
         module = std::move(prof);
     } else {
         fail(where, "\"kind\" is none of plain, bolt and profile");
@@ -380,7 +478,18 @@ AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::strin
         auto profile = std::make_unique<Qnd_DbProfile>();
         profile->sectionName = text(json, "section", where);
         profile->material = text(json, "material", where);
+        readPlacement(json, profile->placement, where);
         return profile.release();
+    }
+    if (className == "coordsys") {
+        auto ucs = std::make_unique<Qnd_DbCoordSys>();
+        ucs->name = text(json, "name", where);
+        return ucs.release();
+    }
+    if (className == "plane") {
+        auto plane = std::make_unique<Qnd_DbPlane>();
+        plane->text = text(json, "text", where);
+        return plane.release();
     }
     if (className == "pattern") {
         auto dbPattern = std::make_unique<Qnd_DbPattern>();
@@ -543,6 +652,7 @@ Json writeModule(const Qnd_Module& module) {
                 {{"member", qnd::cp1252ToUtf8(prof->placements[i].memberName.str())},
                  {"profile", prof->placements[i].profileId.asOldId()}});
         }
+        writeSegmentedProfs(*prof, json);
     }
     writeModuleDefinition(module, json);
     return json;
@@ -555,6 +665,17 @@ bool writeObject(const AcDbObject& object, Json& json) {
         json["class"] = "profile";
         json["section"] = qnd::cp1252ToUtf8(profile->sectionName.str());
         json["material"] = qnd::cp1252ToUtf8(profile->material.str());
+        writePlacement(profile->placement, json);
+        return true;
+    }
+    if (const auto* ucs = dynamic_cast<const Qnd_DbCoordSys*>(&object)) {
+        json["class"] = "coordsys";
+        json["name"] = qnd::cp1252ToUtf8(ucs->name.str());
+        return true;
+    }
+    if (const auto* plane = dynamic_cast<const Qnd_DbPlane*>(&object)) {
+        json["class"] = "plane";
+        json["text"] = qnd::cp1252ToUtf8(plane->text.str());
         return true;
     }
     if (const auto* dbPattern = dynamic_cast<const Qnd_DbPattern*>(&object)) {
@@ -641,8 +762,9 @@ bool readDrawingText(const std::string& fileText, AcDbDatabase& database, Qnd_St
             const std::string className = text(objects[i], "class", where).str();
             if (id < 1)
                 fail(where, "\"id\" must be above 0");
-            if (className != "profile" && className != "pattern" && className != "macro")
-                fail(where, "\"class\" is none of profile, pattern and macro");
+            if (className != "profile" && className != "pattern" && className != "macro" &&
+                className != "coordsys" && className != "plane")
+                fail(where, "\"class\" is none of profile, pattern, macro, coordsys and plane");
             if (!classes.emplace(id, className).second || database.hasObject(objectId(id)))
                 fail(where, "repeats the id " + std::to_string(id));
         }

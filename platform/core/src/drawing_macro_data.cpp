@@ -2,6 +2,7 @@
 
 #include "core/db_pattern.h"
 #include "core/db_profile.h"
+#include "core/prof_placement_update.h"
 #include "core/qnd_settings.h"
 
 #include <cstdlib>
@@ -121,8 +122,11 @@ bool addPlacements(MacroTabData& tab, const Qnd_ProfModule& prof, AcTransaction*
         data.profileId = prof.placements[i].profileId;
         data.groupName = prof.placements[i].memberName;
         data.sectionName = profile->sectionName;
+        readProfPlacement(profile->placement, data);
         tab.profData.append(data);
     }
+    if (tab.segmentedProfs.length() == 0)
+        tab.segmentedProfs = prof.segmentedProfs;
     return true;
 }
 
@@ -170,6 +174,7 @@ bool putPlacements(const MacroTabData& tab, const Qnd_ProfModule& prof, AcTransa
         if (!profile)
             return false;
         profile->sectionName = tab.profData[index].sectionName;
+        writeProfPlacement(tab.profData[index], profile->placement);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "core/db_profile.h"
 #include "core/drawing_macro.h"
 #include "core/macro_mixed_marker.h"
+#include "core/prof_placement_update.h"
 
 #include <cerrno>
 #include <cmath>
@@ -113,6 +114,8 @@ public:
         auto* prof = dynamic_cast<Qnd_ProfModule*>(&module);
         if (prof && has(mKinds, kMacroItemProfData) && !applyProfiles(*prof, tr))
             return false;
+        if (prof && has(mKinds, kMacroItemSegmentedProf))
+            prof->segmentedProfs = mTab.segmentedProfs;
         return true;
     }
 
@@ -162,14 +165,15 @@ private:
     bool applyProfiles(Qnd_ProfModule& prof, AcTransaction* tr) const {
         for (int i = 0; i < prof.placements.length(); ++i) {
             int index = 0;
-            if (!mTab.getProfDataIndx(prof.placements[i].profileId, index) ||
-                isMacroMixedMarker(mTab.profData[index].sectionName))
+            if (!mTab.getProfDataIndx(prof.placements[i].profileId, index))
                 continue;
             auto* profile =
                 openAs<Qnd_DbProfile>(tr, prof.placements[i].profileId, AcDb::kForWrite);
             if (!profile)
                 return false;
-            profile->sectionName = mTab.profData[index].sectionName;
+            if (!isMacroMixedMarker(mTab.profData[index].sectionName))
+                profile->sectionName = mTab.profData[index].sectionName;
+            writeProfPlacement(mTab.profData[index], profile->placement);
         }
         return true;
     }

@@ -4,12 +4,16 @@
 #include "acad/db_object.h"
 #include "acad/error_status.h"
 #include "acad/transaction.h"
+#include "core/macro_prof_data.h"
 #include "core/qnd_string.h"
 
 class Qnd_DbProfile : public AcDbCopyable<Qnd_DbProfile> {
 public:
     Qnd_String sectionName;
     Qnd_String material;
+    // How the profile is placed (core/prof_placement_update.h): only its placement
+    // fields are used.
+    MacroProfData placement;
 };
 
 // The section name or material of a profile object, opened for read in the transaction;

@@ -10,6 +10,7 @@
 #include "core/constr_variable.h"
 #include "core/cut_constraint.h"
 #include "core/module_definition.h"
+#include "core/macro_items.h"
 #include "core/qnd_array.h"
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
@@ -88,6 +89,8 @@ public:
     const Qnd_Array<Qnd_ProfPlacement>& profArray() const { return placements; }
 
     Qnd_Array<Qnd_ProfPlacement> placements;
+    // The profiles that follow a polyline in segments, as the macro dialog edits them.
+    Qnd_Array<MacroProfSegmentedData> segmentedProfs;
 };
 
 class Qnd_Macro;
