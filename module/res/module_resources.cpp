@@ -8,6 +8,9 @@
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
 #include "res/dlg_string_table_res.h"
+#include "res/dlg_grid_res.h"
+#include "res/dlg_levels_res.h"
+#include "res/dlg_prof_features_res.h"
 #include "res/dlg_text_input_res.h"
 #include "res/embedded_resources.h"
 #include "win/resources.h"
@@ -24,6 +27,9 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgFindReplaceResource(module);
     registerDlgFormulasResource(module);
     registerDlgBillOutputResource(module);
+    registerDlgProfFeaturesResource(module);
+    registerDlgGridResource(module);
+    registerDlgLevelsResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

@@ -22,6 +22,12 @@
 //   ]
 // }
 //
+// A drawing's levels are one object of the class "levels" (a drawing without one has no
+// levels; files written before levels existed load as such):
+//     {"id": 4, "class": "levels", "levels": [
+//       {"name": "Ground", "reference": "", "value": 0, "realValue": 0}]}
+// "reference" names the level that "value" is measured from, empty for the world.
+//
 // Every field shown is required and of the type shown. "flexFixGroup" is empty for a
 // variable without flex/fix button; "flexFixState" is 0 free, 1 fixed. A cut's "type"
 // is its cut type and "offsets" its nine offsets by offset type. A macro's base
@@ -30,6 +36,7 @@
 #include "core/drawing_file.h"
 
 #include "core/cp1252.h"
+#include "core/db_levels.h"
 #include "core/db_pattern.h"
 #include "core/db_profile.h"
 #include "core/drawing_macro.h"
@@ -218,6 +225,20 @@ AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::strin
         pattern->reverseStart2 = boolean(json, "reverseStart2", where);
         return dbPattern.release();
     }
+    if (className == "levels") {
+        auto dbLevels = std::make_unique<Qnd_DbLevels>();
+        const Json& levels = list(json, "levels", where);
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const std::string at = item(where, "level", i);
+            Qnd_Level level;
+            level.name = text(levels[i], "name", at);
+            level.reference = text(levels[i], "reference", at);
+            level.value = number(levels[i], "value", at);
+            level.realValue = number(levels[i], "realValue", at);
+            dbLevels->levels.push_back(level);
+        }
+        return dbLevels.release();
+    }
     auto dbMacro = std::make_unique<Qnd_DbMacro>();
     Qnd_Macro* macro = dbMacro->macroWrite();
     macro->name = text(json, "name", where);
@@ -319,6 +340,17 @@ bool writeObject(const AcDbObject& object, Json& json) {
         json["reverseStart2"] = pattern.reverseStart2;
         return true;
     }
+    if (const auto* dbLevels = dynamic_cast<const Qnd_DbLevels*>(&object)) {
+        json["class"] = "levels";
+        json["levels"] = Json::array();
+        for (const Qnd_Level& level : dbLevels->levels) {
+            json["levels"].push_back({{"name", qnd::cp1252ToUtf8(level.name.str())},
+                                      {"reference", qnd::cp1252ToUtf8(level.reference.str())},
+                                      {"value", level.value},
+                                      {"realValue", level.realValue}});
+        }
+        return true;
+    }
     const auto* dbMacro = dynamic_cast<const Qnd_DbMacro*>(&object);
     if (!dbMacro)
         return false;
@@ -370,8 +402,9 @@ bool readDrawingText(const std::string& fileText, AcDbDatabase& database, Qnd_St
             const std::string className = text(objects[i], "class", where).str();
             if (id < 1)
                 fail(where, "\"id\" must be above 0");
-            if (className != "profile" && className != "pattern" && className != "macro")
-                fail(where, "\"class\" is none of profile, pattern and macro");
+            if (className != "profile" && className != "pattern" && className != "macro" &&
+                className != "levels")
+                fail(where, "\"class\" is none of profile, pattern, macro and levels");
             if (!classes.emplace(id, className).second || database.hasObject(objectId(id)))
                 fail(where, "repeats the id " + std::to_string(id));
         }
