@@ -128,8 +128,7 @@ void TsLevelsDlg::OnAddLevel() {
         name = Qnd_String(input.value.str());
         if (!refused.contains(name, false))
             break;
-        const Qnd_String text =
-            Qnd_String(dialString(857)) + ".\n" + dialString(858) + ".";
+        const Qnd_String text = Qnd_String(dialString(857)) + ".\n" + dialString(858) + ".";
         MessageBox(text.c_str(), dialString(856), MB_ICONEXCLAMATION | MB_OK);
     }
     int index = -1;

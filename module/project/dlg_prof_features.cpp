@@ -109,11 +109,9 @@ void DlgProfFeatures::readField(const Qnd_String& label, Qnd_String& value, UINT
 void DlgProfFeatures::OnAlternative() {
     const bool alternative = IsDlgButtonChecked(IDC_FEATURES_CHECK) == BST_CHECKED;
     if (!data.altLabel3.isEmpty())
-        SetDlgItemText(IDC_FEATURES_LABEL3,
-                       (alternative ? data.altLabel3 : data.label3).c_str());
+        SetDlgItemText(IDC_FEATURES_LABEL3, (alternative ? data.altLabel3 : data.label3).c_str());
     if (!data.altValue3.isEmpty())
-        SetDlgItemText(IDC_FEATURES_VALUE3,
-                       (alternative ? data.altValue3 : data.value3).c_str());
+        SetDlgItemText(IDC_FEATURES_VALUE3, (alternative ? data.altValue3 : data.value3).c_str());
 }
 
 void DlgProfFeatures::OnPickProfile() {
@@ -140,8 +138,7 @@ void DlgProfFeatures::OnOK() {
         // The combo shows value 3 whatever the check box says, so that is where it goes.
         readField(data.label3, data.value3, IDC_FEATURES_LEVEL3);
     else
-        readField(data.label3, data.checkState ? data.altValue3 : data.value3,
-                  IDC_FEATURES_VALUE3);
+        readField(data.label3, data.checkState ? data.altValue3 : data.value3, IDC_FEATURES_VALUE3);
     readField(data.label4, data.value4, IDC_FEATURES_VALUE4);
     EndDialog(IDOK);
 }

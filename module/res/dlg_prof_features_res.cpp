@@ -31,8 +31,7 @@ void registerDlgProfFeaturesResource(HINSTANCE module) {
         {IDC_FEATURES_LEVELS3, "Button", "Levels...", 194, 60, 39, 14, kButton},
         {IDC_FEATURES_LABEL4, "Static", "Value 4", 7, 81, 70, 8, kLabel},
         {IDC_FEATURES_VALUE4, "Edit", "", 80, 79, 110, 14, kEdit},
-        {IDC_FEATURES_CHECK, "Button", "Alternative", 7, 100, 226, 10,
-         kButton | BS_AUTOCHECKBOX},
+        {IDC_FEATURES_CHECK, "Button", "Alternative", 7, 100, 226, 10, kButton | BS_AUTOCHECKBOX},
         {IDOK, "Button", "OK", 129, 129, 50, 14, kButton | BS_DEFPUSHBUTTON},
         {IDCANCEL, "Button", "Cancel", 183, 129, 50, 14, kButton},
     };

@@ -32,6 +32,5 @@ bool operator==(const Qnd_DstvPointInfo& a, const Qnd_DstvPointInfo& b) {
            a.mIntersMid == b.mIntersMid && a.mIntersStartDir == b.mIntersStartDir &&
            a.mViewPlate == b.mViewPlate && a.mMarkPlate == b.mMarkPlate &&
            a.mMinPlateSideDist == b.mMinPlateSideDist && a.mDrillFullHole == b.mDrillFullHole &&
-           a.mRadiusThicknessBased == b.mRadiusThicknessBased &&
-           a.mDrillRadius == b.mDrillRadius;
+           a.mRadiusThicknessBased == b.mRadiusThicknessBased && a.mDrillRadius == b.mDrillRadius;
 }

@@ -46,10 +46,10 @@ TEST_F(DlgProfFeaturesTest, AllLabelsEmptyHideTheFieldsAndKeepTheValues) {
     data.label1 = data.label2 = data.label3 = data.altLabel3 = data.label4 = "";
     data.checkText = "";
     user.onModal(IDD_DLG_PROF_FEATURES, [](win::ModalDriver& d) {
-        for (int id : {IDC_FEATURES_LABEL1, IDC_FEATURES_LABEL2, IDC_FEATURES_VALUE2,
-                       IDC_FEATURES_LABEL3, IDC_FEATURES_VALUE3, IDC_FEATURES_LABEL4,
-                       IDC_FEATURES_VALUE4, IDC_FEATURES_CHECK, IDC_FEATURES_LEVEL3,
-                       IDC_FEATURES_LEVELS3})
+        for (int id :
+             {IDC_FEATURES_LABEL1, IDC_FEATURES_LABEL2, IDC_FEATURES_VALUE2, IDC_FEATURES_LABEL3,
+              IDC_FEATURES_VALUE3, IDC_FEATURES_LABEL4, IDC_FEATURES_VALUE4, IDC_FEATURES_CHECK,
+              IDC_FEATURES_LEVEL3, IDC_FEATURES_LEVELS3})
             EXPECT_FALSE(d.visible(id)) << id;
         d.select(IDC_FEATURES_LEVEL1, "Ground");
         d.click(IDOK);

@@ -18,9 +18,9 @@ Qnd_Level level(const char* name, const char* reference, double value) {
 }
 
 TEST(DbLevelsTest, RealHeightsFollowTheReferencesAndStopAtLoopsAndUnknownNames) {
-    std::vector<Qnd_Level> levels = {level("Ground", "", 100), level("First", "ground", 3000),
+    std::vector<Qnd_Level> levels = {level("Ground", "", 100),     level("First", "ground", 3000),
                                      level("Roof", "First", 2800), level("Lost", "None", 5),
-                                     level("A", "B", 1), level("B", "A", 2)};
+                                     level("A", "B", 1),           level("B", "A", 2)};
     computeRealLevels(levels);
     EXPECT_DOUBLE_EQ(levels[0].realValue, 100);
     EXPECT_DOUBLE_EQ(levels[1].realValue, 3100);

@@ -14,8 +14,8 @@ public:
     void initialize(AcTransaction* transaction);
     void getNames(Qnd_StringArray& names) const;
     // False (nothing changed) for an index the record does not have.
-    bool getLevelData(int index, Qnd_String& name, Qnd_String& referenceLevel,
-                      double& firstValue, double& secondValue) const;
+    bool getLevelData(int index, Qnd_String& name, Qnd_String& referenceLevel, double& firstValue,
+                      double& secondValue) const;
     // Adds a level at height 0 above the world at the end; index is its position. False
     // (index unchanged) for an empty name, "wcs" or a name that is taken, ignoring case.
     bool addLevel(const Qnd_String& name, int& index);
