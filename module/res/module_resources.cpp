@@ -8,6 +8,7 @@
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
 #include "res/dlg_string_table_res.h"
+#include "res/dlg_cladding_bracing_res.h"
 #include "res/dlg_dstv_points_res.h"
 #include "res/dlg_grid_res.h"
 #include "res/dlg_levels_res.h"
@@ -32,6 +33,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgGridResource(module);
     registerDlgLevelsResource(module);
     registerDlgDstvPointsResources(module);
+    registerDlgCladdingBracingResources(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

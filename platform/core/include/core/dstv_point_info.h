@@ -5,7 +5,7 @@
 #include "core/qnd_string.h"
 
 // The four sides of a profile, in the order the side lists show them.
-enum TsDstvPointSideSelection { kDstvSide0 = 0, kDstvSide1, kDstvSide2, kDstvSide3 };
+enum TsDstvPointSideSelection : int { kDstvSide0 = 0, kDstvSide1, kDstvSide2, kDstvSide3 };
 
 class Qnd_DstvPointInfo {
 public:
