@@ -12,6 +12,7 @@
 #include "res/dlg_dstv_points_res.h"
 #include "res/dlg_grid_res.h"
 #include "res/dlg_levels_res.h"
+#include "res/dlg_lookup_image_cis2_res.h"
 #include "res/dlg_prof_features_res.h"
 #include "res/dlg_text_input_res.h"
 #include "res/embedded_resources.h"
@@ -34,6 +35,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgLevelsResource(module);
     registerDlgDstvPointsResources(module);
     registerDlgCladdingBracingResources(module);
+    registerDlgLookupImageCis2Resources(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

@@ -11,6 +11,10 @@ public:
     // The name of the user-interface language; English for a code that is no library
     // language.
     Qnd_String GetCurLanguage() const;
+    // The name in the user-interface language, from the installation folder's
+    // "lang\<code>_names.txt" (lines "section<TAB>name<TAB>text", the name matched
+    // ignoring case); the name itself when the table has no text for it.
+    Qnd_String GetString(const Qnd_String& section, const Qnd_String& name) const;
 };
 
 extern MacroLangs gMacroLangs;
