@@ -14,6 +14,7 @@
 #include "res/dlg_grid_res.h"
 #include "res/dlg_levels_res.h"
 #include "res/dlg_lookup_image_cis2_res.h"
+#include "res/dlg_prof_cuts_res.h"
 #include "res/dlg_prof_features_res.h"
 #include "res/dlg_text_input_res.h"
 #include "res/embedded_resources.h"
@@ -37,6 +38,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgDstvPointsResources(module);
     registerDlgCladdingBracingResources(module);
     registerDlgLookupImageCis2Resources(module);
+    registerDlgProfCutsResource(module);
     registerDlgEditConstraintsResources(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];

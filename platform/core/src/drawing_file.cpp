@@ -22,6 +22,9 @@
 //   ]
 // }
 //
+// A profile may hold its cuts, "cuts": [{"name": "Notch", "type": 1}]; a profile
+// without the field has none.
+//
 // A drawing's levels are one object of the class "levels" (a drawing without one has no
 // levels; files written before levels existed load as such):
 //     {"id": 4, "class": "levels", "levels": [
@@ -334,6 +337,17 @@ AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::strin
         auto profile = std::make_unique<Qnd_DbProfile>();
         profile->sectionName = text(json, "section", where);
         profile->material = text(json, "material", where);
+        // Files written before profiles held cuts have none.
+        if (json.contains("cuts")) {
+            const Json& cuts = list(json, "cuts", where);
+            for (std::size_t i = 0; i < cuts.size(); ++i) {
+                const std::string at = item(where, "cut", i);
+                Qnd_ProfCut cut;
+                cut.name = text(cuts[i], "name", at);
+                cut.type = integer(cuts[i], "type", at);
+                profile->cuts.push_back(cut);
+            }
+        }
         return profile.release();
     }
     if (className == "pattern") {
@@ -515,6 +529,12 @@ bool writeObject(const AcDbObject& object, Json& json) {
         json["class"] = "profile";
         json["section"] = qnd::cp1252ToUtf8(profile->sectionName.str());
         json["material"] = qnd::cp1252ToUtf8(profile->material.str());
+        if (!profile->cuts.empty()) {
+            json["cuts"] = Json::array();
+            for (const Qnd_ProfCut& cut : profile->cuts)
+                json["cuts"].push_back(
+                    {{"name", qnd::cp1252ToUtf8(cut.name.str())}, {"type", cut.type}});
+        }
         return true;
     }
     if (const auto* dbPattern = dynamic_cast<const Qnd_DbPattern*>(&object)) {

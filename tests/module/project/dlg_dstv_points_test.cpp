@@ -5,6 +5,7 @@
 
 #include "../seclib/temp_library_support.h"
 #include "core/check_combo_box.h"
+#include "core/dial_string.h"
 #include "core/dstv_points.h"
 #include "project_test_support.h"
 #include "res/dlg_dstv_points_res.h"
@@ -101,7 +102,7 @@ TEST_F(DstvPointsTest, GroupsAreMadeRefusedMarkedAndDeletedOnDisk) {
     StartDSTVPointsDlg();
     ASSERT_EQ(user.messageBoxes().size(), 2u);
     EXPECT_EQ(user.messageBoxes()[0].text,
-              "This name is already in use.\nPlease choose another name.");
+              std::string(dialString(857)) + ".\n" + dialString(858) + ".");
     EXPECT_EQ(user.messageBoxes()[0].caption, "Name in use");
     EXPECT_EQ(user.messageBoxes()[0].icon, (UINT)MB_ICONEXCLAMATION);
     EXPECT_EQ(user.messageBoxes()[1].caption, "Name in use");

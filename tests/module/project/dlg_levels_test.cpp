@@ -3,6 +3,7 @@
 #include "project/dlg_levels.h"
 
 #include "core/db_levels.h"
+#include "core/dial_string.h"
 #include "core/drawing_file.h"
 #include "project_test_support.h"
 #include "res/dlg_levels_res.h"
@@ -76,7 +77,7 @@ TEST_F(DlgLevelsTest, RefusesTakenNamesAndAddsANewLevelWithItsReference) {
     ASSERT_TRUE(StartDlgLevels(data));
     ASSERT_EQ(user.messageBoxes().size(), 2u);
     for (const win::MessageBoxCall& box : user.messageBoxes()) {
-        EXPECT_EQ(box.text, "This name is already in use.\nPlease choose another name.");
+        EXPECT_EQ(box.text, std::string(dialString(857)) + ".\n" + dialString(858) + ".");
         EXPECT_EQ(box.caption, "Name in use");
         EXPECT_EQ(box.icon, (UINT)MB_ICONEXCLAMATION);
     }

@@ -6,10 +6,19 @@
 #include "acad/transaction.h"
 #include "core/qnd_string.h"
 
+#include <vector>
+
+// A cut made into a profile: its name and its kind.
+struct Qnd_ProfCut {
+    Qnd_String name;
+    int type = 0;
+};
+
 class Qnd_DbProfile : public AcDbCopyable<Qnd_DbProfile> {
 public:
     Qnd_String sectionName;
     Qnd_String material;
+    std::vector<Qnd_ProfCut> cuts;
 };
 
 // The section name or material of a profile object, opened for read in the transaction;
