@@ -12,6 +12,8 @@
 
 ACRX_DEFINE_API_VERSION
 
+ModuleUnloadSteps gUnloadSteps = {DestroyAllMacroDlgs, EndDlgEditConstraints};
+
 namespace {
 
 void onLoad(void* appId) {
@@ -29,8 +31,8 @@ void onLoad(void* appId) {
 
 void onUnload() {
     acedRegCmds->removeGroup("QUENDEL_SS");
-    DestroyAllMacroDlgs();
-    EndDlgEditConstraints();
+    gUnloadSteps.destroyMacroDlgs();
+    gUnloadSteps.endEditConstraints();
 }
 
 } // namespace

@@ -14,3 +14,12 @@ ACRX_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 // "QUENDEL_SS" and ends every modeless dialog of the module. kRetOK for every message.
 ACRX_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId);
 ACRX_EXPORT int acrxGetApiVersion();
+
+// The steps of the unload message after the command group is removed, run in this
+// order: the modeless macro dialogs first, then the definition editor. A test may put
+// recorders in their place and must put the defaults back.
+struct ModuleUnloadSteps {
+    void (*destroyMacroDlgs)();
+    void (*endEditConstraints)();
+};
+extern ModuleUnloadSteps gUnloadSteps;

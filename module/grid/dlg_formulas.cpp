@@ -6,6 +6,7 @@
 #include "grid/fromtable.h"
 #include "grid/grid_functions.h"
 #include "res/dlg_formulas_res.h"
+#include "win/foreground.h"
 
 namespace {
 constexpr short kOptionAutoCalc = SSB_AUTOCALC;
@@ -41,6 +42,11 @@ DlgFormulas::DlgFormulas(CWnd* parent) : CDialog(IDD_DLG_FORMULAS, parent) {}
 
 BOOL DlgFormulas::OnInitDialog() {
     CDialog::OnInitDialog();
+    // Opened from a formula of a hidden grid, the dialog must come to the front by
+    // itself: the foreground window's thread is joined to this one's input first.
+    const DWORD foregroundThread = GetWindowThreadProcessId(::GetForegroundWindow(), nullptr);
+    AttachThreadInput(foregroundThread, GetCurrentThreadId(), TRUE);
+    ::SetForegroundWindow(m_hWnd);
     SetFocus();
     SetDlgItemText(IDC_FORMULAS_FILE, fileName.c_str());
     grid.createOverCtrl(this, IDC_FORMULAS_GRID, true);

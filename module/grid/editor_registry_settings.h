@@ -23,5 +23,7 @@ extern const char* const kEditorRegistryKey;
 
 // A REG_SZ value of 255 bytes at most. The key path and the value name are joined and
 // split again at the last backslash, so a name may reach into a subkey ("Sub\Name").
-// False, out unchanged, when the key or the value is missing or the value is no text.
+// False, out unchanged, when the key or the value is missing or the value is no text;
+// the thread's last error then holds the system's code, or ERROR_INVALID_DATA (13) for
+// a value that is no text.
 bool readRegistryString(HKEY root, const CString& keyPath, const CString& valueName, CString& out);

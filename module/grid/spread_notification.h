@@ -17,6 +17,7 @@ constexpr UINT SPREAD_BUTTONCLICKED = SSM_BUTTONCLICKED;   // 0x50C: a check box
 constexpr UINT SPREAD_RBUTTON = SSM_RBUTTON;               // 0x50D: right click
 constexpr UINT SPREAD_KEYDOWN = SSM_KEYDOWN;               // 0x50E
 constexpr UINT SPREAD_COMBOSELCHANGE = SSM_COMBOSELCHANGE; // 0x516
+constexpr UINT SPREAD_COMBOCLOSEUP = SSM_COMBOCLOSEUP;     // 0x518: a combo's list closed
 constexpr UINT SPREAD_DATACHANGE = SSM_DATACHANGE;         // 0x517: the user changed a cell
 constexpr UINT SPREAD_EDITCHANGE = SSM_EDITCHANGE;         // 0x521: the edited text changed
 

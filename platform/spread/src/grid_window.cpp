@@ -280,8 +280,8 @@ void GridState::userChoose(int col, int row, int index) {
         return;
     model.sheet().setValue(col, row, std::to_string(index));
     model.setOption(Sheet::Modified, 1);
-    if (notify(SSM_COMBOSELCHANGE, {col, row}))
-        notify(SSM_DATACHANGE, {col, row});
+    if (notify(SSM_COMBOSELCHANGE, {col, row}) && notify(SSM_DATACHANGE, {col, row}))
+        notify(SSM_COMBOCLOSEUP, {col, row});
 }
 
 // ---- clipboard: tab between cells, CR LF after each row

@@ -26,6 +26,7 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     UINT id = 0;
+    DWORD threadId = 0;            // the thread that created the window
     Window* parent = nullptr;      // child windows only
     HWND owner = nullptr;          // top-level windows only
     std::vector<Window*> children; // z-order, top first

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "win/char_case.h"
+#include "win/foreground.h"
 #include "window_internal.h"
 
 namespace win::detail {
@@ -361,6 +362,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     w->className = cls->name;
     w->proc = cls->proc;
     w->instance = instance;
+    w->threadId = GetCurrentThreadId();
     w->style = style;
     w->exStyle = exStyle;
     w->text = windowName && !IS_INTRESOURCE(windowName) ? windowName : "";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "acad/command_line.h"
 #include "acad/command_stack.h"
@@ -11,7 +13,9 @@
 #include "frame/module_entry.h"
 #include "frame/module_globals.h"
 #include "frame/resource_scope.h"
+#include "macrodef/dlg_edit_constraints_launchers.h"
 #include "res/dlg_text_input_res.h"
+#include "win/dialog.h"
 #include "win/icon.h"
 #include "win/module_state.h"
 #include "win/resources.h"
@@ -141,6 +145,41 @@ TEST_F(ModuleEntryTest, TheUnloadMessageRemovesTheCommandGroupWithNothingElseOpe
     EXPECT_EQ(gMacroDlgList.length(), 0);
     EXPECT_EQ(acad::postedPromptCount(), 0) << "no modeless dialog was there to end";
     EXPECT_EQ(acad::commandLine(), "");
+}
+
+std::vector<std::string> gUnloadRecord;
+
+TEST_F(ModuleEntryTest, TheUnloadMessageEndsTheMacroDialogsThenTheDefinitionEditor) {
+    const ModuleUnloadSteps defaults = gUnloadSteps;
+    EXPECT_EQ(defaults.destroyMacroDlgs, &DestroyAllMacroDlgs);
+    EXPECT_EQ(defaults.endEditConstraints, &EndDlgEditConstraints);
+    gUnloadRecord.clear();
+    gUnloadSteps.destroyMacroDlgs = [] {
+        gUnloadRecord.push_back("macro dialogs, group removed: " +
+                                std::to_string(acedRegCmds->removedGroups().size()));
+    };
+    gUnloadSteps.endEditConstraints = [] { gUnloadRecord.push_back("definition editor"); };
+    acrxEntryPoint(AcRx::kUnloadAppMsg, appId());
+    gUnloadSteps = defaults;
+    EXPECT_EQ(gUnloadRecord,
+              (std::vector<std::string>{"macro dialogs, group removed: 1", "definition editor"}));
+
+    // With the real steps, an open definition editor is ended.
+    win::DialogTemplate t;
+    t.id = 9632;
+    t.cx = 100;
+    t.cy = 60;
+    t.style = WS_POPUP | WS_CAPTION;
+    win::registerDialogTemplate(nullptr, t);
+    auto* editor = new CDialog;
+    ASSERT_TRUE(editor->Create(9632));
+    HWND window = editor->GetSafeHwnd();
+    gEditConstraintsDlg = editor;
+    acad::clearPosted();
+    acrxEntryPoint(AcRx::kUnloadAppMsg, appId());
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(gEditConstraintsDlg, nullptr);
+    EXPECT_EQ(acad::postedPromptCount(), 1);
 }
 
 TEST_F(ModuleEntryTest, NestedResourceScopesRestoreOnlyWhatTheyChanged) {

@@ -164,12 +164,27 @@ TEST(ColumnWidthsTest, ClientWidthLessTheScrollBarOnlyWhenItIsShown) {
     EXPECT_EQ(gridClientWidth(nullptr, true), 0);
 }
 
+// Every distribution on no grid (a null pointer, a grid object without a window) does
+// nothing: no grid elsewhere is resized in its place, and the width is 0.
 TEST(ColumnWidthsTest, NullGridIsNoGrid) {
-    fitColumnsToWidth(nullptr, true, 20);
-    setColumnWidthRange(nullptr, 1, 3, 20);
-    fitColumnsByPercent(nullptr, -2, 50);
-    fitColumnFixed(nullptr, 1, 20);
-    fitColumnsToWidths(nullptr, ints({0}), ints({20}));
+    TestGridWindow bystander(400, 200, 3, 3);
+    auto widths = [&bystander] {
+        std::vector<int> out;
+        for (int col = 0; col <= 3; ++col)
+            out.push_back(bystander.width(col));
+        return out;
+    };
+    const std::vector<int> before = widths();
+    TSpread windowless;
+    for (const WidthCase& c : widthCases()) {
+        SCOPED_TRACE(c.name);
+        distribute(nullptr, c);
+        distribute(&windowless, c);
+        EXPECT_EQ(windowless.m_hWnd, nullptr);
+        EXPECT_EQ(widths(), before);
+    }
+    EXPECT_EQ(gridClientWidth(nullptr, false), 0);
+    EXPECT_EQ(gridClientWidth(&windowless, true), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "grid/fromtable.h"
 #include "grid_test_support.h"
 #include "res/dlg_formulas_res.h"
+#include "win/foreground.h"
 #include "win/scripted_user.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +246,33 @@ TEST_F(DlgFormulasTest, DeveloperButtons) {
               "Loading spreadsheet:" + file.str() + "\nSave failed\nLoad failed\n");
     EXPECT_TRUE(folder.exists("copy.sss"));
     EXPECT_TRUE(user.unexpected().empty());
+}
+
+// Opened while another window is in front, the host joins that window's thread to its
+// own input and takes the front and the focus.
+TEST_F(DlgFormulasTest, TheHostComesToTheFront) {
+    win::resetForeground();
+    ASSERT_TRUE(SetForegroundWindow(parent.wnd.m_hWnd));
+    const DWORD parentThread = GetWindowThreadProcessId(parent.wnd.m_hWnd, nullptr);
+    EXPECT_NE(parentThread, 0u);
+    win::ScriptedUser user;
+    user.onModal(IDD_DLG_FORMULAS, [](win::ModalDriver& d) {
+        EXPECT_EQ(GetForegroundWindow(), d.dialog()->m_hWnd);
+        EXPECT_TRUE(::IsChild(d.dialog()->m_hWnd, ::GetFocus()) ||
+                    ::GetFocus() == d.dialog()->m_hWnd);
+        d.click(IDOK);
+    });
+    DlgFormulas host(nullptr);
+    host.DoModal();
+    ASSERT_EQ(win::threadInputCalls().size(), 1u);
+    const win::ThreadInputCall& call = win::threadInputCalls().front();
+    EXPECT_EQ(call.idAttach, parentThread);
+    EXPECT_EQ(call.idAttachTo, GetCurrentThreadId());
+    EXPECT_TRUE(call.attach);
+    ASSERT_EQ(win::foregroundRequests().size(), 2u);
+    EXPECT_NE(win::foregroundRequests().back(), parent.wnd.m_hWnd);
+    EXPECT_TRUE(user.unexpected().empty());
+    win::resetForeground();
 }
 
 TEST_F(DlgFormulasTest, EvaluateSSShowsTheDevelopersTestSheet) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "win/last_error.h"
+#include "win/registry.h"
+
 #include <string>
 
 namespace {
@@ -54,6 +57,35 @@ TEST(EditorRegistrySettings, ValueNamesMayReachIntoASubkey) {
         << "longer than the value buffer";
     EXPECT_FALSE(readRegistryString(HKEY_CURRENT_USER, kEditorRegistryKey, "Language", out));
     EXPECT_EQ(out, "kept");
+    win::registryClear();
+}
+
+// A failed read leaves its reason in the thread's last error.
+TEST(EditorRegistrySettings, AFailedReadSetsTheLastError) {
+    win::registryClear();
+    win::registrySetValue(kKey, "Language", "DE");
+    win::registrySetValue(kKey, "Count", DWORD{7});
+    win::registrySetValue(kKey, "Long", std::string(300, 'x'));
+    const struct {
+        const char* what;
+        HKEY root;
+        const char* name;
+        bool result;
+        DWORD lastError;
+    } cases[] = {
+        {"a text", HKEY_LOCAL_MACHINE, "Language", true, 4711},
+        {"no text", HKEY_LOCAL_MACHINE, "Count", false, ERROR_INVALID_DATA},
+        {"no such value", HKEY_LOCAL_MACHINE, "Missing", false, ERROR_FILE_NOT_FOUND},
+        {"no such key", HKEY_CURRENT_USER, "Language", false, ERROR_FILE_NOT_FOUND},
+        {"too long", HKEY_LOCAL_MACHINE, "Long", false, ERROR_MORE_DATA},
+    };
+    for (const auto& c : cases) {
+        SetLastError(4711);
+        CString out;
+        EXPECT_EQ(readRegistryString(c.root, kEditorRegistryKey, c.name, out), c.result) << c.what;
+        EXPECT_EQ(GetLastError(), c.lastError) << c.what;
+    }
+    SetLastError(ERROR_SUCCESS);
     win::registryClear();
 }
 

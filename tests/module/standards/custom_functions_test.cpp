@@ -113,6 +113,60 @@ TEST(CustomFunctions, AreRegisteredInOrderWithTheirArgumentCounts) {
                    "ISPOSITIVE 1-1\n");
 }
 
+// What the grid holds once the functions are registered, read from the grid itself:
+// each name is known with exactly its argument counts (a formula with one argument too
+// few or too many is refused), and references arrive as the values of their cells.
+TEST(CustomFunctions, TheGridIsHandedEachNameWithItsArgumentCountsAndValueArguments) {
+    standards_test::SheetWindow window;
+    window.fill({{"", "12", ""}});
+    TsStandardsSS& sheet = window.sheet;
+    sheet.SetBool(SSB_AUTOCALC, FALSE); // nothing computes while formulas are tried
+    const struct {
+        const char* name;
+        int minArgs, maxArgs;
+    } expected[] = {
+        {"ROUNDTO", 2, 2},
+        {"GETCELL", 2, 7},
+        {"GETPROFCELL", 2, 7},
+        {"SECTIONSIZE", 2, 2},
+        {"GETSYSNAME", 1, 1},
+        {"STDWIDTHWITHTOLERANCE", 6, 6},
+        {"STDTHICKNESSWITHTOLERANCE", 5, 5},
+        {"STDSIZEWITHTOLERANCE", 5, 5},
+        {"GETARRAYITEM", 2, 2},
+        {"TONUMBER", 1, 1},
+        {"ISNULL", 1, 1},
+        {"ISPOSITIVE", 1, 1},
+    };
+    auto formula = [](const char* name, int args) {
+        std::string text = std::string(name) + "(";
+        for (int i = 0; i < args; ++i)
+            text += i ? ",1" : "1";
+        return text + ")";
+    };
+    for (const auto& f : expected) {
+        EXPECT_FALSE(sheet.SetFormula(1, 1, formula(f.name, f.minArgs).c_str(), FALSE))
+            << f.name << " is unknown before registration";
+    }
+    ASSERT_TRUE(registerFunctions(sheet));
+    for (const auto& f : expected) {
+        SCOPED_TRACE(f.name);
+        EXPECT_TRUE(sheet.SetFormula(1, 1, formula(f.name, f.minArgs).c_str(), FALSE));
+        EXPECT_TRUE(sheet.SetFormula(1, 1, formula(f.name, f.maxArgs).c_str(), FALSE));
+        if (f.minArgs > 0) {
+            EXPECT_FALSE(sheet.SetFormula(1, 1, formula(f.name, f.minArgs - 1).c_str(), FALSE));
+        }
+        EXPECT_FALSE(sheet.SetFormula(1, 1, formula(f.name, f.maxArgs + 1).c_str(), FALSE));
+    }
+    // Registered without asking for cell references: a reference is its cell's value,
+    // an error cell an error value.
+    sheet.SetFormula(3, 1, "1/0", TRUE);
+    ASSERT_TRUE(sheet.SetFormula(1, 1, "ROUNDTO(B1,5)", TRUE));
+    EXPECT_EQ(window.value(1, 1), "10") << "a number, not a reference";
+    ASSERT_TRUE(sheet.SetFormula(1, 1, "ISNULL(C1)", TRUE));
+    EXPECT_EQ(window.value(1, 1), "1");
+}
+
 TEST(CustomFunctions, EdgeCases) {
     standards_test::FixtureLibrary library;
     size_t handles = win::globalMemoryCount();

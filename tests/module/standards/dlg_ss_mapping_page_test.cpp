@@ -12,6 +12,9 @@
 #include "spread/grid_driver.h"
 #include "spread/ss.h"
 #include "standards/mapping_file.h"
+#include "core/button_st.h"
+#include "grid/spread_notification.h"
+#include "win/icon.h"
 #include "win/module_state.h"
 #include "win/scripted_user.h"
 
@@ -155,6 +158,38 @@ protected:
     std::unique_ptr<DlgTabMapping> page;
     std::unique_ptr<win::ModalDriver> driver;
 };
+
+// A combo list of the spreadsheet list that closes makes the page follow the selected
+// row, as the other notifications of that grid do; the same from another grid does not.
+TEST_F(DlgSSMappingPageTest, AClosedComboListOfTheSpreadsheetListShowsTheSelectedRow) {
+    list({"Plates\\EndPlate", "Other"}, {"", ""});
+    openPage();
+    const std::string first = grid_test::cellData(varGrid(), 1, 3);
+    ASSERT_TRUE(SSSetActiveCell(sheetGrid(), 1, 2)); // by code: the grid tells nobody
+    EXPECT_EQ(grid_test::cellData(varGrid(), 1, 3), first);
+    SSNOTIFY record;
+    record.Col = 1;
+    record.Row = 2;
+    page->SendMessage(SPREAD_COMBOCLOSEUP, MAKEWPARAM(IDC_SS_MAPPING_VARS_GRID, 0),
+                      reinterpret_cast<LPARAM>(&record));
+    EXPECT_EQ(grid_test::cellData(varGrid(), 1, 3), first) << "not the spreadsheet list";
+    page->SendMessage(SPREAD_COMBOCLOSEUP, MAKEWPARAM(IDC_SS_MAPPING_SHEETS_GRID, 0),
+                      reinterpret_cast<LPARAM>(&record));
+    EXPECT_EQ(grid_test::cellData(varGrid(), 1, 3), "A") << "the variables of Other";
+    EXPECT_TRUE(confirm());
+}
+
+TEST_F(DlgSSMappingPageTest, TheMoveButtonsShowTheModulesArrows) {
+    list({"Plates\\EndPlate"}, {""});
+    openPage();
+    const std::pair<UINT, int> buttons[] = {{IDC_SS_MAPPING_UP, 261}, {IDC_SS_MAPPING_DOWN, 262}};
+    for (auto [id, icon] : buttons) {
+        auto* button = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(driver->item(id)));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->state().iconIn, icon) << id;
+        EXPECT_NE(win::iconPixels(button->state().iconHandleIn), nullptr) << id;
+    }
+}
 
 TEST_F(DlgSSMappingPageTest, IntAndDoubleVariablesBoundAndReadBack) {
     list({"Plates\\EndPlate"}, {""});

@@ -21,6 +21,7 @@ const char* nameOf(UINT message) {
     case SSM_KEYDOWN: return "key";
     case SSM_EDITMODEON: return "editon";
     case SSM_COMBOSELCHANGE: return "combo";
+    case SSM_COMBOCLOSEUP: return "closeup";
     case SSM_DATACHANGE: return "data";
     case SSM_EDITCHANGE: return "edit";
     default: return nullptr;

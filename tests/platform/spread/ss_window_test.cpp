@@ -226,7 +226,8 @@ TEST(SsWindowTest, CheckBoxesButtonsAndCombosRespondToTheUser) {
 
     log().clear();
     d.choose(3, 1, 1);
-    EXPECT_EQ(log(), (Log{"leave 2,1>3,1", "click 3,1", "combo 3,1", "data 3,1"}));
+    EXPECT_EQ(log(),
+              (Log{"leave 2,1>3,1", "click 3,1", "combo 3,1", "data 3,1", "closeup 3,1"}));
     EXPECT_EQ(g.value(3, 1), "1");
     EXPECT_EQ(g.data(3, 1), "Flex");
     watcher.UnsubclassWindow();

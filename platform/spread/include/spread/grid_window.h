@@ -50,7 +50,8 @@
 //                          space toggles its check box (the action keys, see ss.h);
 //                          Ctrl+C and Ctrl+V copy and paste
 //   space on a check box   as a click, with WM_COMMAND SSN_BUTTONCLICKEDKEY
-//   choosing a combo item  SSM_COMBOSELCHANGE, then SSM_DATACHANGE
+//   choosing a combo item  SSM_COMBOSELCHANGE, then SSM_DATACHANGE, then SSM_COMBOCLOSEUP
+//                          as the item list closes
 //   a paste                SSM_DATACHANGE for every cell that changed
 //   focus                  SSM_SETFOCUS and SSM_KILLFOCUS when the focus enters or
 //                          leaves the grid (moves to and from its editor are no change)
@@ -78,6 +79,7 @@ class GridModel;
 #define SSM_KEYDOWN 0x050E
 #define SSM_EDITMODEON 0x0515
 #define SSM_COMBOSELCHANGE 0x0516
+#define SSM_COMBOCLOSEUP 0x0518
 #define SSM_DATACHANGE 0x0517
 #define SSM_EDITCHANGE 0x0521
 
