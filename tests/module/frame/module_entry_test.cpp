@@ -13,6 +13,7 @@
 #include "frame/module_entry.h"
 #include "frame/module_globals.h"
 #include "frame/resource_scope.h"
+#include "macrodef/dlg_edit_constraints.h"
 #include "macrodef/dlg_edit_constraints_launchers.h"
 #include "res/dlg_text_input_res.h"
 #include "win/dialog.h"
@@ -171,7 +172,7 @@ TEST_F(ModuleEntryTest, TheUnloadMessageEndsTheMacroDialogsThenTheDefinitionEdit
     t.cy = 60;
     t.style = WS_POPUP | WS_CAPTION;
     win::registerDialogTemplate(nullptr, t);
-    auto* editor = new CDialog;
+    auto* editor = new DlgEditConstraints(nullptr, nullptr);
     ASSERT_TRUE(editor->Create(9632));
     HWND window = editor->GetSafeHwnd();
     gEditConstraintsDlg = editor;
