@@ -18,6 +18,13 @@
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
 #include "res/dlg_string_table_res.h"
+#include "res/dlg_cladding_bracing_res.h"
+#include "res/dlg_dstv_points_res.h"
+#include "res/dlg_grid_res.h"
+#include "res/dlg_levels_res.h"
+#include "res/dlg_lookup_image_cis2_res.h"
+#include "res/dlg_prof_cuts_res.h"
+#include "res/dlg_prof_features_res.h"
 #include "res/dlg_text_input_res.h"
 #include "res/embedded_resources.h"
 #include "win/resources.h"
@@ -36,6 +43,13 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgBillOutputResource(module);
     registerDlgCSP2Resource(module);
     registerDlgDesignerResource(module);
+    registerDlgProfFeaturesResource(module);
+    registerDlgGridResource(module);
+    registerDlgLevelsResource(module);
+    registerDlgDstvPointsResources(module);
+    registerDlgCladdingBracingResources(module);
+    registerDlgLookupImageCis2Resources(module);
+    registerDlgProfCutsResource(module);
     registerDlgEditConstraintsResources(module);
     registerDlgMacroProfAdvResource(module);
     registerDlgMacroProfTabResource(module);

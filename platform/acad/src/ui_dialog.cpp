@@ -1,5 +1,7 @@
 #include "acad/ui_dialog.h"
 
+#include "acad/editor_view.h"
+
 namespace {
 
 int gModalRuns = 0;
@@ -24,12 +26,14 @@ CAcUiDialog::CAcUiDialog(UINT templateId, CWnd* parent, HINSTANCE instance)
 
 void CAcUiDialog::BeginEditorCommand() {
     mInEditorCommand = true;
+    acad::beginEditorCommand();
     acad::logEditorCommand("begin");
 }
 
 // The focus stays where the dialog left it: the stand-in editor never takes it.
 void CAcUiDialog::CompleteEditorCommand(BOOL) {
     mInEditorCommand = false;
+    acad::completeEditorCommand();
     acad::logEditorCommand("complete");
 }
 

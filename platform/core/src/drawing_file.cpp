@@ -22,6 +22,15 @@
 //   ]
 // }
 //
+// A profile may hold its cuts, "cuts": [{"name": "Notch", "type": 1}]; a profile
+// without the field has none.
+//
+// A drawing's levels are one object of the class "levels" (a drawing without one has no
+// levels; files written before levels existed load as such):
+//     {"id": 4, "class": "levels", "levels": [
+//       {"name": "Ground", "reference": "", "value": 0, "realValue": 0}]}
+// "reference" names the level that "value" is measured from, empty for the world.
+//
 // Every field shown is required and of the type shown. "flexFixGroup" is empty for a
 // variable without flex/fix button; "flexFixState" is 0 free, 1 fixed. A cut's "type"
 // is its cut type and "offsets" its nine offsets by offset type. A macro's base
@@ -43,6 +52,7 @@
 #include "core/drawing_file.h"
 
 #include "core/cp1252.h"
+#include "core/db_levels.h"
 #include "core/db_pattern.h"
 #include "core/coord_sys.h"
 #include "core/db_profile.h"
@@ -479,6 +489,17 @@ AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::strin
         profile->sectionName = text(json, "section", where);
         profile->material = text(json, "material", where);
         readPlacement(json, profile->placement, where);
+        // Files written before profiles held cuts have none.
+        if (json.contains("cuts")) {
+            const Json& cuts = list(json, "cuts", where);
+            for (std::size_t i = 0; i < cuts.size(); ++i) {
+                const std::string at = item(where, "cut", i);
+                Qnd_ProfCut cut;
+                cut.name = text(cuts[i], "name", at);
+                cut.type = integer(cuts[i], "type", at);
+                profile->cuts.push_back(cut);
+            }
+        }
         return profile.release();
     }
     if (className == "coordsys") {
@@ -501,6 +522,20 @@ AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::strin
         pattern->reverseStart1 = boolean(json, "reverseStart1", where);
         pattern->reverseStart2 = boolean(json, "reverseStart2", where);
         return dbPattern.release();
+    }
+    if (className == "levels") {
+        auto dbLevels = std::make_unique<Qnd_DbLevels>();
+        const Json& levels = list(json, "levels", where);
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const std::string at = item(where, "level", i);
+            Qnd_Level level;
+            level.name = text(levels[i], "name", at);
+            level.reference = text(levels[i], "reference", at);
+            level.value = number(levels[i], "value", at);
+            level.realValue = number(levels[i], "realValue", at);
+            dbLevels->levels.push_back(level);
+        }
+        return dbLevels.release();
     }
     auto dbMacro = std::make_unique<Qnd_DbMacro>();
     Qnd_Macro* macro = dbMacro->macroWrite();
@@ -666,6 +701,12 @@ bool writeObject(const AcDbObject& object, Json& json) {
         json["section"] = qnd::cp1252ToUtf8(profile->sectionName.str());
         json["material"] = qnd::cp1252ToUtf8(profile->material.str());
         writePlacement(profile->placement, json);
+        if (!profile->cuts.empty()) {
+            json["cuts"] = Json::array();
+            for (const Qnd_ProfCut& cut : profile->cuts)
+                json["cuts"].push_back(
+                    {{"name", qnd::cp1252ToUtf8(cut.name.str())}, {"type", cut.type}});
+        }
         return true;
     }
     if (const auto* ucs = dynamic_cast<const Qnd_DbCoordSys*>(&object)) {
@@ -687,6 +728,17 @@ bool writeObject(const AcDbObject& object, Json& json) {
         json["nrBolts2"] = pattern.nrBolts2;
         json["reverseStart1"] = pattern.reverseStart1;
         json["reverseStart2"] = pattern.reverseStart2;
+        return true;
+    }
+    if (const auto* dbLevels = dynamic_cast<const Qnd_DbLevels*>(&object)) {
+        json["class"] = "levels";
+        json["levels"] = Json::array();
+        for (const Qnd_Level& level : dbLevels->levels) {
+            json["levels"].push_back({{"name", qnd::cp1252ToUtf8(level.name.str())},
+                                      {"reference", qnd::cp1252ToUtf8(level.reference.str())},
+                                      {"value", level.value},
+                                      {"realValue", level.realValue}});
+        }
         return true;
     }
     const auto* dbMacro = dynamic_cast<const Qnd_DbMacro*>(&object);
@@ -763,8 +815,8 @@ bool readDrawingText(const std::string& fileText, AcDbDatabase& database, Qnd_St
             if (id < 1)
                 fail(where, "\"id\" must be above 0");
             if (className != "profile" && className != "pattern" && className != "macro" &&
-                className != "coordsys" && className != "plane")
-                fail(where, "\"class\" is none of profile, pattern, macro, coordsys and plane");
+                className != "coordsys" && className != "plane" && className != "levels")
+                fail(where, "\"class\" is none of profile, pattern, macro, coordsys, plane and levels");
             if (!classes.emplace(id, className).second || database.hasObject(objectId(id)))
                 fail(where, "repeats the id " + std::to_string(id));
         }

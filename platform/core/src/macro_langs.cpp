@@ -46,7 +46,7 @@ Qnd_StringArray languageFile(const Qnd_String& code, const char* suffix) {
 bool findKeyedText(const Qnd_StringArray& lines, const Qnd_String& key, Qnd_String& text) {
     const Qnd_String prefix = key + Qnd_String("\t");
     for (const Qnd_String& line : lines) {
-        if (line.startsWith(prefix, true)) {
+        if (line.startsWith(prefix, false)) {
             line.getSubStringAt(prefix.length(), line.length() - prefix.length(), text);
             text.replaceSubString("\\n", "\n", true);
             text.replaceSubString("\\t", "\t", true);

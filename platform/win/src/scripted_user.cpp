@@ -7,6 +7,7 @@
 #include "win/cwnd.h"
 #include "win/dialog_manager.h"
 #include "win/message_loop.h"
+#include "win/list_view.h"
 #include "win/tab_control.h"
 #include "win/timer.h"
 #include "window_internal.h"
@@ -233,6 +234,26 @@ void ModalDriver::select(int id, const char* text) {
         return;
     }
     select(id, index);
+}
+
+void ModalDriver::doubleClick(int id, int index) {
+    HWND h = control(id, "double-click");
+    if (!h)
+        return;
+    if (!classIs(h, WC_LISTVIEW)) {
+        user_.recordUnexpected(
+            format("double-click %d: dialog %u: the control is no list view", id, id_));
+        return;
+    }
+    if (!takesClicks(h)) {
+        user_.recordUnexpected(
+            format("double-click %d: dialog %u: the control is hidden or disabled", id, id_));
+        return;
+    }
+    clickWindow(h);
+    if (!detail::listViewUserDoubleClick(h, index))
+        user_.recordUnexpected(format("double-click %d: dialog %u has no item %d", id, id_, index));
+    pumpMessages();
 }
 
 void ModalDriver::close() {

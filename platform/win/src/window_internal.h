@@ -77,12 +77,15 @@ LRESULT comboBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT listBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT dialogProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT tabControlProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT listViewProc(HWND, UINT, WPARAM, LPARAM);
 
 // What a person does to a control, as the control itself carries it out.
 void editUserReplace(HWND edit, const std::string& text);
 bool comboUserSelect(HWND combo, int index);
 bool listBoxUserSelect(HWND list, int index);
 bool tabUserSelect(HWND tabs, int index);
+// -1: empty space.
+bool listViewUserDoubleClick(HWND list, int index);
 
 // Timers of a window die with it.
 void killWindowTimers(HWND hwnd);

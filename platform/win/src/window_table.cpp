@@ -67,6 +67,7 @@ void ensurePredefined() {
         {"ListBox", listBoxProc},
         {"#32770", dialogProc},
         {"SysTabControl32", tabControlProc},
+        {"SysListView32", listViewProc},
     };
     for (auto& [name, proc] : builtIn)
         t.classes.push_back({name, proc, nullptr, 0});

@@ -13,6 +13,7 @@
 #include "frame/module_entry.h"
 #include "frame/module_globals.h"
 #include "frame/resource_scope.h"
+#include "macrodef/dlg_edit_constraints.h"
 #include "macrodef/dlg_edit_constraints_launchers.h"
 #include "res/dlg_text_input_res.h"
 #include "win/dialog.h"
@@ -164,8 +165,22 @@ TEST_F(ModuleEntryTest, TheUnloadMessageEndsTheMacroDialogsThenTheDefinitionEdit
     EXPECT_EQ(gUnloadRecord,
               (std::vector<std::string>{"macro dialogs, group removed: 1", "definition editor"}));
 
-    // The real steps are the launchers' own: that EndDlgEditConstraints really ends an
-    // open editor is shown with a real editor beside its launchers.
+    // With the real steps, an open definition editor is ended.
+    win::DialogTemplate t;
+    t.id = 9632;
+    t.cx = 100;
+    t.cy = 60;
+    t.style = WS_POPUP | WS_CAPTION;
+    win::registerDialogTemplate(nullptr, t);
+    auto* editor = new DlgEditConstraints(nullptr, nullptr);
+    ASSERT_TRUE(editor->Create(9632));
+    HWND window = editor->GetSafeHwnd();
+    gEditConstraintsDlg = editor;
+    acad::clearPosted();
+    acrxEntryPoint(AcRx::kUnloadAppMsg, appId());
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(gEditConstraintsDlg, nullptr);
+    EXPECT_EQ(acad::postedPromptCount(), 1);
 }
 
 TEST_F(ModuleEntryTest, NestedResourceScopesRestoreOnlyWhatTheyChanged) {

@@ -3,7 +3,8 @@
 // while they are open. BeginEditorCommand hands the editor to the user (for a pick, a
 // zoom, a command) and CompleteEditorCommand takes it back; the dialog's window is left
 // as it is, so a dialog that must get out of the way hides itself first. Every bracket
-// is recorded ("begin", "complete") in the editor command log below.
+// is recorded ("begin", "complete") in the editor's log (acad/editor_view.h) and in the
+// dialogs' own command log below.
 #include "acad/ui_base_dialog.h"
 
 #include <string>

@@ -7,6 +7,14 @@
 #include "core/macro_prof_data.h"
 #include "core/qnd_string.h"
 
+#include <vector>
+
+// A cut made into a profile: its name and its kind.
+struct Qnd_ProfCut {
+    Qnd_String name;
+    int type = 0;
+};
+
 class Qnd_DbProfile : public AcDbCopyable<Qnd_DbProfile> {
 public:
     Qnd_String sectionName;
@@ -14,6 +22,7 @@ public:
     // How the profile is placed (core/prof_placement_update.h): only its placement
     // fields are used.
     MacroProfData placement;
+    std::vector<Qnd_ProfCut> cuts;
 };
 
 // The section name or material of a profile object, opened for read in the transaction;

@@ -22,7 +22,8 @@ public:
     // language shows it: a name may hold one variant per library language, separated
     // by "|" in column order (the first one stands in for a language without its own);
     // the variant is then looked up in the installation folder's lang\<code>_names.txt,
-    // lines "section<TAB>name<TAB>text". A name without such a line shows as it is.
+    // lines "section<TAB>name<TAB>text" (matched ignoring case). A name without such a
+    // line shows as it is.
     Qnd_String GetString(const Qnd_String& section, const Qnd_String& name) const;
     // The same, and with chop set every placeholder of the symbol, written "{" symbol
     // "}" in the name, is taken out together with the blanks before it ("Width {x}"

@@ -57,6 +57,8 @@ public:
     // of that whole text, ignoring case.
     void select(int id, int index);
     void select(int id, const char* text);
+    // A double click into a list view: on the item at index, or on empty space for -1.
+    void doubleClick(int id, int index);
     // The close box of the caption.
     void close();
     // Drags the frame to this size (clamped by WM_GETMINMAXINFO).

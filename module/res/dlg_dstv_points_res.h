@@ -1,0 +1,37 @@
+#pragma once
+// Dialog resources 234 (the DSTV weld point groups) and 233 (the points of one group).
+#include "win/types.h"
+
+constexpr UINT IDD_DLG_DSTV_GROUPS = 234;
+constexpr UINT IDC_DSTV_GROUPS = 1336;
+constexpr UINT IDC_DSTV_GROUP_ADD = 1337;
+constexpr UINT IDC_DSTV_GROUP_DELETE = 1338;
+constexpr UINT IDC_DSTV_GROUP_EDIT = 1334;
+constexpr UINT IDC_DSTV_GROUP_USE = 1335;
+
+constexpr UINT IDD_DLG_DSTV_POINT_EDIT = 233;
+constexpr UINT IDC_DSTV_POINTS_LABEL = 1326;
+constexpr UINT IDC_DSTV_POINTS = 1325;
+constexpr UINT IDC_DSTV_POINT_ADD = 1327;
+constexpr UINT IDC_DSTV_POINT_DELETE = 1328;
+constexpr UINT IDC_DSTV_POINT_GROUP = 1175;
+constexpr UINT IDC_DSTV_NAME_LABEL = 1123;
+constexpr UINT IDC_DSTV_NAME = 1000;
+constexpr UINT IDC_DSTV_BY_EXTENT = 1355;
+constexpr UINT IDC_DSTV_SIDE1 = 1330;
+constexpr UINT IDC_DSTV_SIDE2 = 1338;
+constexpr UINT IDC_DSTV_BY_INTERSECTION = 1356;
+constexpr UINT IDC_DSTV_START_DIR = 1332;
+constexpr UINT IDC_DSTV_MIDDLE = 1333;
+constexpr UINT IDC_DSTV_VIEW_LABEL = 1335;
+constexpr UINT IDC_DSTV_VIEW_PLATE = 1334;
+constexpr UINT IDC_DSTV_MARK_LABEL = 1339;
+constexpr UINT IDC_DSTV_MARK_PLATE = 1340;
+constexpr UINT IDC_DSTV_DISTANCE_LABEL = 1124;
+constexpr UINT IDC_DSTV_DISTANCE = 1001;
+constexpr UINT IDC_DSTV_FULL_HOLE = 1336;
+constexpr UINT IDC_DSTV_THICKNESS_BASED = 1337;
+constexpr UINT IDC_DSTV_HOLE_SIZE_LABEL = 1125;
+constexpr UINT IDC_DSTV_HOLE_SIZE = 1002;
+
+void registerDlgDstvPointsResources(HINSTANCE module);

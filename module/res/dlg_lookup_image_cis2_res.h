@@ -1,0 +1,39 @@
+#pragma once
+// Dialog resources 244 (look-up criteria), 8719 (select image) and 254 (CIS/2 options).
+#include "win/types.h"
+
+constexpr UINT IDD_DLG_LOOKUP = 244;
+constexpr UINT IDC_LOOKUP_GROUP = 1395;
+constexpr UINT IDC_LOOKUP_LABEL1 = 1123;
+constexpr UINT IDC_LOOKUP_TEXT1 = 1384;
+constexpr UINT IDC_LOOKUP_LABEL2 = 1385;
+constexpr UINT IDC_LOOKUP_TEXT2 = 1386;
+constexpr UINT IDC_LOOKUP_LABEL3 = 1124;
+constexpr UINT IDC_LOOKUP_TEXT3 = 1387;
+constexpr UINT IDC_LOOKUP_LABEL4 = 1388;
+constexpr UINT IDC_LOOKUP_TEXT4 = 1389;
+constexpr UINT IDC_LOOKUP_LABEL5 = 1390;
+constexpr UINT IDC_LOOKUP_CHOICE1 = 1398;
+constexpr UINT IDC_LOOKUP_TEXT5 = 1391;
+constexpr UINT IDC_LOOKUP_CHOICE2_LABEL = 1392;
+constexpr UINT IDC_LOOKUP_CHOICE2 = 1393;
+constexpr UINT IDC_LOOKUP_RADIO1 = 1396;
+constexpr UINT IDC_LOOKUP_RADIO2 = 1397;
+constexpr UINT IDC_LOOKUP_CHECK = 1394;
+constexpr UINT IDC_LOOKUP_SHOW_ALL = 3;
+
+constexpr UINT IDD_DLG_SELECT_IMAGE = 8719;
+constexpr UINT IDC_SELECT_IMAGE_LIST = 9091;
+
+constexpr UINT IDD_DLG_CIS2 = 254;
+constexpr UINT IDC_CIS2_TEXT = 1422;
+constexpr UINT IDC_CIS2_OPTION1_TRUE = 1420;
+constexpr UINT IDC_CIS2_OPTION1_FALSE = 1421;
+constexpr UINT IDC_CIS2_OPTION2 = 1424;
+constexpr UINT IDC_CIS2_OPTION5 = 1427;
+constexpr UINT IDC_CIS2_OPTION3_FALSE = 1426;
+constexpr UINT IDC_CIS2_OPTION3_TRUE = 1428;
+constexpr UINT IDC_CIS2_SECTION_NAMES = 1423;
+constexpr UINT IDC_CIS2_OPTION4 = 1425;
+
+void registerDlgLookupImageCis2Resources(HINSTANCE module);
