@@ -1,5 +1,8 @@
 #include "macro/dlg_macro_tab.h"
 
+#include "frame/resource_scope.h"
+#include "macro/dlg_macro_pattern.h"
+
 #include "acad/command_line.h"
 #include "core/block_swap.h"
 #include "core/bolt_table.h"
@@ -191,11 +194,14 @@ void DlgMacroTab::applyPatternProps(int index, const MacroPatternProps& pattern)
     MacroTabData* tab = getTabData();
     if (!tab || index < 0 || index >= tab->patterns.length())
         return;
+    // The pattern dialog calls this while the page has stepped aside for it; the page
+    // stays as it was found.
+    const bool wasReady = ready;
     ready = false;
     const MacroTabData before = *tab;
     tab->patterns[index] = pattern;
     applyTabDifferences(this, tab->name, before, *tab);
-    ready = true;
+    ready = wasReady;
 }
 
 void DlgMacroTab::openPatternDialogForButton(int ref) {
@@ -210,8 +216,14 @@ void DlgMacroTab::openPatternDialog(int index) {
     MacroTabData* tab = getTabData();
     if (!tab || index < 0 || index >= tab->patterns.length())
         return;
-    // The pattern dialog itself comes with its own page of the module.
-    acutPrintf("\nThe pattern %s has no dialog here.", tab->patterns[index].name.c_str());
+    DlgMacroPattern dialog;
+    dialog.setData(m_hWnd, index, tab->patterns[index]);
+    ready = false;
+    {
+        ResourceScope resources;
+        dialog.DoModal();
+    }
+    ready = true;
 }
 
 void DlgMacroTab::OnBoltAdvanced() {

@@ -40,7 +40,7 @@ public:
     void applyBoltData(MacroBoltData& bolt);
     // Called by the pattern dialog on every change; an index outside the patterns does
     // nothing.
-    void applyPatternProps(int index, const MacroPatternProps& pattern);
+    virtual void applyPatternProps(int index, const MacroPatternProps& pattern);
     void openPatternDialogForButton(int ref);
     void openPatternDialog(int index);
 

@@ -6,6 +6,7 @@
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
 #include "res/dlg_gen_vars_res.h"
+#include "res/dlg_macro_pattern_res.h"
 #include "res/dlg_macro_tab_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
@@ -28,6 +29,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgBillOutputResource(module);
     registerDlgDesignerResource(module);
     registerDlgMacroTabResource(module);
+    registerDlgMacroPatternResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

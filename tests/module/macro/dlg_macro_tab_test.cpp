@@ -8,6 +8,7 @@
 #include "macro/dlg_macro_tab.h"
 #include "macro/tab_page_values.h"
 #include "macro_page_support.h"
+#include "res/dlg_macro_pattern_res.h"
 #include "res/dlg_macro_tab_res.h"
 #include "spread/grid_driver.h"
 
@@ -18,12 +19,22 @@ namespace {
 
 constexpr UINT kTabHostId = 9891;
 
+// The page, recording what the pattern dialog hands to it.
+class RecordingPage : public DlgMacroTab {
+public:
+    std::vector<MacroPatternProps> handedOn;
+    void applyPatternProps(int index, const MacroPatternProps& pattern) override {
+        handedOn.push_back(pattern);
+        DlgMacroTab::applyPatternProps(index, pattern);
+    }
+};
+
 class TabHost : public CDialog, public MacroDlgOwner {
 public:
     TabHost() : CDialog(kTabHostId) {}
     MacroData data;
     MacroTabFocusList focus;
-    DlgMacroTab page;
+    RecordingPage page;
     int refreshes = 0;
     int closes = 0;
     bool rewritePage = true;
@@ -349,6 +360,86 @@ TEST_F(DlgMacroTabTest, SelectOrAddComboTextAppendsOnlyWhatIsMissing) {
     EXPECT_EQ(selectOrAddComboText(combo, "B"), 1);
     EXPECT_EQ(comboItems(combo), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(combo.GetCurSel(), 1);
+}
+
+MacroTabData patternTab(int hasProperties) {
+    MacroTabData t;
+    t.kind = MacroTabData::kBolt;
+    t.name = "Bolts";
+    MacroPatternProps p = pattern("N", "2");
+    p.hasProperties = hasProperties;
+    p.firstDirection.switchState = 1;
+    p.firstDirection.text1 = "70";
+    p.firstDirection.choice = -1;
+    p.firstDirection.rows.append("70");
+    p.secondDirection.choice = 1;
+    p.option2 = 0;
+    t.patterns.append(p);
+    return t;
+}
+
+TEST_F(DlgMacroTabTest, PatternRowButtonOpensTheDialogWhichHandsOnEveryKeystroke) {
+    openTab(patternTab(1));
+    ASSERT_EQ(openedTab().patterns[0].propertiesControl, -1);
+    bool opened = false;
+    user->onModal(IDD_DLG_MACRO_PATTERN, [&](win::ModalDriver& d) {
+        opened = true;
+        // One direction: the second half and the options take no input.
+        for (int id : {1361, 1280, 1281, 1360, 1267, 1268, 1269, 1273, 1274, 1276, 1277})
+            EXPECT_FALSE(d.enabled(id)) << id;
+        EXPECT_TRUE(d.enabled(1264));
+        d.type(1264, "1");
+        d.type(1264, "12");
+        d.key(VK_ESCAPE);
+    });
+    spread::GridDriver grid(tabHost.page.getGrid().m_hWnd);
+    grid.click(2, 1);
+    ASSERT_TRUE(opened);
+    const std::vector<MacroPatternProps>& handed = tabHost.page.handedOn;
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0].firstDirection.text1.str(), "1");
+    EXPECT_EQ(handed[1].firstDirection.text1.str(), "12");
+    // A choice the macros differ in is handed on as it was; so is the second direction,
+    // which this pattern does not edit.
+    EXPECT_EQ(handed[1].firstDirection.choice, -1);
+    EXPECT_EQ(handed[1].secondDirection.choice, 1);
+    // Without a drawing the change is refused: the tab keeps its pattern.
+    EXPECT_EQ(openedTab().patterns[0].firstDirection.text1.str(), "70");
+    EXPECT_TRUE(tabHost.page.isReady());
+}
+
+TEST_F(DlgMacroTabTest, TwoDirectionPatternTiesTheLastOptionsToTheSecond) {
+    openTab(patternTab(2));
+    user->onModal(IDD_DLG_MACRO_PATTERN, [&](win::ModalDriver& d) {
+        EXPECT_TRUE(d.enabled(1267) == false); // its switch is off
+        EXPECT_TRUE(d.enabled(1281));
+        EXPECT_FALSE(d.enabled(1276));
+        EXPECT_FALSE(d.enabled(1277));
+        EXPECT_EQ(::SendMessage(d.item(1279), CB_GETCURSEL, 0, 0), 3);
+        d.click(1274);
+        EXPECT_TRUE(d.enabled(1276));
+        EXPECT_TRUE(d.enabled(1277));
+        d.click(1360);
+        EXPECT_TRUE(d.enabled(1267));
+        d.click(IDOK);
+    });
+    spread::GridDriver grid(tabHost.page.getGrid().m_hWnd);
+    grid.click(2, 1);
+    const std::vector<MacroPatternProps>& handed = tabHost.page.handedOn;
+    ASSERT_EQ(handed.size(), 3u);
+    EXPECT_EQ(handed[0].option2, 1);
+    EXPECT_EQ(handed[1].secondDirection.switchState, 1);
+    EXPECT_EQ(handed[2].firstDirection.choice, -1);
+}
+
+TEST_F(DlgMacroTabTest, GridButtonOfARowWithoutPatternOpensNothing) {
+    MacroTabData t = patternTab(1);
+    t.patterns[0].hasProperties = 0;
+    openTab(t);
+    tabHost.page.openPatternDialogForButton(-5);
+    spread::GridDriver grid(tabHost.page.getGrid().m_hWnd);
+    grid.click(2, 1);
+    EXPECT_TRUE(tabHost.page.handedOn.empty());
 }
 
 } // namespace
