@@ -15,6 +15,7 @@
 #include "macro/macro_dlg_owner.h"
 #include "macro/macro_tab_focus.h"
 #include "macro/tab_page_apply.h"
+#include "macro/tab_page_array.h"
 #include "macro/tab_page_geometry.h"
 #include "macro/tab_page_layout.h"
 #include "macro/tab_page_values.h"
@@ -257,8 +258,7 @@ void DlgMacroTab::OnGridButton() {
     const int ref = -row;
     int index = 0;
     if (tab->findArrayWithBtnId(ref, index)) {
-        acedPostCommand("CANCELCMD");
-        acutPrintf("\nThe array %s has no dialog here.", tab->arrays[index].name.c_str());
+        openArrayDialog(this, tab, index);
         return;
     }
     openPatternDialogForButton(ref);
@@ -300,14 +300,9 @@ BOOL DlgMacroTab::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (!templ.getDynControlType(id, kind))
             return FALSE;
         switch (kind) {
-        case QndCtrlArrayButton: {
-            int index = 0;
-            if (tab->findArrayWithBtnId(id, index)) {
-                acedPostCommand("CANCELCMD");
-                acutPrintf("\nThe array %s has no dialog here.", tab->arrays[index].name.c_str());
-            }
+        case QndCtrlArrayButton:
+            openArrayDialogForButton(this, tab, id);
             break;
-        }
         case QndCtrlPatternProps:
             openPatternDialogForButton(id);
             break;

@@ -1,5 +1,6 @@
 #include "res/module_resources.h"
 
+#include "res/dlg_array_res.h"
 #include "res/dlg_bill_output_res.h"
 #include "res/dlg_designer_res.h"
 #include "res/dlg_find_replace_res.h"
@@ -30,6 +31,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgDesignerResource(module);
     registerDlgMacroTabResource(module);
     registerDlgMacroPatternResource(module);
+    registerDlgArrayResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)
