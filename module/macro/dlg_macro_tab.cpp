@@ -1,6 +1,7 @@
 #include "macro/dlg_macro_tab.h"
 
 #include "frame/resource_scope.h"
+#include "macro/dlg_macro_bolt_adv.h"
 #include "macro/dlg_macro_pattern.h"
 
 #include "acad/command_line.h"
@@ -231,9 +232,19 @@ void DlgMacroTab::OnBoltAdvanced() {
     MacroTabData* tab = getTabData();
     if (!tab)
         return;
-    readPage();
-    // The advanced bolt dialog comes with its own page of the module.
-    acutPrintf("\nThe advanced bolt settings have no dialog here.");
+    // The page's edits are applied, not only read: read into the tab alone they would
+    // be part of the copy that the dialog's first change is measured against, and so
+    // never reach the drawing.
+    applyPage();
+    tab = getTabData();
+    if (!tab)
+        return;
+    Qnd_StringArray diameters;
+    GetMergedDiameters(getOwnerMacroData(this), tab->name, diameters);
+    DlgMacroBoltAdv dialog;
+    dialog.setData(this, tab->boltData, diameters);
+    ResourceScope resources;
+    dialog.DoModal();
 }
 
 void DlgMacroTab::OnAssemblyChanged() {

@@ -37,7 +37,7 @@ public:
     void getMinSize(int& width, int& height);
     // Called by the bolt dialog on every change: the data is applied to the drawing and
     // then holds what the tab holds after the refresh.
-    void applyBoltData(MacroBoltData& bolt);
+    virtual void applyBoltData(MacroBoltData& bolt);
     // Called by the pattern dialog on every change; an index outside the patterns does
     // nothing.
     virtual void applyPatternProps(int index, const MacroPatternProps& pattern);

@@ -7,6 +7,7 @@
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
 #include "res/dlg_gen_vars_res.h"
+#include "res/dlg_macro_bolt_adv_res.h"
 #include "res/dlg_macro_pattern_res.h"
 #include "res/dlg_macro_tab_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
@@ -32,6 +33,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgMacroTabResource(module);
     registerDlgMacroPatternResource(module);
     registerDlgArrayResource(module);
+    registerDlgMacroBoltAdvResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

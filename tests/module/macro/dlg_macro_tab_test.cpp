@@ -8,6 +8,7 @@
 #include "macro/dlg_macro_tab.h"
 #include "macro/tab_page_values.h"
 #include "macro_page_support.h"
+#include "res/dlg_macro_bolt_adv_res.h"
 #include "res/dlg_macro_pattern_res.h"
 #include "res/dlg_macro_tab_res.h"
 #include "spread/grid_driver.h"
@@ -23,6 +24,11 @@ constexpr UINT kTabHostId = 9891;
 class RecordingPage : public DlgMacroTab {
 public:
     std::vector<MacroPatternProps> handedOn;
+    std::vector<MacroBoltData> boltsApplied;
+    void applyBoltData(MacroBoltData& bolt) override {
+        boltsApplied.push_back(bolt);
+        DlgMacroTab::applyBoltData(bolt);
+    }
     void applyPatternProps(int index, const MacroPatternProps& pattern) override {
         handedOn.push_back(pattern);
         DlgMacroTab::applyPatternProps(index, pattern);
@@ -440,6 +446,94 @@ TEST_F(DlgMacroTabTest, GridButtonOfARowWithoutPatternOpensNothing) {
     spread::GridDriver grid(tabHost.page.getGrid().m_hWnd);
     grid.click(2, 1);
     EXPECT_TRUE(tabHost.page.handedOn.empty());
+}
+
+MacroTabData slotTab() {
+    MacroTabData t;
+    t.kind = MacroTabData::kBolt;
+    t.name = "Bolts";
+    t.boltData.assembly = "M";
+    t.boltData.diameter = "20";
+    t.boltData.nut2 = -1;
+    t.boltData.washer1 = 1;
+    for (int i = 0; i < 3; ++i) {
+        MacroSlottedHole slot;
+        slot.active = i == 1 ? 1 : 0;
+        slot.radius = i == 1 ? "0" : "";
+        slot.length = i == 1 ? "8" : "";
+        slot.kind = i == 2 ? -1 : 0;
+        t.boltData.slottedHoles.append(slot);
+    }
+    return t;
+}
+
+TEST_F(DlgMacroTabTest, BoltDialogRefusesAnActiveSlotWithoutSizeAndAppliesOnEnterOnceValid) {
+    openTab(slotTab());
+    user->onModal(IDD_DLG_MACRO_BOLT_ADV, [&](win::ModalDriver& d) {
+        EXPECT_FALSE(d.enabled(8714)); // not available
+        EXPECT_TRUE(d.enabled(8710));
+        d.select(1108, 1);
+        EXPECT_TRUE(d.enabled(1119));
+        d.key(VK_RETURN);
+        // Nothing applied, and the message names the second entry.
+        EXPECT_TRUE(tabHost.page.boltsApplied.empty());
+        ASSERT_EQ(user->messageBoxes().size(), 1u);
+        EXPECT_EQ(user->messageBoxes()[0].caption, "Ongeldige waarde");
+        EXPECT_NE(user->messageBoxes()[0].text.find(" 2 "), std::string::npos);
+        d.type(1119, "5");
+        d.type(1118, "10");
+        d.key(VK_RETURN);
+        EXPECT_EQ(tabHost.page.boltsApplied.size(), 1u);
+        d.key(VK_ESCAPE);
+    });
+    tabHost.page.GetDlgItem(1114)->SetFocus();
+    driver->click(1114);
+    ASSERT_EQ(tabHost.page.boltsApplied.size(), 1u);
+    const MacroBoltData& applied = tabHost.page.boltsApplied[0];
+    EXPECT_EQ(applied.slottedHoles[1].radius.str(), "5");
+    EXPECT_EQ(applied.slottedHoles[1].length.str(), "10");
+    // A box that is not available keeps writing "not available".
+    EXPECT_EQ(applied.nut2, -1);
+    EXPECT_EQ(applied.washer1, 1);
+}
+
+TEST_F(DlgMacroTabTest, BoltButtonAppliesThePageBeforeTheDialog) {
+    MacroTabData t = slotTab();
+    t.patterns.append(pattern("N", "2"));
+    openTab(t);
+    ASSERT_EQ(openedTab().patterns[0].valueControl, -1);
+    tabHost.page.getGrid().SetData(3, 1, "4");
+    bool opened = false;
+    user->onModal(IDD_DLG_MACRO_BOLT_ADV, [&](win::ModalDriver& d) {
+        opened = true;
+        d.key(VK_ESCAPE);
+    });
+    tabHost.page.SendMessage(WM_COMMAND, MAKEWPARAM(1114, BN_CLICKED),
+                             (LPARAM)tabHost.page.GetDlgItem(1114)->m_hWnd);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(tabHost.refreshes, 1);
+}
+
+TEST_F(DlgMacroTabTest, BoltDialogSwitchingEntriesStoresWithoutApplying) {
+    openTab(slotTab());
+    user->onModal(IDD_DLG_MACRO_BOLT_ADV, [&](win::ModalDriver& d) {
+        d.select(1108, 2);
+        // Kind -1 shows the last item.
+        EXPECT_EQ(::SendMessage(d.item(1324), CB_GETCURSEL, 0, 0), 2);
+        d.select(1108, 1);
+        d.type(1119, "6");
+        d.select(1108, 0);
+        EXPECT_TRUE(tabHost.page.boltsApplied.empty());
+        // The next application carries the edit of entry 2; entry 3 keeps kind -1.
+        d.click(8711);
+        d.key(VK_ESCAPE);
+    });
+    driver->click(1114);
+    ASSERT_EQ(tabHost.page.boltsApplied.size(), 1u);
+    const MacroBoltData& applied = tabHost.page.boltsApplied[0];
+    EXPECT_EQ(applied.slottedHoles[1].radius.str(), "6");
+    EXPECT_EQ(applied.slottedHoles[2].kind, -1);
+    EXPECT_EQ(applied.washer2, 1);
 }
 
 } // namespace
