@@ -110,8 +110,8 @@ bool moveFocusToZone(CWnd* page, Qnd_DlgDesignerData* templ, Qnd_Spread* grid,
         if (zone == 1)
             taken = templ && templ->setFocusToCtrl(forwards);
         else if (zone == 2)
-            taken = grid && grid->isCreated() && grid->isVisible() &&
-                    grid->activateEdgeCell(forwards);
+            taken =
+                grid && grid->isCreated() && grid->isVisible() && grid->activateEdgeCell(forwards);
         else
             taken = focusEdgeFixedControl(page, fixedIds, forwards);
         if (taken)

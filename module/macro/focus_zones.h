@@ -30,5 +30,4 @@ bool moveFocusToZone(CWnd* page, Qnd_DlgDesignerData* templ, Qnd_Spread* grid,
                      const AcArray<int>& fixedIds, int exitCode, int zone);
 // The text selection of a template control's edit: read (get true) or set, the caret
 // scrolled into view. False unless the control lives and has an edit.
-bool getSetEditSelection(Qnd_DlgDesignerData* templ, int controlId, bool get, int& start,
-                         int& end);
+bool getSetEditSelection(Qnd_DlgDesignerData* templ, int controlId, bool get, int& start, int& end);

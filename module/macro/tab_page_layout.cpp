@@ -279,7 +279,8 @@ bool loadTabLayout(CWnd* page, MacroTabData* tab, Qnd_DlgDesignerData* templ,
     clearTemplate(templ);
     if (!tab || tab->templateName.isEmpty())
         return false;
-    templ->initialize(page, kMacroPageFirstDynId, kMacroPageLastDynId, 0, 0, 0, 0, 0, false);
+    if (!templ->initialize(page, kMacroPageFirstDynId, kMacroPageLastDynId, 0, 0, 0, 0, 0, false))
+        return false;
     if (!templ->readFromFile(tab->templateName, true)) {
         clearTemplate(templ);
         return false;
@@ -355,8 +356,8 @@ void setupValuesGrid(Qnd_Spread* grid, int rows) {
         return;
     grid->setDefaultLook(true);
     grid->SetBool(kRedrawOption, FALSE);
-    for (auto [option, on] : {std::pair{25, TRUE}, {3, FALSE}, {4, FALSE}, {18, TRUE}, {0, TRUE},
-                              {22, TRUE}})
+    for (auto [option, on] :
+         {std::pair{25, TRUE}, {3, FALSE}, {4, FALSE}, {18, TRUE}, {0, TRUE}, {22, TRUE}})
         grid->SetBool(static_cast<short>(option), on);
     grid->setMaxCols(4, false);
     grid->setMaxRows(rows, false);

@@ -218,7 +218,8 @@ void readCutsFromPage(MacroTabData* tab, Qnd_DlgDesignerData* templ,
     cuts = tab->cuts;
     for (int i = 0; i < cuts.length(); ++i) {
         Qnd_String text;
-        if (cuts[i].controlRef > 0 && readItemValue(templ, nullptr, cuts[i].controlRef, text, false))
+        if (cuts[i].controlRef > 0 &&
+            readItemValue(templ, nullptr, cuts[i].controlRef, text, false))
             cuts[i].value = std::atoi(text.c_str());
     }
 }

@@ -5,8 +5,8 @@
 namespace {
 
 constexpr const char* kOffsetNames[kProfOffsetTypeCount] = {
-    "Centre", "Top", "Bottom", "Left", "Right", "Top left", "Top right", "Bottom left",
-    "Bottom right",
+    "Centre",   "Top",       "Bottom",      "Left",         "Right",
+    "Top left", "Top right", "Bottom left", "Bottom right",
 };
 
 } // namespace

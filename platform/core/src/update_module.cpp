@@ -74,7 +74,9 @@ public:
                 int count = 0;
                 if (!isMacroMixedMarker(p.value) && !readBoltCount(p.value, count))
                     return false;
-                if (p.hasCount() && !isMacroMixedMarker(p.count) && !readBoltCount(p.count, count))
+                // A count text that is no number would read as "no count" and be lost.
+                if (!p.count.isEmpty() && !isMacroMixedMarker(p.count) &&
+                    !readBoltCount(p.count, count))
                     return false;
             }
         }

@@ -82,6 +82,19 @@ TEST_F(FocusZonesTest, ShiftTabInsideTheFixedControlsMovesBack) {
     win::setKeyState(VK_SHIFT, false);
 }
 
+TEST_F(FocusZonesTest, WithoutTemplateAndGridTabWrapsToTheFirstFixedControl) {
+    MacroTabData t;
+    Qnd_Array<MacroTabData> tabs;
+    tabs.append(t);
+    open(tabs);
+    fill();
+    focusCtrlSelectAll(&page(), kFixedLast);
+    int code = -1;
+    ASSERT_TRUE(tabInFixedControls(&page(), page().fixedIds, code));
+    ASSERT_TRUE(moveFocusToZone(&page(), &page().templ, &page().grid, page().fixedIds, code, 3));
+    EXPECT_EQ(getFocusedCtrlId(&page()), kFixedFirst);
+}
+
 TEST_F(FocusZonesTest, NoZoneTakesTheFocus) {
     MacroTabData t;
     Qnd_Array<MacroTabData> tabs;
@@ -90,8 +103,8 @@ TEST_F(FocusZonesTest, NoZoneTakesTheFocus) {
     fill(); // no template, no rows: the grid is hidden
     page().GetDlgItem(kFixedFirst)->ShowWindow(SW_HIDE);
     focusCtrlSelectAll(&page(), kComboId);
-    EXPECT_FALSE(moveFocusToZone(&page(), &page().templ, &page().grid, page().fixedIds,
-                                 QndTabPastLast, 3));
+    EXPECT_FALSE(
+        moveFocusToZone(&page(), &page().templ, &page().grid, page().fixedIds, QndTabPastLast, 3));
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), kComboId);
 }
 

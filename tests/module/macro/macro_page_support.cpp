@@ -129,8 +129,8 @@ void MacroPageTest::open(const Qnd_Array<MacroTabData>& tabs) {
 }
 
 void MacroPageTest::fill(int tabIndex) {
-    ASSERT_TRUE(fillMacroTabPage(&page(), &tab(tabIndex), &page().templ, &page().grid,
-                                 page().boltFlag));
+    ASSERT_TRUE(
+        fillMacroTabPage(&page(), &tab(tabIndex), &page().templ, &page().grid, page().boltFlag));
 }
 
 std::string MacroPageTest::controlText(int id) const {

@@ -28,15 +28,15 @@ protected:
             c.setSplitExtComboList(parts);
             return c;
         };
-        t.templateName = writeTemplate(
-            "Computed", {templateControl(QndCtrlValueEdit, "A", 0.1, 0.1, 0.3, 0.18),
-                         templateControl(QndCtrlValueEdit, "B", 0.1, 0.2, 0.3, 0.28),
-                         button(QndCtrlComputedButton25, "Total;A;B;0.5", 0.1),
-                         button(QndCtrlComputedButton25, "Total;A;;2", 0.2),
-                         button(QndCtrlComputedButton26, "Total;A;B;", 0.3),
-                         button(QndCtrlComputedButton26, "Total;-A;B;", 0.4),
-                         button(QndCtrlComputedButton25, "Total;A;B;0", 0.5),
-                         button(QndCtrlComputedButton26, "Total;A;Missing;", 0.6)});
+        t.templateName =
+            writeTemplate("Computed", {templateControl(QndCtrlValueEdit, "A", 0.1, 0.1, 0.3, 0.18),
+                                       templateControl(QndCtrlValueEdit, "B", 0.1, 0.2, 0.3, 0.28),
+                                       button(QndCtrlComputedButton25, "Total;A;B;0.5", 0.1),
+                                       button(QndCtrlComputedButton25, "Total;A;;2", 0.2),
+                                       button(QndCtrlComputedButton26, "Total;A;B;", 0.3),
+                                       button(QndCtrlComputedButton26, "Total;-A;B;", 0.4),
+                                       button(QndCtrlComputedButton25, "Total;A;B;0", 0.5),
+                                       button(QndCtrlComputedButton26, "Total;A;Missing;", 0.6)});
         Qnd_Array<MacroTabData> tabs;
         tabs.append(t);
         open(tabs);

@@ -1,9 +1,9 @@
 // A tab page applied to a drawing file: the page is filled from the macro data of the
 // drawing, the user edits a value, the engine puts it into the drawing, and the file
 // written afterwards holds it.
+#include "acad/command_line.h"
 #include "acad/database.h"
 #include "acad/host_application_services.h"
-#include "acad/command_line.h"
 #include "core/clash_check.h"
 #include "core/drawing_file.h"
 #include "core/drawing_macro.h"
@@ -27,8 +27,8 @@ protected:
         MacroPageTest::SetUp();
         writeTemplate("EndPlate", {templateControl(QndCtrlValueEdit, "W", 0.1, 0.1, 0.3, 0.2)});
         Qnd_String error;
-        ASSERT_TRUE(readDrawingFile(QND_FIXTURES_DIR "/module/macro/end_plate.json", database,
-                                    error))
+        ASSERT_TRUE(
+            readDrawingFile(QND_FIXTURES_DIR "/module/macro/end_plate.json", database, error))
             << error.str();
         acdbHostApplicationServices()->setWorkingDatabase(&database);
         AcDbTransactionManager* manager = database.transactionManager();

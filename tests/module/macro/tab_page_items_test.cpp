@@ -7,6 +7,9 @@
 #include "macro/tab_page_values.h"
 #include "macro_page_support.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace macrotest {
 namespace {
 
@@ -38,11 +41,11 @@ TEST_F(TabPageItemsTest, PatternsAndArraysHalfShownByTheTemplate) {
     array.name = "Holes";
     array.value18 = "5";
     t.arrays.append(array);
-    t.templateName = writeTemplate(
-        "Half", {templateControl(QndCtrlPatternValue, "Row", 0.1, 0.1, 0.3, 0.2),
-                 templateControl(QndCtrlPatternProps, "Row", 0.4, 0.1, 0.5, 0.2),
-                 templateControl(QndCtrlBoltAdvanced, "Row", 0.6, 0.1, 0.9, 0.2),
-                 templateControl(QndCtrlArrayButton, "Holes", 0.1, 0.3, 0.3, 0.4)});
+    t.templateName =
+        writeTemplate("Half", {templateControl(QndCtrlPatternValue, "Row", 0.1, 0.1, 0.3, 0.2),
+                               templateControl(QndCtrlPatternProps, "Row", 0.4, 0.1, 0.5, 0.2),
+                               templateControl(QndCtrlBoltAdvanced, "Row", 0.6, 0.1, 0.9, 0.2),
+                               templateControl(QndCtrlArrayButton, "Holes", 0.1, 0.3, 0.3, 0.4)});
     open(oneTab(t));
     fill();
     // The count is shown nowhere else, so the pattern gets a row and its properties
@@ -69,6 +72,32 @@ TEST_F(TabPageItemsTest, PatternsAndArraysHalfShownByTheTemplate) {
     readPatternsFromPage(&page().templ, &page().grid, bolt, patterns);
     EXPECT_EQ(patterns[0].value.str(), "6");
     EXPECT_EQ(patterns[0].count.str(), "4");
+}
+
+TEST_F(TabPageItemsTest, ThePageIsAtLeastThePictureAndTheGridGoesBelowIt) {
+    MacroTabData t;
+    t.kind = MacroTabData::kBolt;
+    MacroCell cell;
+    cell.name = "W";
+    t.cells.append(cell);
+    t.templateName = writeTemplate("Size", {});
+    open(oneTab(t));
+    fill();
+    int width = 0;
+    int height = 0;
+    getPageMinSize(&tab(), &page().templ, &page().grid, width, height, false);
+    EXPECT_EQ(width, 380);                  // the 400-pixel picture less 20
+    EXPECT_EQ(height, 200 + 130 + 47 - 20); // picture, grid, bolt controls
+
+    placeValuesGrid(&page(), &tab(), &page().templ, &page().grid, false);
+    CRect client;
+    page().GetClientRect(&client);
+    CRect grid;
+    page().grid.GetWindowRect(&grid);
+    page().ScreenToClient(&grid);
+    EXPECT_EQ(grid.left, 3);
+    EXPECT_EQ(grid.top, 202);
+    EXPECT_EQ(grid.bottom, client.bottom - 4 - 47);
 }
 
 TEST(TabExtraHeightTest, RoomForThePagesOwnControls) {
@@ -125,6 +154,37 @@ TEST_F(TabPageItemsTest, OffsetAndRotationCombosChangeTheWholeGroupButNeverToThe
         EXPECT_EQ(static_cast<int>(tab().profData[i].offsetType), 5);
         EXPECT_EQ(tab().profData[i].rotation.str(), "270\xB0");
     }
+}
+
+TEST_F(TabPageItemsTest, CutsAndBlocksAreShownAndCutsReadAsWholeNumbers) {
+    MacroTabData t;
+    MacroCutData cut;
+    cut.name = "Notch";
+    cut.value = 2;
+    t.cuts.append(cut);
+    t.hasBlock = true;
+    t.blockName = "Anchor M20";
+    Qnd_DesignerControl block = templateControl(QndCtrlBlockCombo, "", 0.1, 0.3, 0.5, 0.4);
+    block.ext1 = "Blocks\\Anchors";
+    t.templateName = writeTemplate(
+        "Cuts", {templateControl(QndCtrlCutChoice, "Notch", 0.1, 0.1, 0.5, 0.2), block});
+    const std::filesystem::path blocks =
+        std::filesystem::path(library->native()) / "Blocks/Anchors";
+    std::filesystem::create_directories(blocks);
+    for (const char* name : {"Anchor M16.dwg", "Anchor M20.dwg", "notes.txt"})
+        std::ofstream(blocks / name) << "block";
+    open(oneTab(t));
+    fill();
+    ASSERT_EQ(page().templ.getNrControls(), 2);
+    EXPECT_EQ(tab().blockControl, page().templ.getControl(1)->id);
+    EXPECT_EQ(page().templ.getControl(1)->comboItems.length(), 3);
+    EXPECT_EQ(controlText(tab().blockControl), "Anchor M20");
+    writeCutsToPage(&tab(), &page().templ);
+    EXPECT_EQ(controlText(tab().cuts[0].controlRef), "2");
+    ::SendMessage(::GetDlgItem(page().m_hWnd, tab().cuts[0].controlRef), CB_SETCURSEL, 3, 0);
+    Qnd_Array<MacroCutData> cuts;
+    readCutsFromPage(&tab(), &page().templ, cuts);
+    EXPECT_EQ(cuts[0].value, 3);
 }
 
 TEST_F(TabPageItemsTest, FlexButtonsShowFreeEntriesPressed) {

@@ -45,10 +45,10 @@ TEST_F(TabPageLayoutTest, ControlsWithoutItemAreDroppedAndTheirItemsGoToTheGrid)
     MacroTabData t;
     t.cells.append(cell("Width", "120"));
     t.patterns.append(pattern("Row", "3", ""));
-    t.templateName = writeTemplate(
-        "Plate", {templateControl(QndCtrlValueEdit, "Height", 0.1, 0.1, 0.3, 0.2),
-                  templateControl(QndCtrlPatternCount, "Row", 0.1, 0.3, 0.3, 0.4),
-                  templateControl(QndCtrlPatternValue, "Row", 0.4, 0.3, 0.6, 0.4)});
+    t.templateName =
+        writeTemplate("Plate", {templateControl(QndCtrlValueEdit, "Height", 0.1, 0.1, 0.3, 0.2),
+                                templateControl(QndCtrlPatternCount, "Row", 0.1, 0.3, 0.3, 0.4),
+                                templateControl(QndCtrlPatternValue, "Row", 0.4, 0.3, 0.6, 0.4)});
     open(oneTab(t));
     fill();
     // Height names no cell; Row has no count, so its count control goes as well.
@@ -98,8 +98,8 @@ TEST_F(TabPageLayoutTest, GridRowsFollowWhatTheTemplateLeavesUnshown) {
         t.patterns.append(pattern("Row", "3", "2"));
         t.patterns.append(pattern("Column", "4", ""));
         if (c.templateShowsCell)
-            t.templateName =
-                writeTemplate("Rows", {templateControl(QndCtrlValueEdit, "Width", 0.1, 0.1, 0.3, 0.2)});
+            t.templateName = writeTemplate(
+                "Rows", {templateControl(QndCtrlValueEdit, "Width", 0.1, 0.1, 0.3, 0.2)});
         if (!host->m_hWnd)
             open(oneTab(t));
         else
@@ -121,7 +121,8 @@ TEST_F(TabPageLayoutTest, GridRowsFollowWhatTheTemplateLeavesUnshown) {
 TEST_F(TabPageLayoutTest, AMissingTemplateFileShowsEveryItemInTheGrid) {
     MacroTabData t;
     t.cells.append(cell("Width", "120"));
-    t.templateName = writeTemplate("Gone", {templateControl(QndCtrlValueEdit, "Width", 0.1, 0.1, 0.3, 0.2)});
+    t.templateName =
+        writeTemplate("Gone", {templateControl(QndCtrlValueEdit, "Width", 0.1, 0.1, 0.3, 0.2)});
     open(oneTab(t));
     fill();
     ASSERT_GT(tab().cells[0].controlRef, 0);

@@ -233,7 +233,8 @@ TEST(DrawingFile, GroupTabsAreOptionalAndRoundTrip) {
     ASSERT_TRUE(readDrawingText(text, again, error)) << error.c_str();
     AcDbObject* object = nullptr;
     ASSERT_EQ(again.openObject(object, AcDbObjectId().setFromOldId(5), AcDb::kForRead), Acad::eOk);
-    const Qnd_MacroGroupTab* tab = dynamic_cast<Qnd_DbMacro*>(object)->macro()->findGroupTab("PLATES");
+    const Qnd_MacroGroupTab* tab =
+        dynamic_cast<Qnd_DbMacro*>(object)->macro()->findGroupTab("PLATES");
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->label.str(), "End plate");
     EXPECT_EQ(tab->templateName.str(), "Plates/EndPlate");

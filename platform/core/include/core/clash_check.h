@@ -22,7 +22,7 @@ struct ClashSlotRecord {
     bool started = false;
     bool closed = false;
     int resets = 0;
-    int checks = 0; // checks that ran
+    int checks = 0;                 // checks that ran
     AcArray<AcDbObjectId> macroIds; // of the last reset or check
 };
 
