@@ -4,6 +4,8 @@
 #include "core/check_controls.h"
 #include "core/dial_string.h"
 #include "core/dlg_size.h"
+#include "core/int_arr.h"
+#include "core/string_arr.h"
 #include "macro/dlg_macro_tab.h"
 #include "res/dlg_macro_bolt_adv_res.h"
 #include "win/data_exchange.h"
@@ -129,19 +131,12 @@ BOOL DlgMacroBoltAdv::OnInitDialog() {
         kindCombo.AddString(dialString(text));
 
     grid.createOverCtrl(this, IDC_BOLT_HOLE_GRID, false);
-    AcArray<int> widths;
-    AcArray<int> columns;
-    for (int w : {25, 22, 160})
-        widths.append(w);
-    for (int c : {0, 1, 2})
-        columns.append(c);
-    grid.setFitModeWidths(5, widths, columns);
+    // Fit mode 5 with its two lists in the order this grid has always had them.
+    grid.setFitModeWidths(5, intArr(25, 22, 160, kIntArrUnused, kIntArrUnused),
+                          intArr(0, 1, 2, kIntArrUnused, kIntArrUnused));
     grid.setDefaultLook(1);
     grid.SetMaxCols(2);
-    Qnd_StringArray headers;
-    headers.append("");
-    headers.append(dialString(242));
-    grid.setColumnHeaders(headers);
+    grid.setColumnHeaders(stringArr("", dialString(242), "", "", ""));
     grid.fitColumns();
 
     fillDialog();
