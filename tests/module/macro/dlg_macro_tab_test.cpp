@@ -8,6 +8,7 @@
 #include "macro/dlg_macro_tab.h"
 #include "macro/tab_page_values.h"
 #include "macro_page_support.h"
+#include "res/dlg_array_res.h"
 #include "res/dlg_macro_bolt_adv_res.h"
 #include "res/dlg_macro_pattern_res.h"
 #include "res/dlg_macro_tab_res.h"
@@ -436,6 +437,27 @@ TEST_F(DlgMacroTabTest, TwoDirectionPatternTiesTheLastOptionsToTheSecond) {
     EXPECT_EQ(handed[0].option2, 1);
     EXPECT_EQ(handed[1].secondDirection.switchState, 1);
     EXPECT_EQ(handed[2].firstDirection.choice, -1);
+}
+
+TEST_F(DlgMacroTabTest, GridButtonOfAnArrayRowOpensTheArrayDialog) {
+    MacroTabData t;
+    t.name = "General";
+    DynArrayData array;
+    array.name = "Stiffeners";
+    array.arrayType = 1;
+    t.arrays.append(array);
+    openTab(t);
+    ASSERT_EQ(openedTab().arrays[0].buttonControl, -1);
+    bool opened = false;
+    user->onModal(IDD_DLG_ARRAY, [&](win::ModalDriver& d) {
+        opened = true;
+        d.click(IDCANCEL);
+    });
+    spread::GridDriver grid(tabHost.page.getGrid().m_hWnd);
+    grid.click(2, 1);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(tabHost.page.handedOn.empty());
+    EXPECT_EQ(tabHost.refreshes, 0);
 }
 
 TEST_F(DlgMacroTabTest, GridButtonOfARowWithoutPatternOpensNothing) {
