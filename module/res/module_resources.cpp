@@ -1,5 +1,6 @@
 #include "res/module_resources.h"
 
+#include "res/dlg_array_res.h"
 #include "res/dlg_bill_output_res.h"
 #include "res/dlg_csp2_res.h"
 #include "res/dlg_designer_res.h"
@@ -15,6 +16,9 @@
 #include "res/dlg_macro_prof_adv_res.h"
 #include "res/dlg_macro_prof_segmented_res.h"
 #include "res/dlg_macro_prof_tab_res.h"
+#include "res/dlg_macro_bolt_adv_res.h"
+#include "res/dlg_macro_pattern_res.h"
+#include "res/dlg_macro_tab_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
 #include "res/dlg_string_table_res.h"
@@ -58,6 +62,10 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgEditLibSimpleResource(module);
     registerDlgMacroSettingsResources(module);
     registerDlgMacroCutsResource(module);
+    registerDlgMacroTabResource(module);
+    registerDlgMacroPatternResource(module);
+    registerDlgArrayResource(module);
+    registerDlgMacroBoltAdvResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

@@ -1,10 +1,10 @@
-// Short choice lists: empty texts are not entries, wherever they stand.
+// Short choice lists: the empty texts that pad a list at its end are not entries.
 #include "core/string_arr.h"
 
 #include <gtest/gtest.h>
 
-TEST(StringArr, DropsEmptyTextsAndKeepsTheOrder) {
-    const Qnd_StringArray list = stringArr("b", "", "a", "c", "");
+TEST(StringArr, TheEmptyTextsThatPadAListAreNoEntries) {
+    const Qnd_StringArray list = stringArr("b", "a", "c", "", "");
     ASSERT_EQ(list.length(), 3);
     EXPECT_EQ(list[0], Qnd_String("b"));
     EXPECT_EQ(list[1], Qnd_String("a"));

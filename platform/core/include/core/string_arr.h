@@ -1,6 +1,8 @@
 #pragma once
-// A short list of texts from up to five, as fixed choice lists are written: empty texts
-// are not entries, so that a list padded with empty texts holds only its named ones.
+// Building a list of texts in one call, as the dialogs give column headers: the
+// arguments in order; empty texts inside the list keep their places (an empty header),
+// empty texts at its end are left out.
+#include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
 
 Qnd_StringArray stringArr(const Qnd_String& a, const Qnd_String& b = Qnd_String(),

@@ -1,0 +1,50 @@
+#pragma once
+// Dialog resource 8140: every setting of a bolt tab's bolts, with the hole columns and
+// the slotted-hole entries.
+#include "win/types.h"
+
+constexpr UINT IDD_DLG_MACRO_BOLT_ADV = 8140;
+constexpr UINT IDC_BOLT_ANGLE = 1022;
+constexpr UINT IDC_BOLT_ASSEMBLY = 1091;
+constexpr UINT IDC_BOLT_DIAMETER = 1092;
+constexpr UINT IDC_BOLT_SHOP = 1095;
+constexpr UINT IDC_BOLT_ADDED_LENGTH = 1102;
+constexpr UINT IDC_BOLT_PENETRATION = 1103;
+constexpr UINT IDC_BOLT_TOLERANCE = 1104;
+constexpr UINT IDC_BOLT_SLOT_LIST = 1108;
+constexpr UINT IDC_BOLT_SLOT_GROUP = 1109;
+constexpr UINT IDC_BOLT_TAPPED = 1110;
+constexpr UINT IDC_BOLT_ASSEMBLY_LABEL = 1111;
+constexpr UINT IDC_BOLT_DIAMETER_LABEL = 1112;
+constexpr UINT IDC_BOLT_LENGTH_LABEL = 1113;
+constexpr UINT IDC_BOLT_ANGLE_LABEL = 1114;
+constexpr UINT IDC_BOLT_COUNTERSUNK = 1115;
+constexpr UINT IDC_BOLT_FLIP = 1116;
+constexpr UINT IDC_BOLT_RADIUS_LABEL = 1117;
+constexpr UINT IDC_BOLT_LENGTH = 1118;
+constexpr UINT IDC_BOLT_RADIUS = 1119;
+constexpr UINT IDC_BOLT_SLOT_ACTIVE = 1120;
+constexpr UINT IDC_BOLT_PENETRATION_LABEL = 1121;
+constexpr UINT IDC_BOLT_KIND_LABEL = 1122;
+constexpr UINT IDC_BOLT_ADDED_LABEL = 1123;
+constexpr UINT IDC_BOLT_EXTRA_LABEL = 1124;
+constexpr UINT IDC_BOLT_EXTRA = 1125;
+constexpr UINT IDC_BOLT_TOLERANCE_LABEL = 1126;
+constexpr UINT IDC_BOLT_PICTURE = 1178;
+constexpr UINT IDC_BOLT_HOLE_GRID = 1196;
+constexpr UINT IDC_BOLT_KIND = 1324;
+constexpr UINT IDC_BOLT_OPTION = 1343;
+constexpr UINT IDC_BOLT_OPTION_LABEL = 1344;
+constexpr UINT IDC_BOLT_HOLE_GROUP = 1365;
+constexpr UINT IDC_BOLT_WASHER1_LABEL = 8665;
+constexpr UINT IDC_BOLT_NUT2_LABEL = 8667;
+constexpr UINT IDC_BOLT_NUT1_LABEL = 8669;
+constexpr UINT IDC_BOLT_WASHERS_LABEL = 8672;
+constexpr UINT IDC_BOLT_WASHER2_LABEL = 8675;
+constexpr UINT IDC_BOLT_WASHER1 = 8710;
+constexpr UINT IDC_BOLT_WASHER2 = 8711;
+constexpr UINT IDC_BOLT_WASHERS = 8712;
+constexpr UINT IDC_BOLT_NUT1 = 8713;
+constexpr UINT IDC_BOLT_NUT2 = 8714;
+
+void registerDlgMacroBoltAdvResource(HINSTANCE module);
