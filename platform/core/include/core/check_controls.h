@@ -4,7 +4,8 @@ class CWnd;
 
 // A three-state check box that the user clicked becomes a two-state one: the macros it
 // stood for as differing now all take the one state, so it no longer returns to the
-// undetermined state. An undetermined box becomes checked. False for no such control.
+// undetermined state. A box a click left undetermined (it was checked) becomes
+// cleared. False for no such control.
 bool disableTriState(CWnd* dialog, int id);
 // Toggles an enabled check box between checked and unchecked (as a click on its label
 // would); false for no control or a disabled one.
