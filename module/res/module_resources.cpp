@@ -1,6 +1,7 @@
 #include "res/module_resources.h"
 
 #include "res/dlg_bill_output_res.h"
+#include "res/dlg_edit_constraints_res.h"
 #include "res/dlg_find_replace_res.h"
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
@@ -24,6 +25,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgFindReplaceResource(module);
     registerDlgFormulasResource(module);
     registerDlgBillOutputResource(module);
+    registerDlgEditConstraintsResources(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

@@ -132,6 +132,14 @@ DWORD CButtonST::GetColor(BYTE index, COLORREF* color) const {
     return BTNST_OK;
 }
 
+DWORD CButtonST::SetAlign(BYTE align, BOOL repaintNow) {
+    if (align > ST_ALIGN_HORIZ_RIGHT)
+        return BTNST_INVALIDINDEX;
+    state_.align = align;
+    repaint(repaintNow);
+    return BTNST_OK;
+}
+
 DWORD CButtonST::OffsetColor(BYTE index, short offset, BOOL repaintNow) {
     if (index >= BTNST_MAX_COLORS)
         return BTNST_INVALIDINDEX;

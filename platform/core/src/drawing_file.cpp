@@ -172,6 +172,127 @@ void readModuleContent(const Json& json, Qnd_Module& module, const std::string& 
     }
 }
 
+// The optional "definition" of a module, what the definition editor edits:
+//   "definition": {
+//     "geometry": [{"object": 1, "kind": "Line", "name": "L1", "nameTag": "",
+//                   "flexibility": 0, "constrained": 0, "key": 1}],
+//     "constraints": [{"id": 1, "kind": "Distance", "objects": [1, 4], "cuts": false,
+//                      "details": [0, 1], "value": "25", "variable": "d1", "choice": 0,
+//                      "choices": [], "checks": [false, false], "pictures": [],
+//                      "options": [], "flipped": false}],
+//     "variableTypes": [0, 3],
+//     "dimensions": [{"name": "D1", "value": "100"}],
+//     "equations": ["W = d1 * 2"]}
+// Every field shown is required. A geometry "object" names any object of the file and
+// a constraint's "objects" name geometry objects of the same module; "flexibility" is 0
+// to 2, each of "variableTypes" 0 to 7 and there is one per variable of the module;
+// "details" are 0 to 3 and constraint ids are unique in the module. A module without
+// it (every drawing written before definitions existed) has an empty definition, and
+// an empty definition is not written.
+Qnd_StringArray texts(const Json& object, const char* name, const std::string& where) {
+    Qnd_StringArray result;
+    const Json& values = list(object, name, where);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        std::string bytes;
+        if (!values[i].is_string() || !qnd::utf8ToCp1252(values[i].get<std::string>(), bytes))
+            fail(where,
+                 std::string("\"") + name + "\" must hold texts of the Windows-1252 code page");
+        result.append(Qnd_String(bytes));
+    }
+    return result;
+}
+
+AcArray<int> integers(const Json& object, const char* name, const std::string& where) {
+    AcArray<int> result;
+    const Json& values = list(object, name, where);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!values[i].is_number_integer() || values[i].get<std::int64_t>() < INT32_MIN ||
+            values[i].get<std::int64_t>() > INT32_MAX)
+            fail(where, std::string("\"") + name + "\" must hold whole numbers");
+        result.append(values[i].get<int>());
+    }
+    return result;
+}
+
+void readModuleDefinition(const Json& module, Qnd_Module& target,
+                          const std::map<std::int64_t, std::string>& classes,
+                          const std::string& moduleWhere) {
+    if (!module.contains("definition"))
+        return;
+    const std::string where = moduleWhere + ", definition";
+    const Json& json = field(module, "definition", moduleWhere);
+    Qnd_ModuleDefinition definition;
+    const Json& geometry = list(json, "geometry", where);
+    for (std::size_t i = 0; i < geometry.size(); ++i) {
+        const std::string at = item(where, "geometry object", i);
+        Qnd_DefGeometry object;
+        const Json& id = field(geometry[i], "object", at);
+        if (!id.is_number_integer() || !classes.count(id.get<std::int64_t>()))
+            fail(at, "\"object\" names no object of the file");
+        object.object = objectId(id.get<std::int64_t>());
+        object.kind = text(geometry[i], "kind", at);
+        object.name = text(geometry[i], "name", at);
+        object.nameTag = text(geometry[i], "nameTag", at);
+        object.flexibility = integer(geometry[i], "flexibility", at);
+        if (object.flexibility < 0 || object.flexibility >= kFlexibilityCount)
+            fail(at, "\"flexibility\" is none of 0, 1 and 2");
+        object.constrained = integer(geometry[i], "constrained", at);
+        object.key = integer(geometry[i], "key", at);
+        definition.geometry.push_back(object);
+    }
+    const Json& constraints = list(json, "constraints", where);
+    for (std::size_t i = 0; i < constraints.size(); ++i) {
+        const std::string at = item(where, "constraint", i);
+        const Json& c = constraints[i];
+        Qnd_DefConstraint constraint;
+        constraint.id = integer(c, "id", at);
+        if (definition.findConstraint(constraint.id) >= 0)
+            fail(at, "repeats the constraint id " + std::to_string(constraint.id));
+        constraint.kind = text(c, "kind", at);
+        for (const Json& id : list(c, "objects", at)) {
+            if (!id.is_number_integer() ||
+                definition.findGeometry(objectId(id.get<std::int64_t>())) < 0)
+                fail(at, "\"objects\" names no geometry object of the module");
+            constraint.objects.append(objectId(id.get<std::int64_t>()));
+        }
+        constraint.hasCuts = boolean(c, "cuts", at);
+        constraint.details = integers(c, "details", at);
+        for (int k = 0; k < constraint.details.length(); ++k) {
+            if (constraint.details[k] < kConstrDetailValue ||
+                constraint.details[k] > kConstrDetailChecks)
+                fail(at, "\"details\" must hold detail kinds 0 to 3");
+        }
+        constraint.value = text(c, "value", at);
+        constraint.variable = text(c, "variable", at);
+        constraint.choice = integer(c, "choice", at);
+        constraint.choices = texts(c, "choices", at);
+        const Json& checks = list(c, "checks", at);
+        if (checks.size() != 2 || !checks[0].is_boolean() || !checks[1].is_boolean())
+            fail(at, "\"checks\" must hold two of true and false");
+        constraint.firstCheck = checks[0].get<bool>();
+        constraint.secondCheck = checks[1].get<bool>();
+        constraint.pictures = texts(c, "pictures", at);
+        constraint.options = integers(c, "options", at);
+        constraint.flipped = boolean(c, "flipped", at);
+        definition.constraints.push_back(constraint);
+    }
+    definition.variableTypes = integers(json, "variableTypes", where);
+    if (definition.variableTypes.length() != target.variables.length())
+        fail(where, "\"variableTypes\" must hold one type for each variable of the module");
+    for (int k = 0; k < definition.variableTypes.length(); ++k) {
+        if (definition.variableTypes[k] < 0 || definition.variableTypes[k] >= kVariableTypeCount)
+            fail(item(where, "variable type", static_cast<std::size_t>(k)), "is none of 0 to 7");
+    }
+    const Json& dimensions = list(json, "dimensions", where);
+    for (std::size_t i = 0; i < dimensions.size(); ++i) {
+        const std::string at = item(where, "dimension", i);
+        definition.dimensionNames.append(text(dimensions[i], "name", at));
+        definition.dimensionValues.append(text(dimensions[i], "value", at));
+    }
+    definition.equations = texts(json, "equations", where);
+    target.definition = definition;
+}
+
 Qnd_Module* readModule(const Json& json, const std::map<std::int64_t, std::string>& classes,
                        const std::string& where) {
     const Qnd_String kind = text(json, "kind", where);
@@ -200,6 +321,7 @@ Qnd_Module* readModule(const Json& json, const std::map<std::int64_t, std::strin
         fail(where, "\"kind\" is none of plain, bolt and profile");
     }
     readModuleContent(json, *module, where);
+    readModuleDefinition(json, *module, classes, where);
     return module.release();
 }
 
@@ -288,6 +410,71 @@ void lineAndColumn(const std::string& text, std::size_t offset, int& line, int& 
     }
 }
 
+Json utf8Texts(const Qnd_StringArray& values) {
+    Json result = Json::array();
+    for (const Qnd_String& value : values)
+        result.push_back(qnd::cp1252ToUtf8(value.str()));
+    return result;
+}
+
+Json integerList(const AcArray<int>& values) {
+    Json result = Json::array();
+    for (int i = 0; i < values.length(); ++i)
+        result.push_back(values[i]);
+    return result;
+}
+
+void writeModuleDefinition(const Qnd_Module& module, Json& json) {
+    const Qnd_ModuleDefinition& definition = module.definition;
+    if (definition.isEmpty())
+        return;
+    Json out;
+    out["geometry"] = Json::array();
+    for (const Qnd_DefGeometry& object : definition.geometry) {
+        out["geometry"].push_back({{"object", object.object.asOldId()},
+                                   {"kind", qnd::cp1252ToUtf8(object.kind.str())},
+                                   {"name", qnd::cp1252ToUtf8(object.name.str())},
+                                   {"nameTag", qnd::cp1252ToUtf8(object.nameTag.str())},
+                                   {"flexibility", object.flexibility},
+                                   {"constrained", object.constrained},
+                                   {"key", object.key}});
+    }
+    out["constraints"] = Json::array();
+    for (const Qnd_DefConstraint& c : definition.constraints) {
+        Json objects = Json::array();
+        for (AcDbObjectId id : c.objects)
+            objects.push_back(id.asOldId());
+        out["constraints"].push_back({{"id", c.id},
+                                      {"kind", qnd::cp1252ToUtf8(c.kind.str())},
+                                      {"objects", objects},
+                                      {"cuts", c.hasCuts},
+                                      {"details", integerList(c.details)},
+                                      {"value", qnd::cp1252ToUtf8(c.value.str())},
+                                      {"variable", qnd::cp1252ToUtf8(c.variable.str())},
+                                      {"choice", c.choice},
+                                      {"choices", utf8Texts(c.choices)},
+                                      {"checks", Json::array({c.firstCheck, c.secondCheck})},
+                                      {"pictures", utf8Texts(c.pictures)},
+                                      {"options", integerList(c.options)},
+                                      {"flipped", c.flipped}});
+    }
+    // One type for each variable, as the reader asks.
+    AcArray<int> types;
+    for (int i = 0; i < module.variables.length(); ++i)
+        types.append(i < definition.variableTypes.length() ? definition.variableTypes[i] : 0);
+    out["variableTypes"] = integerList(types);
+    out["dimensions"] = Json::array();
+    for (int i = 0; i < definition.dimensionNames.length(); ++i) {
+        const Qnd_String value =
+            i < definition.dimensionValues.length() ? definition.dimensionValues[i] : Qnd_String();
+        out["dimensions"].push_back(
+            {{"name", qnd::cp1252ToUtf8(definition.dimensionNames[i].str())},
+             {"value", qnd::cp1252ToUtf8(value.str())}});
+    }
+    out["equations"] = utf8Texts(definition.equations);
+    json["definition"] = out;
+}
+
 Json writeModule(const Qnd_Module& module) {
     Json json;
     const char* kind = module.type() == kQndBoltModuleType   ? "bolt"
@@ -331,6 +518,7 @@ Json writeModule(const Qnd_Module& module) {
                  {"profile", prof->placements[i].profileId.asOldId()}});
         }
     }
+    writeModuleDefinition(module, json);
     return json;
 }
 

@@ -10,7 +10,8 @@ Qnd_Module::~Qnd_Module() = default;
 
 bool Qnd_Module::equals(const Qnd_Module& other) const {
     return type() == other.type() && mName == other.mName && mGroupName == other.mGroupName &&
-           macroItemsEqual(variables, other.variables) && macroItemsEqual(cuts, other.cuts);
+           macroItemsEqual(variables, other.variables) && macroItemsEqual(cuts, other.cuts) &&
+           definition == other.definition;
 }
 
 Qnd_ConstrVariable* Qnd_Module::findVariable(const Qnd_String& name) {

@@ -147,7 +147,8 @@ void ModalDriver::type(int id, const char* text) {
         return;
     if (classIs(h, "ComboBox"))
         h = GetDlgItem(h, 1001);
-    if (!h || !classIs(h, "Edit")) {
+    // A rich edit takes typing as an edit does.
+    if (!h || !(classIs(h, "Edit") || classIs(h, "RichEdit20A"))) {
         user_.recordUnexpected(
             format("type into %d: dialog %u: the control takes no typing", id, id_));
         return;

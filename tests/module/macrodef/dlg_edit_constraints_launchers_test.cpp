@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "acad/command_line.h"
+#include "macrodef/dlg_edit_constraints.h"
 #include "macrodef/dlg_edit_constraints_launchers.h"
-#include "win/dialog.h"
-#include "win/resources.h"
+#include "module/macrodef/definition_editor_support.h"
 
 namespace {
-
-constexpr UINT kEditor = 9631;
 
 TEST(DlgEditConstraintsLaunchersTest, EndingWithNoEditorOpenDoesNothing) {
     acad::clearPosted();
@@ -18,17 +16,11 @@ TEST(DlgEditConstraintsLaunchersTest, EndingWithNoEditorOpenDoesNothing) {
     EXPECT_EQ(acad::commandLine(), "");
 }
 
-TEST(DlgEditConstraintsLaunchersTest, AnOpenEditorIsDestroyedDeletedAndForgotten) {
-    win::DialogTemplate t;
-    t.id = kEditor;
-    t.cx = 100;
-    t.cy = 60;
-    t.style = WS_POPUP | WS_CAPTION;
-    win::registerDialogTemplate(nullptr, t);
-    auto* editor = new CDialog;
-    ASSERT_TRUE(editor->Create(kEditor));
-    HWND window = editor->GetSafeHwnd();
-    gEditConstraintsDlg = editor;
+class DlgEditConstraintsEndTest : public macrodef_test::EditorTest {};
+
+TEST_F(DlgEditConstraintsEndTest, AnOpenEditorIsDestroyedDeletedAndForgotten) {
+    ASSERT_TRUE(StartDlgEditConstraints(record));
+    HWND window = gEditConstraintsDlg->GetSafeHwnd();
     acad::clearPosted();
     acad::clearCommandLine();
 

@@ -18,6 +18,9 @@
 class CButtonST : public CButton {
 public:
     // The colour slots of OffsetColor and SetColor.
+    // Where the picture goes beside the caption (SetAlign).
+    enum { ST_ALIGN_HORIZ = 0, ST_ALIGN_VERT = 1, ST_ALIGN_HORIZ_RIGHT = 2 };
+
     enum {
         BTNST_COLOR_BK_IN = 0,
         BTNST_COLOR_FG_IN,
@@ -44,6 +47,7 @@ public:
         HBITMAP bitmapIn = nullptr, bitmapOut = nullptr;
         COLORREF transparentIn = 0, transparentOut = 0;
         COLORREF colors[BTNST_MAX_COLORS] = {};
+        int align = ST_ALIGN_HORIZ;
         int repaints = 0; // how often a change asked for a repaint
     };
 
@@ -73,6 +77,9 @@ public:
     // Replaces any icons.
     DWORD SetBitmaps(HBITMAP bitmapIn, COLORREF transparentIn, HBITMAP bitmapOut = nullptr,
                      COLORREF transparentOut = 0);
+
+    // One of the ST_ALIGN values; BTNST_INVALIDINDEX (nothing changed) for another.
+    DWORD SetAlign(BYTE align, BOOL repaint = TRUE);
 
     DWORD SetColor(BYTE index, COLORREF color, BOOL repaint = TRUE);
     DWORD GetColor(BYTE index, COLORREF* color) const;

@@ -9,6 +9,7 @@
 #include "acad/object_id.h"
 #include "core/constr_variable.h"
 #include "core/cut_constraint.h"
+#include "core/module_definition.h"
 #include "core/qnd_array.h"
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
@@ -42,6 +43,8 @@ public:
 
     Qnd_Array<Qnd_ConstrVariable> variables;
     Qnd_Array<Qnd_CutConstraint> cuts;
+    // What the definition editor edits.
+    Qnd_ModuleDefinition definition;
 
 private:
     Qnd_String mName;
