@@ -6,6 +6,8 @@
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
 #include "res/dlg_gen_vars_res.h"
+#include "res/dlg_macro_res.h"
+#include "res/dlg_open_save_filtered_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
 #include "res/dlg_string_table_res.h"
@@ -26,6 +28,8 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgFormulasResource(module);
     registerDlgBillOutputResource(module);
     registerDlgEditConstraintsResources(module);
+    registerDlgOpenSaveFilteredResource(module);
+    registerDlgMacroResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)
