@@ -29,7 +29,8 @@ void onLoad(void* appId) {
 
 void onUnload() {
     acedRegCmds->removeGroup("QUENDEL_SS");
-    DestroyAllMacroDlgs();
+    // No timer may outlive the module: pending closes are settled now.
+    settleMacroDlgsAtUnload();
     EndDlgEditConstraints();
 }
 
