@@ -8,6 +8,9 @@
 #include "res/dlg_gen_vars_res.h"
 #include "res/dlg_macro_res.h"
 #include "res/dlg_open_save_filtered_res.h"
+#include "res/dlg_macro_prof_adv_res.h"
+#include "res/dlg_macro_prof_segmented_res.h"
+#include "res/dlg_macro_prof_tab_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
 #include "res/dlg_string_table_res.h"
@@ -30,6 +33,9 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgEditConstraintsResources(module);
     registerDlgOpenSaveFilteredResource(module);
     registerDlgMacroResource(module);
+    registerDlgMacroProfAdvResource(module);
+    registerDlgMacroProfTabResource(module);
+    registerDlgMacroProfSegmentedResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

@@ -55,6 +55,21 @@ bool AcDbDatabase::hasObject(AcDbObjectId id) const {
     return find(id) != nullptr;
 }
 
+Acad::ErrorStatus AcDbDatabase::eraseObject(AcDbObjectId id) {
+    if (id.isNull())
+        return Acad::eNullObjectId;
+    AcDbObject* found = find(id);
+    if (!found)
+        return mErased.count(id) ? Acad::eWasErased : Acad::eKeyNotFound;
+    if (found->mWriter || found->mTransactionMode == AcDb::kForWrite)
+        return Acad::eWasOpenForWrite;
+    if (found->mReaders > 0 || found->mTransactionMode >= 0)
+        return Acad::eWasOpenForRead;
+    mObjects.erase(id);
+    mErased.insert(id);
+    return Acad::eOk;
+}
+
 AcArray<AcDbObjectId> AcDbDatabase::objectIds() const {
     AcArray<AcDbObjectId> ids;
     for (const auto& [id, object] : mObjects)

@@ -84,3 +84,13 @@ bool writeDlgRegBool(LPCTSTR sizeKey, LPCTSTR name, bool value) {
         return false;
     return qnd::writeUserSetting(sizeKey, name, value ? "1" : "0");
 }
+
+bool getSafeDlgSize(CWnd* dialog, int& width, int& height) {
+    int measuredWidth = width;
+    int measuredHeight = height;
+    if (!getDlgSize(dialog, measuredWidth, measuredHeight, true))
+        return false;
+    width = measuredWidth > width ? measuredWidth : width;
+    height = measuredHeight > height ? measuredHeight : height;
+    return true;
+}

@@ -99,3 +99,11 @@ bool ObjectExportFindFilesRecursive(const Qnd_String& folder, const Qnd_String& 
                                     Qnd_StringArray& paths) {
     return find(folder, pattern, true, paths);
 }
+
+int ObjectExportAddToSorted(Qnd_StringArray& list, const Qnd_String& text) {
+    int position = 0;
+    while (position < list.length() && list[position].compare(text, false) <= 0)
+        ++position;
+    list.insertAt(position, text);
+    return position;
+}

@@ -5,8 +5,9 @@
 namespace {
 
 constexpr const char* kOffsetNames[kProfOffsetTypeCount] = {
-    "Centre", "Top", "Bottom", "Left", "Right", "Top left", "Top right", "Bottom left",
-    "Bottom right",
+    "Free offset",  "Reference line", "Centre of gravity", "Centre",    "Shear centre",
+    "Top",          "Bottom",         "Left",              "Right",     "Top left",
+    "Top right",    "Bottom left",    "Bottom right",
 };
 
 } // namespace

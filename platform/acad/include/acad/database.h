@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 class AcDbDatabase {
 public:
@@ -28,6 +29,11 @@ public:
     Acad::ErrorStatus openObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode);
 
     bool hasObject(AcDbObjectId id) const;
+    // Erases the object: it leaves the database and its id names nothing from then on.
+    // eNullObjectId, eWasErased for an id erased before, eKeyNotFound for one never
+    // given, eWasOpenForWrite or eWasOpenForRead while anyone has it open.
+    Acad::ErrorStatus eraseObject(AcDbObjectId id);
+    bool wasErased(AcDbObjectId id) const { return mErased.count(id) > 0; }
     // Every id, ascending.
     AcArray<AcDbObjectId> objectIds() const;
 
@@ -42,6 +48,7 @@ private:
     void removeObject(AcDbObjectId id);
 
     std::map<AcDbObjectId, std::unique_ptr<AcDbObject>> mObjects;
+    std::set<AcDbObjectId> mErased;
     std::int64_t mLastId = 0;
     AcDbTransactionManager mTransactions;
 };

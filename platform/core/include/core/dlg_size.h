@@ -33,3 +33,8 @@ bool getDlgSize(CWnd* dialog, int& width, int& height, bool wholeWindow);
 // A named switch under a size key; readDlgRegBool gives fallback when none is stored.
 bool readDlgRegBool(LPCTSTR sizeKey, LPCTSTR name, bool fallback = false);
 bool writeDlgRegBool(LPCTSTR sizeKey, LPCTSTR name, bool value);
+
+// getDlgSize of the whole window, held to at least the width and height passed in (the
+// caller's default minimum): a dialog measured before it has its size never gets a
+// minimum tracking size smaller than that.
+bool getSafeDlgSize(CWnd* dialog, int& width, int& height);

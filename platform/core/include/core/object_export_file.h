@@ -17,3 +17,7 @@ bool ObjectExportFindFiles(const Qnd_String& folder, const Qnd_String& pattern,
                            Qnd_StringArray& paths);
 bool ObjectExportFindFilesRecursive(const Qnd_String& folder, const Qnd_String& pattern,
                                     Qnd_StringArray& paths);
+
+// Inserts text into a list sorted ascending ignoring case, before the first entry that
+// sorts after it (so after its equals), and returns that position.
+int ObjectExportAddToSorted(Qnd_StringArray& list, const Qnd_String& text);

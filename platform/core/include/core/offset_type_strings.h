@@ -5,7 +5,9 @@
 #include "core/prof_offset_type.h"
 #include "core/qnd_string_array.h"
 
-constexpr int kProfOffsetTypeCount = 9;
+// Type 0 places the profile by its free X and Y offsets; types 3 and 5 to 12 are the
+// nine insertion points of the section's box.
+constexpr int kProfOffsetTypeCount = 13;
 
 Qnd_StringArray getOffsetTypeStrings(bool withoutMixed);
 // The list entry of an offset: the type itself, or the marker's entry when the offset is
