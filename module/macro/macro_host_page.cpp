@@ -1,10 +1,54 @@
 #include "macro/macro_host_page.h"
 
+#include "macro/dlg_macro.h"
+#include "macro/dlg_macro_prof_tab.h"
+#include "res/dlg_macro_prof_tab_res.h"
+
 namespace {
 
 MacroHostPageFactory& factory() {
     static MacroHostPageFactory current;
     return current;
+}
+
+// The profile page (tab kind 2) as the host sees it.
+class ProfHostPage : public MacroHostPage {
+public:
+    CWnd* window() override { return &page; }
+    bool isProfilePage() const override { return true; }
+    void saveFocus() override { page.saveFocus(); }
+    bool restoreFocus() override {
+        page.restoreFocus();
+        return true;
+    }
+    void focusFirstControl() override { page.focusFirstControl(); }
+    void refreshPage() override { page.refreshPage(); }
+    CSize getMinSize() override {
+        int width = 0, height = 0;
+        page.getPageSize(width, height);
+        return CSize(width, height);
+    }
+    void readPage() override { page.readProfileControls(); }
+    void openProfAdvanced() override { page.openProfAdvanced(); }
+
+    DlgMacroProfTab page;
+};
+
+std::unique_ptr<MacroHostPage> createModulePage(int kind, int tabIndex, DlgMacro& host,
+                                                CWnd* tabControl) {
+    if (kind != MacroTabData::kProfile)
+        return nullptr; // the general page class is not part of this build yet
+    auto prof = std::make_unique<ProfHostPage>();
+    prof->page.tabIndex = tabIndex;
+    const MacroData& data = *host.getMacroData();
+    if (data.temporary && data.objectIds.length() == 1) {
+        // A temporary macro made for this dialog goes once the advanced dialog is done.
+        prof->page.eraseAfterAdvanced = true;
+        prof->page.eraseObject = data.objectIds[0];
+    }
+    if (!prof->page.Create(IDD_DLG_MACRO_PROF_TAB, tabControl))
+        return nullptr;
+    return prof;
 }
 
 } // namespace
@@ -17,6 +61,5 @@ std::unique_ptr<MacroHostPage> createMacroHostPage(int kind, int tabIndex, DlgMa
                                                    CWnd* tabControl) {
     if (factory())
         return factory()(kind, tabIndex, host, tabControl);
-    // The module's page classes are not part of this build yet: no tab has a page.
-    return nullptr;
+    return createModulePage(kind, tabIndex, host, tabControl);
 }

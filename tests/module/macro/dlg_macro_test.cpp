@@ -5,7 +5,9 @@
 #include "acad/command_line.h"
 #include "core/clash_check.h"
 #include "frame/modeless_macro_dlgs.h"
+#include "macro/dlg_macro_prof_tab.h"
 #include "macro/macro_dlg_size_key.h"
+#include "res/dlg_macro_prof_tab_res.h"
 #include "res/dlg_macro_res.h"
 #include "win/resources.h"
 #include "win/scripted_user.h"
@@ -274,6 +276,34 @@ TEST_F(DlgMacroTest, UnloadSettlesBusyDialogsAndTheirTimers) {
     EXPECT_EQ(gMacroDlgList.length(), 0);
     EXPECT_EQ(gPendingMacroDlgCloses.length(), 0);
     EXPECT_EQ(win::activeTimerCount(), timers - 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DlgMacroModulePages, AProfileTabGetsTheProfilePageBelowTheTabControl) {
+    registerDlgMacroResource(nullptr);
+    registerDlgMacroProfTabResource(nullptr);
+    setMacroHostPageFactory(nullptr);
+    win::ScriptedUser user;
+    user.onModal(IDD_DLG_MACRO, [](win::ModalDriver& d) {
+        auto* host = static_cast<DlgMacro*>(d.dialog());
+        ASSERT_GE(host->pageCount(), 1);
+        int prof = -1;
+        for (int i = 0; i < host->pageCount(); ++i)
+            if (host->getProfPage(i))
+                prof = i;
+        ASSERT_GE(prof, 0);
+        EXPECT_EQ(host->pageTabIndex(prof), 1);
+        auto* page = dynamic_cast<DlgMacroProfTab*>(host->getProfPage(prof)->window());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->tabIndex, 1);
+        EXPECT_EQ(page->GetParent(), host->GetDlgItem(IDC_MACRO_TABS));
+        d.click(IDOK);
+    });
+    MacroData data = dataWithTabs({MacroTabData::kGeneral, MacroTabData::kProfile});
+    StartDlgMacro(data);
 }
 
 } // namespace
