@@ -6,7 +6,11 @@
 #include "core/dlg_size.h"
 #include "frame/dialog_functions.h"
 #include "frame/modeless_macro_dlgs.h"
+#include "core/macro_prop_list.h"
+#include "core/update_module.h"
+#include "macro/dlg_open_save_filtered.h"
 #include "macro/macro_dlg_size_key.h"
+#include "win/message_box.h"
 #include "res/dlg_macro_res.h"
 
 #include <algorithm>
@@ -71,6 +75,8 @@ ON_BN_CLICKED(IDC_MACRO_VIEW_2, OnView2)
 ON_BN_CLICKED(IDC_MACRO_CLASH, OnClashSwitch)
 ON_BN_CLICKED(IDC_MACRO_REAPPLY, OnReApply)
 ON_BN_CLICKED(IDC_MACRO_LOAD_STANDARDS, OnLoadFromStandards)
+ON_BN_CLICKED(IDC_MACRO_LOAD_LIST, OnLoadPropList)
+ON_BN_CLICKED(IDC_MACRO_SAVE_LIST, OnSavePropList)
 ON_CBN_SELCHANGE(IDC_MACRO_FIRST_FILTER, OnFirstFilter)
 ON_CBN_SELCHANGE(IDC_MACRO_SECOND_FILTER, OnSecondFilter)
 END_MESSAGE_MAP()
@@ -218,10 +224,10 @@ void DlgMacro::rebuildPages() {
     if (pageCount() > 0)
         mTabs.SetCurSel(selected);
     showSelectedPage();
-    // Property lists come with the core library's list operations; until then the
-    // buttons stay off.
-    enableCtrl(this, IDC_MACRO_LOAD_LIST, FALSE);
-    enableCtrl(this, IDC_MACRO_SAVE_LIST, FALSE);
+    Qnd_String reason;
+    const BOOL lists = macroData.propListAllowed(reason) ? TRUE : FALSE;
+    enableCtrl(this, IDC_MACRO_LOAD_LIST, lists);
+    enableCtrl(this, IDC_MACRO_SAVE_LIST, lists);
 }
 
 void DlgMacro::showSelectedPage() {
@@ -353,6 +359,71 @@ void DlgMacro::OnReApply() {}
 void DlgMacro::OnLoadFromStandards() {
     rebuildPages();
     clashcheck(mSlot, macroData.macroIds);
+}
+
+void DlgMacro::OnLoadPropList() {
+    if (MacroHostPage* current = getPage(mCurrentTab))
+        current->saveFocus();
+    Qnd_String reason;
+    if (!macroData.propListAllowed(reason))
+        return;
+    DlgOpenSaveFiltered dlg(nullptr);
+    macroData.getPropFiles(dlg.prefix, dlg.suffix, dlg.secondList, dlg.firstList);
+    dlg.mode = 0;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const MacroData before = macroData;
+    int missing = 0;
+    if (!macroData.readFromFile(dlg.chosenName, missing))
+        return; // the reader has told the user; nothing was loaded
+    AcArray<Qnd_StringArray> names;
+    AcArray<AcArray<int>> kinds;
+    AcArray<AcArray<int>> cellIndexes;
+    macroData.differences(before, names, kinds, cellIndexes);
+    if (missing != 0) {
+        Qnd_String text = dialString(1507);
+        text += ".\n";
+        text += dialString(1508);
+        text += " ";
+        text += Qnd_String(missing);
+        text += " ";
+        text += dialString(1509);
+        text += ".\n\n";
+        text += dialString(1510);
+        MessageBox(text.c_str(), nullptr, MB_OK | MB_ICONASTERISK);
+    }
+    removeAll(kinds, -12);
+    setAllToMacro(macroData, kinds, cellIndexes);
+    refresh(false);
+    clashcheck(mSlot, macroData.macroIds);
+}
+
+void DlgMacro::readAllPagesAndApply() {
+    for (int p = 0; p < pageCount(); ++p) {
+        MacroTabData* tab = macroData.getTab(mPageTabs[p]);
+        if (!tab)
+            continue;
+        const MacroTabData before = *tab;
+        mPages[p]->readPage();
+        Qnd_StringArray names;
+        AcArray<int> kinds;
+        AcArray<int> cells;
+        before.differences(*tab, names, kinds, cells);
+        UpdateModule(tab->name, macroData, kinds, cells);
+    }
+    clashcheck(mSlot, macroData.macroIds);
+}
+
+void DlgMacro::OnSavePropList() {
+    readAllPagesAndApply();
+    Qnd_String reason;
+    if (!macroData.propListAllowed(reason))
+        return;
+    DlgOpenSaveFiltered dlg(nullptr);
+    macroData.getPropFiles(dlg.prefix, dlg.suffix, dlg.secondList, dlg.firstList);
+    dlg.mode = 1;
+    if (dlg.DoModal() == IDOK)
+        macroData.writeToFile(dlg.chosenName);
 }
 
 LRESULT DlgMacro::OnKeepFocus(WPARAM, LPARAM) {

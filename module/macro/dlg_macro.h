@@ -66,6 +66,8 @@ protected:
     afx_msg void OnClashSwitch();
     afx_msg void OnReApply();
     afx_msg void OnLoadFromStandards();
+    afx_msg void OnLoadPropList();
+    afx_msg void OnSavePropList();
     afx_msg void OnFirstFilter();
     afx_msg void OnSecondFilter();
     DECLARE_MESSAGE_MAP()
@@ -82,6 +84,7 @@ private:
     CSize getPagesMinSize();
     void fitToPages();
     void setupButtons();
+    void readAllPagesAndApply();
 
     CTabCtrl mTabs;
     CButtonST mButtons[9];

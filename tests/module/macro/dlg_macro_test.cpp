@@ -7,7 +7,11 @@
 #include "frame/modeless_macro_dlgs.h"
 #include "macro/dlg_macro_prof_tab.h"
 #include "macro/macro_dlg_size_key.h"
+#include "core/dial_string.h"
+#include "core/native_path.h"
+#include "core/qnd_settings.h"
 #include "res/dlg_macro_prof_tab_res.h"
+#include "res/dlg_open_save_filtered_res.h"
 #include "res/dlg_macro_res.h"
 #include "win/resources.h"
 #include "win/scripted_user.h"
@@ -15,6 +19,10 @@
 #include "win/timer.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -304,6 +312,55 @@ TEST(DlgMacroModulePages, AProfileTabGetsTheProfilePageBelowTheTabControl) {
     });
     MacroData data = dataWithTabs({MacroTabData::kGeneral, MacroTabData::kProfile});
     StartDlgMacro(data);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DlgMacroTest, ALoadedListTellsHowManyEntriesFoundNoPlaceAndAppliesTheRest) {
+    registerDlgOpenSaveFilteredResource(nullptr);
+    namespace fs = std::filesystem;
+    const Qnd_String oldLib = gSettings.libDir();
+    std::string pattern = (fs::temp_directory_path() / "qnd-hostlist-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    gSettings.setLibDir(folder.string());
+    fs::create_directories(folder / "Macros");
+    std::ofstream(folder / "Macros" / "Wide.qpl", std::ios::binary)
+        << "QND_PROPERTY_LIST\t1\r\nMACRO\tM1\r\nCELL\tT0\tW\t220\r\n"
+           "CELL\tT0\tGone\t1\r\nCELL\tT7\tW\t2\r\n";
+
+    MacroData data = dataWithTabs({0});
+    MacroCell cell;
+    cell.kind = MacroCell::kNumber;
+    cell.name = "W";
+    cell.value = "200";
+    data.tabs[0].cells.append(cell);
+
+    win::ScriptedUser user;
+    user.onModal(IDD_DLG_MACRO, [](win::ModalDriver& d) {
+        EXPECT_TRUE(d.enabled(IDC_MACRO_LOAD_LIST));
+        d.click(IDC_MACRO_LOAD_LIST);
+        d.click(IDOK);
+    });
+    user.onModal(IDD_DLG_OPEN_SAVE_FILTERED, [](win::ModalDriver& d) {
+        d.select(IDC_OSF_LIST, "Wide");
+        d.click(IDOK);
+    });
+    StartDlgMacro(data);
+    ASSERT_EQ(user.messageBoxes().size(), 1u);
+    EXPECT_EQ(user.messageBoxes()[0].text, std::string(dialString(1507)) + ".\n" +
+                                               dialString(1508) + " 2 " + dialString(1509) +
+                                               ".\n\n" + dialString(1510));
+    EXPECT_EQ(user.messageBoxes()[0].icon, (UINT)MB_ICONASTERISK);
+    EXPECT_EQ(data.tabs[0].cells[0].value, "220");
+    EXPECT_TRUE(user.unexpected().empty());
+
+    fs::remove_all(folder);
+    std::string old;
+    if (qnd::nativePath(oldLib, old))
+        gSettings.setLibDir(old);
 }
 
 } // namespace
