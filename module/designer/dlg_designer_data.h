@@ -108,6 +108,25 @@ public:
     void hideAllFlexBtns(const Qnd_String& group);
     void printPositions() const;
 
+    // --- Editing in the designer (designer_editing.cpp) ------------------------------
+    // Each reports whether the template changed, so that the designer knows what to
+    // ask about when it closes.
+    bool addNewControl(Qnd_ControlType type);
+    bool removeCurControls();
+    bool copyCurCtrls();
+    // Asks for a size in pixels and gives it to every selected control; false when
+    // nothing is selected or the prompt is not confirmed.
+    bool changeCtrlSize(bool width);
+    void changeCtrlSize(int index, bool width, double pixels);
+    bool outlineCurCtrls();
+    bool stickRightCurCtrls();
+    int getCurSel() const;
+    void updatePropsOfCurSel();
+    // True when the edit changed the selected control.
+    bool propsOfCurSelUpdated();
+    // The caption of the contents box for a type; empty for the types without one.
+    static Qnd_String getContentsLabel(int type);
+
     bool initialized = false;
     bool updatingProps = false;
     HWND hostWnd = nullptr;
@@ -145,6 +164,10 @@ protected:
     bool findCtrlWithTabOrder(int order, int& index) const;
     bool setFocusToCtrl(int index);
     bool getSizeFromControl(int index);
+    bool findMostLeftCtrl(AcArray<int> ids, int& index) const;
+    void selectCtrls(const AcArray<int>& ids);
+    void updateProps(int index);
+    void readProps(int index);
     // Frees the picture and its mask; the size becomes 0 by 0.
     void freePicture();
 };

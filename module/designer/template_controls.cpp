@@ -63,6 +63,7 @@ bool Qnd_DlgDesignerData::initialize(CWnd* host, int firstIdIn, int lastIdIn, in
             ::SendMessage(typeCombo, CB_INSERTSTRING, (WPARAM)-1,
                           reinterpret_cast<LPARAM>(n.c_str()));
     }
+    updatePropsOfCurSel();
     return true;
 }
 
@@ -515,9 +516,13 @@ bool Qnd_DlgDesignerData::getFocusedDynControl(int& id) const {
 
 bool Qnd_DlgDesignerData::getSizeFromControl(int index) {
     CWnd* host = getDlgPtr();
-    CWnd* window = nullptr;
     Qnd_DesignerControl* control = getControlWrite(index);
-    if (!host || drawnCtrls.length() != controls.length() || !control || !getCtrlPtr(index, window))
+    if (!host || drawnCtrls.length() != controls.length() || !control)
+        return false;
+    // The record is the window of control i, also when several controls share the id
+    // 0 (read beyond the id range), which a lookup by id cannot tell apart.
+    CControlRect* window = drawnCtrls[index];
+    if (!window || !window->m_hWnd || !::IsWindow(window->m_hWnd))
         return false;
     CRect rect;
     window->GetWindowRect(&rect);

@@ -2,6 +2,9 @@
 
 #include "macro/dlg_macro.h"
 #include "macro/dlg_macro_prof_tab.h"
+#include "macro/dlg_macro_tab.h"
+#include "res/dlg_macro_tab_res.h"
+#include "spread/ss.h"
 #include "res/dlg_macro_prof_tab_res.h"
 
 namespace {
@@ -34,10 +37,41 @@ public:
     DlgMacroProfTab page;
 };
 
+// The general page (tab kinds 0, 1 and 3).
+class GeneralHostPage : public MacroHostPage {
+public:
+    CWnd* window() override { return &page; }
+    void saveFocus() override { page.saveFocus(); }
+    bool restoreFocus() override {
+        page.restoreFocus();
+        return true;
+    }
+    void focusFirstControl() override { page.focusFirstControl(); }
+    void refreshPage() override { page.refreshPage(); }
+    CSize getMinSize() override {
+        int width = 0, height = 0;
+        page.getMinSize(width, height);
+        return CSize(width, height);
+    }
+    void readPage() override {
+        // A cell still being edited ends its editing first, so its text is read too.
+        if (page.getGrid().m_hWnd)
+            SSSetActiveCell(page.getGrid().m_hWnd, 3, 1);
+        page.readPage();
+    }
+
+    DlgMacroTab page;
+};
+
 std::unique_ptr<MacroHostPage> createModulePage(int kind, int tabIndex, DlgMacro& host,
                                                 CWnd* tabControl) {
-    if (kind != MacroTabData::kProfile)
-        return nullptr; // the general page class is not part of this build yet
+    if (kind != MacroTabData::kProfile) {
+        auto general = std::make_unique<GeneralHostPage>();
+        general->page.setTabIndex(tabIndex);
+        if (!general->page.Create(IDD_DLG_MACRO_TAB, tabControl))
+            return nullptr;
+        return general;
+    }
     auto prof = std::make_unique<ProfHostPage>();
     prof->page.tabIndex = tabIndex;
     const MacroData& data = *host.getMacroData();

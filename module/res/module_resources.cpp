@@ -1,7 +1,9 @@
 #include "res/module_resources.h"
 
+#include "res/dlg_array_res.h"
 #include "res/dlg_bill_output_res.h"
 #include "res/dlg_edit_constraints_res.h"
+#include "res/dlg_designer_res.h"
 #include "res/dlg_find_replace_res.h"
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_size_headers_res.h"
@@ -11,6 +13,8 @@
 #include "res/dlg_macro_prof_adv_res.h"
 #include "res/dlg_macro_prof_segmented_res.h"
 #include "res/dlg_macro_prof_tab_res.h"
+#include "res/dlg_macro_pattern_res.h"
+#include "res/dlg_macro_tab_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
 #include "res/dlg_string_table_res.h"
@@ -36,6 +40,10 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgMacroProfAdvResource(module);
     registerDlgMacroProfTabResource(module);
     registerDlgMacroProfSegmentedResource(module);
+    registerDlgDesignerResource(module);
+    registerDlgMacroTabResource(module);
+    registerDlgMacroPatternResource(module);
+    registerDlgArrayResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

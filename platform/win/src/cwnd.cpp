@@ -541,6 +541,15 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
     return ::MessageBox(m_hWnd, text, caption, type);
 }
 
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const {
+    return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bigIcon ? ICON_BIG : ICON_SMALL));
+}
+
 // Default handlers.
 int CWnd::OnCreate(LPCREATESTRUCT) {
     return (int)Default();
@@ -609,6 +618,9 @@ void CWnd::OnContextMenu(CWnd*, CPoint) {
     Default();
 }
 BOOL CWnd::OnEraseBkgnd(CDC*) {
+    return (BOOL)Default();
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
     return (BOOL)Default();
 }
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {

@@ -36,6 +36,7 @@ struct Window {
     std::map<int, LONG_PTR> dialogLongs; // DWLP_* values
     void* font = nullptr;                // the HFONT of WM_SETFONT
     CFont* cfont = nullptr;              // the CFont of CWnd::SetFont
+    HICON icons[2] = {};                 // WM_SETICON: ICON_SMALL, ICON_BIG
     std::unique_ptr<WindowExtra> extra;
     CWnd* permanent = nullptr; // the C++ object that serves the window
     CWnd* temporary = nullptr; // made by CWnd::FromHandle, freed with the record

@@ -6,6 +6,7 @@
 #include "core/clash_check.h"
 #include "frame/modeless_macro_dlgs.h"
 #include "macro/dlg_macro_prof_tab.h"
+#include "macro/dlg_macro_tab.h"
 #include "macro/macro_dlg_size_key.h"
 #include "core/dial_string.h"
 #include "core/native_path.h"
@@ -13,6 +14,7 @@
 #include "res/dlg_macro_prof_tab_res.h"
 #include "res/dlg_open_save_filtered_res.h"
 #include "res/dlg_macro_res.h"
+#include "res/dlg_macro_tab_res.h"
 #include "win/resources.h"
 #include "win/scripted_user.h"
 #include "win/styles.h"
@@ -290,27 +292,32 @@ TEST_F(DlgMacroTest, UnloadSettlesBusyDialogsAndTheirTimers) {
 
 namespace {
 
-TEST(DlgMacroModulePages, AProfileTabGetsTheProfilePageBelowTheTabControl) {
+TEST(DlgMacroModulePages, TabKindsGiveGeneralProfileAndGeneralPagesBelowTheTabControl) {
     registerDlgMacroResource(nullptr);
     registerDlgMacroProfTabResource(nullptr);
+    registerDlgMacroTabResource(nullptr);
     setMacroHostPageFactory(nullptr);
     win::ScriptedUser user;
     user.onModal(IDD_DLG_MACRO, [](win::ModalDriver& d) {
         auto* host = static_cast<DlgMacro*>(d.dialog());
-        ASSERT_GE(host->pageCount(), 1);
-        int prof = -1;
-        for (int i = 0; i < host->pageCount(); ++i)
-            if (host->getProfPage(i))
-                prof = i;
-        ASSERT_GE(prof, 0);
-        EXPECT_EQ(host->pageTabIndex(prof), 1);
-        auto* page = dynamic_cast<DlgMacroProfTab*>(host->getProfPage(prof)->window());
-        ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->tabIndex, 1);
-        EXPECT_EQ(page->GetParent(), host->GetDlgItem(IDC_MACRO_TABS));
+        ASSERT_EQ(host->pageCount(), 3);
+        CWnd* tabs = host->GetDlgItem(IDC_MACRO_TABS);
+        auto* first = dynamic_cast<DlgMacroTab*>(host->getPage(0)->window());
+        auto* prof = dynamic_cast<DlgMacroProfTab*>(host->getPage(1)->window());
+        auto* last = dynamic_cast<DlgMacroTab*>(host->getPage(2)->window());
+        ASSERT_TRUE(first && prof && last);
+        EXPECT_EQ(first->getTabIndex(), 0);
+        EXPECT_EQ(prof->tabIndex, 1);
+        EXPECT_EQ(last->getTabIndex(), 2);
+        for (CWnd* page : {static_cast<CWnd*>(first), static_cast<CWnd*>(prof),
+                           static_cast<CWnd*>(last)})
+            EXPECT_EQ(page->GetParent(), tabs);
+        EXPECT_EQ(host->getProfPage(1), host->getPage(1));
+        EXPECT_EQ(host->getProfPage(0), nullptr);
         d.click(IDOK);
     });
-    MacroData data = dataWithTabs({MacroTabData::kGeneral, MacroTabData::kProfile});
+    MacroData data = dataWithTabs({MacroTabData::kGeneral, MacroTabData::kProfile,
+                                   MacroTabData::kBolt});
     StartDlgMacro(data);
 }
 

@@ -209,3 +209,41 @@ TEST(DrawingFile, WritesNoObjectThatIsOpenForWrite) {
 }
 
 } // namespace
+
+namespace {
+
+// A macro's group tabs are optional: a file without them loads with none, and those
+// set are written and read back; a group named twice is refused.
+TEST(DrawingFile, GroupTabsAreOptionalAndRoundTrip) {
+    const std::string head = R"({"drawing": 1, "objects": [{"id": 5, "class": "macro",
+        "name": "M", "baseProfiles": [], "generalVariables": [], "modules": [])";
+    AcDbDatabase old;
+    Qnd_String error;
+    ASSERT_TRUE(readDrawingText(head + "}]}", old, error)) << error.c_str();
+    std::string text;
+    ASSERT_TRUE(writeDrawingText(old, text, error));
+    EXPECT_EQ(text.find("groupTabs"), std::string::npos);
+
+    const std::string tabs = head + R"(, "groupTabs": [{"group": "Plates", "label": "End plate",
+        "template": "Plates/EndPlate"}]}]})";
+    AcDbDatabase db;
+    ASSERT_TRUE(readDrawingText(tabs, db, error)) << error.c_str();
+    ASSERT_TRUE(writeDrawingText(db, text, error));
+    AcDbDatabase again;
+    ASSERT_TRUE(readDrawingText(text, again, error)) << error.c_str();
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(again.openObject(object, AcDbObjectId().setFromOldId(5), AcDb::kForRead), Acad::eOk);
+    const Qnd_MacroGroupTab* tab = dynamic_cast<Qnd_DbMacro*>(object)->macro()->findGroupTab("PLATES");
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->label.str(), "End plate");
+    EXPECT_EQ(tab->templateName.str(), "Plates/EndPlate");
+    object->close();
+
+    const std::string twice = head + R"(, "groupTabs": [{"group": "A", "label": "", "template": ""},
+        {"group": "a", "label": "", "template": ""}]}]})";
+    AcDbDatabase refused;
+    EXPECT_FALSE(readDrawingText(twice, refused, error));
+    EXPECT_TRUE(error.hasSubString("repeats the group", true)) << error.c_str();
+}
+
+} // namespace

@@ -63,6 +63,15 @@ public:
     bool hasCtrlRef(int ref) const;
     bool operator==(const DynArrayData& other) const;
 
+    // The names that a dimension of an array of that type may take: the general
+    // variables that every one of the macros holds, sorted ignoring case. Exactly one of
+    // first, second and third names the dimension asked for; array type 1 has only its
+    // second dimension, and a type outside 0 to 3 none. Empty (false) for no macro, or
+    // one that cannot be opened in the working drawing.
+    static bool getValidDimNames(const AcArray<AcDbObjectId>& ids, const Qnd_String& tabName,
+                                 TsUIArrayType arrayType, bool first, bool second, bool third,
+                                 Qnd_StringArray& names);
+
     Qnd_String templateName;
     TsUIArrayType arrayType = 0;
     Qnd_String name;

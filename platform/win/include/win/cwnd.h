@@ -127,6 +127,10 @@ public:
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr);
     BOOL KillTimer(UINT_PTR id);
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
+    // The caption's icon (WM_SETICON): the large one with bigIcon, else the small one.
+    // The window does not take the icon over; the previous handle is returned.
+    HICON SetIcon(HICON icon, BOOL bigIcon);
+    HICON GetIcon(BOOL bigIcon) const;
 
 protected:
     static const win::MessageMap* GetThisMessageMap();
@@ -157,6 +161,7 @@ protected:
     afx_msg void OnContextMenu(CWnd* wnd, CPoint point);
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind);
+    afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
 
     WNDPROC m_pfnSuper = nullptr;
 
@@ -173,6 +178,9 @@ CWnd* AfxGetMainWnd();
 namespace win::thunk {
 template <auto F> void focus(CWnd* w, WPARAM wp, LPARAM, LRESULT&) {
     (self<F>(w)->*F)(CWnd::FromHandle((HWND)wp));
+}
+template <auto F> void setCursor(CWnd* w, WPARAM wp, LPARAM lp, LRESULT& r) {
+    r = (self<F>(w)->*F)(CWnd::FromHandle((HWND)wp), (UINT)LOWORD(lp), (UINT)HIWORD(lp));
 }
 template <auto F> void mouse(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
     (self<F>(w)->*F)((UINT)wp, CPoint(lp));

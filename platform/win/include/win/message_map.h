@@ -72,6 +72,7 @@ template <auto F> void create(CWnd* w, WPARAM, LPARAM lp, LRESULT& r) {
 }
 template <auto F> void focus(CWnd* w, WPARAM wp, LPARAM, LRESULT&);
 template <auto F> void mouse(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&);
+template <auto F> void setCursor(CWnd* w, WPARAM wp, LPARAM lp, LRESULT& r);
 template <auto F> void key(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
     (self<F>(w)->*F)((UINT)wp, (UINT)LOWORD(lp), (UINT)HIWORD(lp));
 }
@@ -178,6 +179,8 @@ protected:                                                                      
     ON_QND_ENTRY(WM_RBUTTONDOWN, 0, 0, 0, &win::thunk::mouse<&ThisClass::OnRButtonDown>)
 #define ON_WM_RBUTTONUP()                                                                          \
     ON_QND_ENTRY(WM_RBUTTONUP, 0, 0, 0, &win::thunk::mouse<&ThisClass::OnRButtonUp>)
+#define ON_WM_SETCURSOR()                                                                          \
+    ON_QND_ENTRY(WM_SETCURSOR, 0, 0, 0, &win::thunk::setCursor<&ThisClass::OnSetCursor>)
 #define ON_WM_MOUSEMOVE()                                                                          \
     ON_QND_ENTRY(WM_MOUSEMOVE, 0, 0, 0, &win::thunk::mouse<&ThisClass::OnMouseMove>)
 #define ON_WM_KEYDOWN() ON_QND_ENTRY(WM_KEYDOWN, 0, 0, 0, &win::thunk::key<&ThisClass::OnKeyDown>)

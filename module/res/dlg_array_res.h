@@ -1,0 +1,39 @@
+#pragma once
+// Dialog resource 236: one dynamic array of a macro, its type, template, dimensions,
+// values and entries.
+#include "win/types.h"
+
+constexpr UINT IDD_DLG_ARRAY = 236;
+constexpr UINT IDC_ARRAY_VALUE18 = 1002;
+constexpr UINT IDC_ARRAY_VALUE21 = 1003;
+constexpr UINT IDC_ARRAY_VALUE22 = 1004;
+constexpr UINT IDC_ARRAY_TYPE = 1005;
+constexpr UINT IDC_ARRAY_SKIP = 1006;
+constexpr UINT IDC_ARRAY_VALUE_E = 1009;
+constexpr UINT IDC_ARRAY_VALUE_F = 1010;
+constexpr UINT IDC_ARRAY_VALUE20 = 1011;
+constexpr UINT IDC_ARRAY_TYPE_LABEL = 1015;
+constexpr UINT IDC_ARRAY_DELETE = 1087;
+constexpr UINT IDC_ARRAY_INSERT_ENTRY = 1089;
+constexpr UINT IDC_ARRAY_TEMPLATE_LABEL = 1125;
+constexpr UINT IDC_ARRAY_VALUE18_LABEL = 1126;
+constexpr UINT IDC_ARRAY_VALUE21_LABEL = 1127;
+constexpr UINT IDC_ARRAY_VALUE22_LABEL = 1128;
+constexpr UINT IDC_ARRAY_DIM1_LABEL = 1129;
+constexpr UINT IDC_ARRAY_DIM2_LABEL = 1130;
+constexpr UINT IDC_ARRAY_DIM3_LABEL = 1131;
+constexpr UINT IDC_ARRAY_VALUE_E_LABEL = 1132;
+constexpr UINT IDC_ARRAY_VALUE_F_LABEL = 1133;
+constexpr UINT IDC_ARRAY_VALUE20_LABEL = 1134;
+constexpr UINT IDC_ARRAY_SKIP_LABEL = 1135;
+constexpr UINT IDC_ARRAY_ENTRIES_GRID = 1196;
+constexpr UINT IDC_ARRAY_TEMPLATE = 1345;
+constexpr UINT IDC_ARRAY_OPTION = 1346;
+constexpr UINT IDC_ARRAY_DIM1 = 1347;
+constexpr UINT IDC_ARRAY_NEW = 1348;
+constexpr UINT IDC_ARRAY_ENTRIES_LABEL = 1349;
+constexpr UINT IDC_ARRAY_DIM2 = 1350;
+constexpr UINT IDC_ARRAY_DIM3 = 1351;
+constexpr UINT IDC_ARRAY_ALTERNATE = 1352;
+
+void registerDlgArrayResource(HINSTANCE module);
