@@ -4,14 +4,14 @@
 #include "core/clash_check.h"
 #include "core/dial_string.h"
 #include "core/dlg_size.h"
-#include "frame/dialog_functions.h"
-#include "frame/modeless_macro_dlgs.h"
 #include "core/macro_prop_list.h"
 #include "core/update_module.h"
+#include "frame/dialog_functions.h"
+#include "frame/modeless_macro_dlgs.h"
 #include "macro/dlg_open_save_filtered.h"
 #include "macro/macro_dlg_size_key.h"
-#include "win/message_box.h"
 #include "res/dlg_macro_res.h"
+#include "win/message_box.h"
 
 #include <algorithm>
 #include <iterator>
@@ -126,7 +126,8 @@ void DlgMacro::setupButtons() {
     };
     int i = 0;
     for (const auto& b : buttons) {
-        const CString tip = b.tooltip ? CString(dialString(b.tooltip)) : CString("Load from standards");
+        const CString tip =
+            b.tooltip ? CString(dialString(b.tooltip)) : CString("Load from standards");
         setupFlatIconButton(this, &mButtons[i++], b.id, b.icon, tip);
     }
     SetDlgItemText(IDC_MACRO_FIRST_FILTER_GROUP, dialString(755));
@@ -275,7 +276,8 @@ CSize DlgMacro::minTrackSize() {
     if (!mSized)
         return CSize(kUnsizedMinWidth, kUnsizedMinHeight);
     const CSize pages = getPagesMinSize();
-    return CSize(std::max<int>(pages.cx + 47, mMinWidth), std::max<int>(pages.cy + 160, mMinHeight));
+    return CSize(std::max<int>(pages.cx + 47, mMinWidth),
+                 std::max<int>(pages.cy + 160, mMinHeight));
 }
 
 void DlgMacro::fitToPages() {

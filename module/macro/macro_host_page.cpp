@@ -3,9 +3,9 @@
 #include "macro/dlg_macro.h"
 #include "macro/dlg_macro_prof_tab.h"
 #include "macro/dlg_macro_tab.h"
+#include "res/dlg_macro_prof_tab_res.h"
 #include "res/dlg_macro_tab_res.h"
 #include "spread/ss.h"
-#include "res/dlg_macro_prof_tab_res.h"
 
 namespace {
 

@@ -30,9 +30,8 @@ public:
 
 // Makes the page of a tab: kind and index of the tab, the host, and the tab control
 // that is the page window's parent. Null: the kind has no page (and no tab item).
-using MacroHostPageFactory =
-    std::function<std::unique_ptr<MacroHostPage>(int kind, int tabIndex, DlgMacro& host,
-                                                 CWnd* tabControl)>;
+using MacroHostPageFactory = std::function<std::unique_ptr<MacroHostPage>(
+    int kind, int tabIndex, DlgMacro& host, CWnd* tabControl)>;
 
 // The factory the host uses; an empty one restores the module's own.
 void setMacroHostPageFactory(MacroHostPageFactory factory);

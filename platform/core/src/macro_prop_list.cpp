@@ -167,8 +167,7 @@ void MacroData::getPropFiles(Qnd_String& prefix, Qnd_String& suffix, Qnd_StringA
         const std::size_t slash = file.find_last_of('\\');
         file = file.substr(slash == std::string::npos ? 0 : slash + 1);
         file = file.substr(0, file.size() - std::string(kSuffix).size());
-        Qnd_StringArray& into =
-            Qnd_String(macro.c_str()).equal(own, false) ? ownNames : otherNames;
+        Qnd_StringArray& into = Qnd_String(macro.c_str()).equal(own, false) ? ownNames : otherNames;
         into.append(file.c_str());
     }
 }
@@ -211,8 +210,9 @@ bool MacroData::writeToFile(const Qnd_String& name) const {
     for (int t = 0; t < tabs.length(); ++t) {
         const MacroTabData& tab = tabs[t];
         for (int c = 0; c < tab.cells.length(); ++c)
-            bytes += "CELL\t" + escape(tab.name.c_str()) + "\t" + escape(tab.cells[c].name.c_str()) +
-                     "\t" + escape(tab.cells[c].value.c_str()) + "\r\n";
+            bytes += "CELL\t" + escape(tab.name.c_str()) + "\t" +
+                     escape(tab.cells[c].name.c_str()) + "\t" + escape(tab.cells[c].value.c_str()) +
+                     "\r\n";
     }
     ObjectExportCreateDirectory(macroPropListFolder());
     if (!qnd::writeFileBytes(listPath(name), bytes)) {

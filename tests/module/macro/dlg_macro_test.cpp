@@ -4,17 +4,17 @@
 
 #include "acad/command_line.h"
 #include "core/clash_check.h"
+#include "core/dial_string.h"
+#include "core/native_path.h"
+#include "core/qnd_settings.h"
 #include "frame/modeless_macro_dlgs.h"
 #include "macro/dlg_macro_prof_tab.h"
 #include "macro/dlg_macro_tab.h"
 #include "macro/macro_dlg_size_key.h"
-#include "core/dial_string.h"
-#include "core/native_path.h"
-#include "core/qnd_settings.h"
 #include "res/dlg_macro_prof_tab_res.h"
-#include "res/dlg_open_save_filtered_res.h"
 #include "res/dlg_macro_res.h"
 #include "res/dlg_macro_tab_res.h"
+#include "res/dlg_open_save_filtered_res.h"
 #include "win/resources.h"
 #include "win/scripted_user.h"
 #include "win/styles.h"
@@ -89,14 +89,14 @@ protected:
         registerDlgMacroResource(nullptr);
         registerPageTemplate();
         gMadePages.clear();
-        setMacroHostPageFactory([](int kind, int tab, DlgMacro&, CWnd* parent)
-                                    -> std::unique_ptr<MacroHostPage> {
-            auto page = std::make_unique<RecordingPage>(kind, tab);
-            if (!page->Create(kPageTemplate, parent))
-                return nullptr;
-            gMadePages.push_back(page.get());
-            return page;
-        });
+        setMacroHostPageFactory(
+            [](int kind, int tab, DlgMacro&, CWnd* parent) -> std::unique_ptr<MacroHostPage> {
+                auto page = std::make_unique<RecordingPage>(kind, tab);
+                if (!page->Create(kPageTemplate, parent))
+                    return nullptr;
+                gMadePages.push_back(page.get());
+                return page;
+            });
         acad::clearCommandLine();
     }
     void TearDown() override {
@@ -162,8 +162,8 @@ TEST_F(DlgMacroTest, PagesFollowTheTabKindsAndAnUnknownKindKeepsItemsAligned) {
         EXPECT_TRUE(host->SendMessage(0x7101, 0, 0));
         d.click(IDOK);
     });
-    MacroData data = dataWithTabs({MacroTabData::kGeneral, MacroTabData::kProfile, 9,
-                                   MacroTabData::kBolt});
+    MacroData data =
+        dataWithTabs({MacroTabData::kGeneral, MacroTabData::kProfile, 9, MacroTabData::kBolt});
     data.title = "Plate";
     StartDlgMacro(data);
     EXPECT_TRUE(data.closing) << "the data comes back from the dialog";
@@ -309,15 +309,15 @@ TEST(DlgMacroModulePages, TabKindsGiveGeneralProfileAndGeneralPagesBelowTheTabCo
         EXPECT_EQ(first->getTabIndex(), 0);
         EXPECT_EQ(prof->tabIndex, 1);
         EXPECT_EQ(last->getTabIndex(), 2);
-        for (CWnd* page : {static_cast<CWnd*>(first), static_cast<CWnd*>(prof),
-                           static_cast<CWnd*>(last)})
+        for (CWnd* page :
+             {static_cast<CWnd*>(first), static_cast<CWnd*>(prof), static_cast<CWnd*>(last)})
             EXPECT_EQ(page->GetParent(), tabs);
         EXPECT_EQ(host->getProfPage(1), host->getPage(1));
         EXPECT_EQ(host->getProfPage(0), nullptr);
         d.click(IDOK);
     });
-    MacroData data = dataWithTabs({MacroTabData::kGeneral, MacroTabData::kProfile,
-                                   MacroTabData::kBolt});
+    MacroData data =
+        dataWithTabs({MacroTabData::kGeneral, MacroTabData::kProfile, MacroTabData::kBolt});
     StartDlgMacro(data);
 }
 

@@ -94,7 +94,8 @@ TEST_F(MacroPropListTest, ABadListIsRefusedWholeWithAMessage) {
     } cases[] = {
         {"missing", nullptr},
         {"another version", "QND_PROPERTY_LIST\t2\r\nMACRO\tPlate\r\nCELL\tMain\tW\t220\r\n"},
-        {"malformed entry", "QND_PROPERTY_LIST\t1\r\nMACRO\tPlate\r\nCELL\tMain\tW\t220\r\nW=3\r\n"},
+        {"malformed entry",
+         "QND_PROPERTY_LIST\t1\r\nMACRO\tPlate\r\nCELL\tMain\tW\t220\r\nW=3\r\n"},
         {"no header", "CELL\tMain\tW\t220\r\n"},
         {"bad escape", "QND_PROPERTY_LIST\t1\r\nMACRO\tPlate\r\nCELL\tMain\tW\t2\\q\r\n"},
     };
