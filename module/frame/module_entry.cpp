@@ -14,7 +14,8 @@
 
 ACRX_DEFINE_API_VERSION
 
-ModuleUnloadSteps gUnloadSteps = {DestroyAllMacroDlgs, EndDlgEditConstraints};
+// No timer may outlive the module: pending closes are settled with the dialogs.
+ModuleUnloadSteps gUnloadSteps = {settleMacroDlgsAtUnload, EndDlgEditConstraints};
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "res/dlg_edit_constraints_res.h"
 #include "res/dlg_edit_lib_res.h"
 #include "res/dlg_edit_lib_simple_res.h"
+#include "res/dlg_edit_constraints_res.h"
+#include "res/dlg_designer_res.h"
 #include "res/dlg_find_replace_res.h"
 #include "res/dlg_formulas_res.h"
 #include "res/dlg_macro_cuts_res.h"
@@ -17,6 +19,11 @@
 #include "res/dlg_macro_prof_segmented_res.h"
 #include "res/dlg_macro_prof_tab_res.h"
 #include "res/dlg_macro_bolt_adv_res.h"
+#include "res/dlg_macro_res.h"
+#include "res/dlg_open_save_filtered_res.h"
+#include "res/dlg_macro_prof_adv_res.h"
+#include "res/dlg_macro_prof_segmented_res.h"
+#include "res/dlg_macro_prof_tab_res.h"
 #include "res/dlg_macro_pattern_res.h"
 #include "res/dlg_macro_tab_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
@@ -66,6 +73,16 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgMacroPatternResource(module);
     registerDlgArrayResource(module);
     registerDlgMacroBoltAdvResource(module);
+    registerDlgEditConstraintsResources(module);
+    registerDlgOpenSaveFilteredResource(module);
+    registerDlgMacroResource(module);
+    registerDlgMacroProfAdvResource(module);
+    registerDlgMacroProfTabResource(module);
+    registerDlgMacroProfSegmentedResource(module);
+    registerDlgDesignerResource(module);
+    registerDlgMacroTabResource(module);
+    registerDlgMacroPatternResource(module);
+    registerDlgArrayResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

@@ -152,7 +152,7 @@ std::vector<std::string> gUnloadRecord;
 
 TEST_F(ModuleEntryTest, TheUnloadMessageEndsTheMacroDialogsThenTheDefinitionEditor) {
     const ModuleUnloadSteps defaults = gUnloadSteps;
-    EXPECT_EQ(defaults.destroyMacroDlgs, &DestroyAllMacroDlgs);
+    EXPECT_EQ(defaults.destroyMacroDlgs, &settleMacroDlgsAtUnload);
     EXPECT_EQ(defaults.endEditConstraints, &EndDlgEditConstraints);
     gUnloadRecord.clear();
     gUnloadSteps.destroyMacroDlgs = [] {

@@ -38,6 +38,21 @@ public:
 
     bool operator==(const MacroData& other) const;
 
+    // Property lists: the values of the tabs' cells kept in a file under the library's
+    // "Macros\" folder (core/macro_prop_list.h). Allowed when there is a macro name
+    // and a tab; reason says why not.
+    bool propListAllowed(Qnd_String& reason) const;
+    // The folder prefix and extension of the files, the names of other macros' lists
+    // and the names of this macro's lists.
+    void getPropFiles(Qnd_String& prefix, Qnd_String& suffix, Qnd_StringArray& otherNames,
+                      Qnd_StringArray& ownNames) const;
+    // Reads the list of that name into the cells of the same tab and name; missing counts
+    // the entries that found no cell. False, with a message and nothing changed, for a
+    // missing, malformed or foreign-version file.
+    bool readFromFile(const Qnd_String& name, int& missing);
+    // False, with a message, when the file cannot be written; the old file then stays.
+    bool writeToFile(const Qnd_String& name) const;
+
     // When the temporary flag is set and this holds exactly one id, each profile page is
     // given that id.
     AcArray<AcDbObjectId> objectIds;
