@@ -34,7 +34,7 @@ bool isInvalidFileName(const Qnd_String& name) {
 bool warnInvalidFileName(const Qnd_String& name) {
     if (!isInvalidFileName(name))
         return false;
-    Qnd_String text = dialString(1511);
+    Qnd_String text = dialString(1515);
     text += "\n\"";
     text += name;
     text += "\"";

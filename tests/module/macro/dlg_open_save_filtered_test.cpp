@@ -112,7 +112,7 @@ TEST_F(DlgOpenSaveFilteredTest, SavingRefusesNamesThatLeaveTheFolder) {
         save.mode = 1;
         EXPECT_EQ(save.DoModal(), IDCANCEL);
         ASSERT_EQ(user.messageBoxes().size(), 1u);
-        EXPECT_NE(user.messageBoxes()[0].text.find(dialString(1511)), std::string::npos);
+        EXPECT_NE(user.messageBoxes()[0].text.find(dialString(1515)), std::string::npos);
     }
     win::ScriptedUser user;
     user.onModal(IDD_DLG_OPEN_SAVE_FILTERED, [](win::ModalDriver& d) {

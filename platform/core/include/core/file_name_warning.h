@@ -3,7 +3,7 @@
 // property list under its folder): one name, no folder. Separators, "..", the
 // characters Windows reserves, control characters, a trailing blank or point and the
 // device names would write elsewhere or not at all, so such a name is refused with a
-// message box (text 1511) and the caller keeps its dialog open.
+// message box (text 1515) and the caller keeps its dialog open.
 #include "core/qnd_string.h"
 
 // True when the name is no single valid file name; the user has then been told.
