@@ -13,8 +13,8 @@ namespace {
 void ReadAndAskEveryKey(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     const std::string native = "/tmp/qnd_properties_bench_" + std::to_string(getpid()) + ".txt";
-    const Qnd_String path = ("\\tmp\\qnd_properties_bench_" + std::to_string(getpid()) + ".txt")
-                                .c_str();
+    const Qnd_String path =
+        ("\\tmp\\qnd_properties_bench_" + std::to_string(getpid()) + ".txt").c_str();
     Qnd_PropertiesList written;
     for (int i = 0; i < lines; ++i)
         written.setDouble(Qnd_String("topLeftX") + Qnd_String(i), i / 7.0);

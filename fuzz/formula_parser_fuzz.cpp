@@ -20,18 +20,21 @@ using namespace spread::formula;
 // Cells hold a mix of kinds so that evaluation takes every path.
 class PatternContext : public EvalContext {
 public:
-    Value cellValue(int col, int row) override
-    {
+    Value cellValue(int col, int row) override {
         switch ((col + row) % 5) {
-        case 0: return Value();
-        case 1: return Value::number(col - row * 0.5);
-        case 2: return Value::text(row % 2 ? "7" : "txt");
-        case 3: return Value::boolean(col % 2 == 0);
-        default: return Value::error(ErrorCode::NA);
+        case 0:
+            return Value();
+        case 1:
+            return Value::number(col - row * 0.5);
+        case 2:
+            return Value::text(row % 2 ? "7" : "txt");
+        case 3:
+            return Value::boolean(col % 2 == 0);
+        default:
+            return Value::error(ErrorCode::NA);
         }
     }
-    void visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit) override
-    {
+    void visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit) override {
         // Huge blocks are walked only in part: the walk is the sheet's business.
         long long cells = 0;
         for (int r = r1; r <= r2; ++r)
@@ -42,16 +45,14 @@ public:
     void setResult(int, int, const Value&) override {}
 };
 
-void check(bool ok)
-{
+void check(bool ok) {
     if (!ok)
         __builtin_trap();
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
     RefStyle style = data[0] & 1 ? RefStyle::R1C1 : RefStyle::A1;

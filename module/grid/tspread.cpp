@@ -133,7 +133,8 @@ BOOL TSpread::ReCalcCell(SS_COORD col, SS_COORD row) {
     return ::SSReCalcCell(m_hWnd, col, row);
 }
 
-BOOL TSpread::AddCustomFunctionExt(LPCSTR name, short minArgs, short maxArgs, SS_CUSTFUNC callback, long flags) {
+BOOL TSpread::AddCustomFunctionExt(LPCSTR name, short minArgs, short maxArgs, SS_CUSTFUNC callback,
+                                   long flags) {
     return ::SSAddCustomFunctionExt(m_hWnd, name, minArgs, maxArgs, callback, flags);
 }
 
@@ -141,11 +142,13 @@ BOOL TSpread::SetRefStyle(short style) {
     return ::SSSetRefStyle(m_hWnd, style);
 }
 
-LPSSCELLTYPE TSpread::SetTypeEdit(LPSSCELLTYPE record, long style, int maxLength, short charSet, short charCase) {
+LPSSCELLTYPE TSpread::SetTypeEdit(LPSSCELLTYPE record, long style, int maxLength, short charSet,
+                                  short charCase) {
     return ::SSSetTypeEdit(m_hWnd, record, style, maxLength, charSet, charCase);
 }
 
-LPSSCELLTYPE TSpread::SetTypeNumber(LPSSCELLTYPE record, long style, short decimals, double minimum, double maximum, BOOL separator) {
+LPSSCELLTYPE TSpread::SetTypeNumber(LPSSCELLTYPE record, long style, short decimals, double minimum,
+                                    double maximum, BOOL separator) {
     return ::SSSetTypeNumber(m_hWnd, record, style, decimals, minimum, maximum, separator);
 }
 
@@ -157,19 +160,31 @@ LPSSCELLTYPE TSpread::SetTypeComboBox(LPSSCELLTYPE record, long style, LPCSTR it
     return ::SSSetTypeComboBox(m_hWnd, record, style, items);
 }
 
-LPSSCELLTYPE TSpread::SetTypeCheckBox(LPSSCELLTYPE record, long style, LPCSTR text, LPCSTR pictUp, WORD pictUpType, LPCSTR pictDown, WORD pictDownType, LPCSTR pictFocusUp, WORD pictFocusUpType, LPCSTR pictFocusDown, WORD pictFocusDownType, LPCSTR pictDisabledUp, WORD pictDisabledUpType, LPCSTR pictDisabledDown, WORD pictDisabledDownType) {
-    return ::SSSetTypeCheckBox(m_hWnd, record, style, text, pictUp, pictUpType, pictDown, pictDownType, pictFocusUp, pictFocusUpType, pictFocusDown, pictFocusDownType, pictDisabledUp, pictDisabledUpType, pictDisabledDown, pictDisabledDownType);
+LPSSCELLTYPE TSpread::SetTypeCheckBox(LPSSCELLTYPE record, long style, LPCSTR text, LPCSTR pictUp,
+                                      WORD pictUpType, LPCSTR pictDown, WORD pictDownType,
+                                      LPCSTR pictFocusUp, WORD pictFocusUpType,
+                                      LPCSTR pictFocusDown, WORD pictFocusDownType,
+                                      LPCSTR pictDisabledUp, WORD pictDisabledUpType,
+                                      LPCSTR pictDisabledDown, WORD pictDisabledDownType) {
+    return ::SSSetTypeCheckBox(m_hWnd, record, style, text, pictUp, pictUpType, pictDown,
+                               pictDownType, pictFocusUp, pictFocusUpType, pictFocusDown,
+                               pictFocusDownType, pictDisabledUp, pictDisabledUpType,
+                               pictDisabledDown, pictDisabledDownType);
 }
 
-LPSSCELLTYPE TSpread::SetTypeButton(LPSSCELLTYPE record, long style, LPCSTR text, LPCSTR pict, short pictType, LPCSTR pictDown, short pictDownType, short buttonType, short shadowSize, LPSSBUTTONCOLOR color) {
-    return ::SSSetTypeButton(m_hWnd, record, style, text, pict, pictType, pictDown, pictDownType, buttonType, shadowSize, color);
+LPSSCELLTYPE TSpread::SetTypeButton(LPSSCELLTYPE record, long style, LPCSTR text, LPCSTR pict,
+                                    short pictType, LPCSTR pictDown, short pictDownType,
+                                    short buttonType, short shadowSize, LPSSBUTTONCOLOR color) {
+    return ::SSSetTypeButton(m_hWnd, record, style, text, pict, pictType, pictDown, pictDownType,
+                             buttonType, shadowSize, color);
 }
 
 LPSSCELLTYPE TSpread::SetTypePicture(LPSSCELLTYPE record, long style, LPCSTR fileName) {
     return ::SSSetTypePicture(m_hWnd, record, style, fileName);
 }
 
-LPSSCELLTYPE TSpread::SetTypePictureHandle(LPSSCELLTYPE record, long style, HANDLE picture, HPALETTE palette, BOOL deleteHandle) {
+LPSSCELLTYPE TSpread::SetTypePictureHandle(LPSSCELLTYPE record, long style, HANDLE picture,
+                                           HPALETTE palette, BOOL deleteHandle) {
     return ::SSSetTypePictureHandle(m_hWnd, record, style, picture, palette, deleteHandle);
 }
 
@@ -177,7 +192,8 @@ BOOL TSpread::SetCellType(SS_COORD col, SS_COORD row, LPSSCELLTYPE record) {
     return ::SSSetCellType(m_hWnd, col, row, record);
 }
 
-BOOL TSpread::SetCellTypeRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, LPSSCELLTYPE record) {
+BOOL TSpread::SetCellTypeRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
+                               LPSSCELLTYPE record) {
     return ::SSSetCellTypeRange(m_hWnd, col1, row1, col2, row2, record);
 }
 
@@ -185,7 +201,8 @@ BOOL TSpread::GetCellType(SS_COORD col, SS_COORD row, LPSSCELLTYPE record) {
     return ::SSGetCellType(m_hWnd, col, row, record);
 }
 
-BOOL TSpread::SetFontRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, HFONT font, BOOL deleteFont) {
+BOOL TSpread::SetFontRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, HFONT font,
+                           BOOL deleteFont) {
     return ::SSSetFontRange(m_hWnd, col1, row1, col2, row2, font, deleteFont);
 }
 
@@ -197,7 +214,8 @@ BOOL TSpread::GetColor(SS_COORD col, SS_COORD row, COLORREF* back, COLORREF* for
     return ::SSGetColor(m_hWnd, col, row, back, fore);
 }
 
-BOOL TSpread::SetColorRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, COLORREF back, COLORREF fore) {
+BOOL TSpread::SetColorRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
+                            COLORREF back, COLORREF fore) {
     return ::SSSetColorRange(m_hWnd, col1, row1, col2, row2, back, fore);
 }
 
@@ -229,7 +247,8 @@ BOOL TSpread::SetBorder(SS_COORD col, SS_COORD row, WORD type, WORD style, COLOR
     return ::SSSetBorder(m_hWnd, col, row, type, style, color);
 }
 
-BOOL TSpread::SetBorderRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, WORD type, WORD style, COLORREF color) {
+BOOL TSpread::SetBorderRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, WORD type,
+                             WORD style, COLORREF color) {
     return ::SSSetBorderRange(m_hWnd, col1, row1, col2, row2, type, style, color);
 }
 
@@ -241,7 +260,8 @@ BOOL TSpread::SetCellNoteIndicator(WORD indicator) {
     return ::SSSetCellNoteIndicator(m_hWnd, indicator);
 }
 
-BOOL TSpread::SetTextTip(WORD status, LONG delay, const LOGFONT* font, COLORREF back, COLORREF fore) {
+BOOL TSpread::SetTextTip(WORD status, LONG delay, const LOGFONT* font, COLORREF back,
+                         COLORREF fore) {
     return ::SSSetTextTip(m_hWnd, status, delay, font, back, fore);
 }
 
@@ -273,7 +293,8 @@ BOOL TSpread::RemoveCellSpan(SS_COORD col, SS_COORD row) {
     return ::SSRemoveCellSpan(m_hWnd, col, row);
 }
 
-WORD TSpread::GetCellSpan(SS_COORD col, SS_COORD row, SS_COORD* anchorCol, SS_COORD* anchorRow, SS_COORD* numCols, SS_COORD* numRows) {
+WORD TSpread::GetCellSpan(SS_COORD col, SS_COORD row, SS_COORD* anchorCol, SS_COORD* anchorRow,
+                          SS_COORD* numCols, SS_COORD* numRows) {
     return ::SSGetCellSpan(m_hWnd, col, row, anchorCol, anchorRow, numCols, numRows);
 }
 
@@ -349,11 +370,13 @@ BOOL TSpread::DelCol(SS_COORD col) {
     return ::SSDelCol(m_hWnd, col);
 }
 
-BOOL TSpread::CopyRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, SS_COORD toCol, SS_COORD toRow) {
+BOOL TSpread::CopyRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, SS_COORD toCol,
+                        SS_COORD toRow) {
     return ::SSCopyRange(m_hWnd, col1, row1, col2, row2, toCol, toRow);
 }
 
-BOOL TSpread::SwapRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, SS_COORD toCol, SS_COORD toRow) {
+BOOL TSpread::SwapRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, SS_COORD toCol,
+                        SS_COORD toRow) {
     return ::SSSwapRange(m_hWnd, col1, row1, col2, row2, toCol, toRow);
 }
 

@@ -69,23 +69,37 @@ public:
     int GetFormulaLen(SS_COORD col, SS_COORD row);
     BOOL ReCalc();
     BOOL ReCalcCell(SS_COORD col, SS_COORD row);
-    BOOL AddCustomFunctionExt(LPCSTR name, short minArgs, short maxArgs, SS_CUSTFUNC callback, long flags);
+    BOOL AddCustomFunctionExt(LPCSTR name, short minArgs, short maxArgs, SS_CUSTFUNC callback,
+                              long flags);
     BOOL SetRefStyle(short style);
-    LPSSCELLTYPE SetTypeEdit(LPSSCELLTYPE record, long style, int maxLength, short charSet, short charCase);
-    LPSSCELLTYPE SetTypeNumber(LPSSCELLTYPE record, long style, short decimals, double minimum, double maximum, BOOL separator);
+    LPSSCELLTYPE SetTypeEdit(LPSSCELLTYPE record, long style, int maxLength, short charSet,
+                             short charCase);
+    LPSSCELLTYPE SetTypeNumber(LPSSCELLTYPE record, long style, short decimals, double minimum,
+                               double maximum, BOOL separator);
     LPSSCELLTYPE SetTypeStaticText(LPSSCELLTYPE record, long style);
     LPSSCELLTYPE SetTypeComboBox(LPSSCELLTYPE record, long style, LPCSTR items);
-    LPSSCELLTYPE SetTypeCheckBox(LPSSCELLTYPE record, long style, LPCSTR text, LPCSTR pictUp, WORD pictUpType, LPCSTR pictDown, WORD pictDownType, LPCSTR pictFocusUp, WORD pictFocusUpType, LPCSTR pictFocusDown, WORD pictFocusDownType, LPCSTR pictDisabledUp, WORD pictDisabledUpType, LPCSTR pictDisabledDown, WORD pictDisabledDownType);
-    LPSSCELLTYPE SetTypeButton(LPSSCELLTYPE record, long style, LPCSTR text, LPCSTR pict, short pictType, LPCSTR pictDown, short pictDownType, short buttonType, short shadowSize, LPSSBUTTONCOLOR color);
+    LPSSCELLTYPE SetTypeCheckBox(LPSSCELLTYPE record, long style, LPCSTR text, LPCSTR pictUp,
+                                 WORD pictUpType, LPCSTR pictDown, WORD pictDownType,
+                                 LPCSTR pictFocusUp, WORD pictFocusUpType, LPCSTR pictFocusDown,
+                                 WORD pictFocusDownType, LPCSTR pictDisabledUp,
+                                 WORD pictDisabledUpType, LPCSTR pictDisabledDown,
+                                 WORD pictDisabledDownType);
+    LPSSCELLTYPE SetTypeButton(LPSSCELLTYPE record, long style, LPCSTR text, LPCSTR pict,
+                               short pictType, LPCSTR pictDown, short pictDownType,
+                               short buttonType, short shadowSize, LPSSBUTTONCOLOR color);
     LPSSCELLTYPE SetTypePicture(LPSSCELLTYPE record, long style, LPCSTR fileName);
-    LPSSCELLTYPE SetTypePictureHandle(LPSSCELLTYPE record, long style, HANDLE picture, HPALETTE palette, BOOL deleteHandle);
+    LPSSCELLTYPE SetTypePictureHandle(LPSSCELLTYPE record, long style, HANDLE picture,
+                                      HPALETTE palette, BOOL deleteHandle);
     BOOL SetCellType(SS_COORD col, SS_COORD row, LPSSCELLTYPE record);
-    BOOL SetCellTypeRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, LPSSCELLTYPE record);
+    BOOL SetCellTypeRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
+                          LPSSCELLTYPE record);
     BOOL GetCellType(SS_COORD col, SS_COORD row, LPSSCELLTYPE record);
-    BOOL SetFontRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, HFONT font, BOOL deleteFont);
+    BOOL SetFontRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, HFONT font,
+                      BOOL deleteFont);
     BOOL SetColor(SS_COORD col, SS_COORD row, COLORREF back, COLORREF fore);
     BOOL GetColor(SS_COORD col, SS_COORD row, COLORREF* back, COLORREF* fore);
-    BOOL SetColorRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, COLORREF back, COLORREF fore);
+    BOOL SetColorRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, COLORREF back,
+                       COLORREF fore);
     BOOL SetGrayAreaColor(COLORREF back, COLORREF fore);
     BOOL SetLockColor(COLORREF back, COLORREF fore);
     BOOL SetSelColor(COLORREF back, COLORREF fore);
@@ -93,7 +107,8 @@ public:
     BOOL SetGridColor(COLORREF color);
     BOOL SetGridType(WORD type);
     BOOL SetBorder(SS_COORD col, SS_COORD row, WORD type, WORD style, COLORREF color);
-    BOOL SetBorderRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, WORD type, WORD style, COLORREF color);
+    BOOL SetBorderRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, WORD type,
+                        WORD style, COLORREF color);
     BOOL SetAppearance(WORD appearance);
     BOOL SetCellNoteIndicator(WORD indicator);
     BOOL SetTextTip(WORD status, LONG delay, const LOGFONT* font, COLORREF back, COLORREF fore);
@@ -104,7 +119,8 @@ public:
     BOOL GetLock(SS_COORD col, SS_COORD row);
     BOOL AddCellSpan(SS_COORD col, SS_COORD row, SS_COORD numCols, SS_COORD numRows);
     BOOL RemoveCellSpan(SS_COORD col, SS_COORD row);
-    WORD GetCellSpan(SS_COORD col, SS_COORD row, SS_COORD* anchorCol, SS_COORD* anchorRow, SS_COORD* numCols, SS_COORD* numRows);
+    WORD GetCellSpan(SS_COORD col, SS_COORD row, SS_COORD* anchorCol, SS_COORD* anchorRow,
+                     SS_COORD* numCols, SS_COORD* numRows);
     BOOL SetActiveCell(SS_COORD col, SS_COORD row);
     BOOL GetActiveCell(SS_COORD* col, SS_COORD* row);
     BOOL SetSelectBlock(LPSSCELLCOORD upperLeft, LPSSCELLCOORD lowerRight);
@@ -123,8 +139,10 @@ public:
     BOOL InsCol(SS_COORD col);
     BOOL DelRow(SS_COORD row);
     BOOL DelCol(SS_COORD col);
-    BOOL CopyRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, SS_COORD toCol, SS_COORD toRow);
-    BOOL SwapRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, SS_COORD toCol, SS_COORD toRow);
+    BOOL CopyRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, SS_COORD toCol,
+                   SS_COORD toRow);
+    BOOL SwapRange(SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, SS_COORD toCol,
+                   SS_COORD toRow);
     BOOL SetBool(short option, BOOL value);
     BOOL GetBool(short option);
     BOOL Reset();

@@ -33,10 +33,10 @@ constexpr const char* kRotationTexts[4] = {"0", "90", "180", "270"};
 constexpr const char* kAxisTexts[3] = {"xp", "yp", "zp"};
 
 // Rule A: the control keeps its distance to the dialog's bottom edge.
-constexpr int kFollowBottomIds[] = {
-    1227, 1228, 1229, 1230, 1231, 1234, 1235, 1159, 1232, 1236, 1237, 1049, 1050, 1051,
-    1052, 1053, 1054, 1216, 1233, 1238, 1239, 1240, 1247, 1241, 1242, 1217, 1243, 1244,
-    1245, 1350, 1351, 1253, 1246, 1252, 1354, 1224, 1225, 1226, 1320, IDOK};
+constexpr int kFollowBottomIds[] = {1227, 1228, 1229, 1230, 1231, 1234, 1235, 1159, 1232, 1236,
+                                    1237, 1049, 1050, 1051, 1052, 1053, 1054, 1216, 1233, 1238,
+                                    1239, 1240, 1247, 1241, 1242, 1217, 1243, 1244, 1245, 1350,
+                                    1351, 1253, 1246, 1252, 1354, 1224, 1225, 1226, 1320, IDOK};
 // Rule B: below the section row, they keep their place.
 constexpr int kMorphRowIds[] = {1255, 1189, 1254, 1190, 1248, 1191, 1249};
 

@@ -22,8 +22,8 @@ public:
     explicit DlgMacroProfAdv(CWnd* parent = nullptr);
 
     // Set by the caller before DoModal.
-    bool fixedGroup = false; // the group name is shown but neither edited nor read
-    bool optionMode = false; // the option check box 1257 replaces the group row
+    bool fixedGroup = false;  // the group name is shown but neither edited nor read
+    bool optionMode = false;  // the option check box 1257 replaces the group row
     bool optionState = false; // in: shown in 1257; out: its state at OK in option mode
     MacroProfCallBack callBack = nullptr;
     TsMACallBackData callBackData;

@@ -24,8 +24,7 @@ public:
     // Fills the binding from a variable name and an object objectText (variable
     // first). eInvalidInput for a objectText without 0x95 or without a known
     // keyword; fields read before the fault stay set.
-    Acad::ErrorStatus getMappingFromStrs(const Qnd_String& variable,
-                                         const Qnd_String& objectText);
+    Acad::ErrorStatus getMappingFromStrs(const Qnd_String& variable, const Qnd_String& objectText);
     // The object objectText and the variable (objectText first); eInvalidInput,
     // the variable untouched, for a kind without keyword.
     Acad::ErrorStatus setMappingToStrs(Qnd_String& objectText, Qnd_String& variable) const;
@@ -35,8 +34,7 @@ public:
     // The binding of the variable cellName from parallel lists of variables and
     // objectTexts (the name found ignoring case).
     Acad::ErrorStatus mapFromArrays(const Qnd_StringArray& variables,
-                                    const Qnd_StringArray& objectTexts,
-                                    const Qnd_String& cellName);
+                                    const Qnd_StringArray& objectTexts, const Qnd_String& cellName);
 
     // The property's value as text, read from or written into the macro. A property of
     // a module group is read from every module of the group that has it, the last one

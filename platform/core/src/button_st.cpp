@@ -84,8 +84,8 @@ void CButtonST::ActivateTooltip(BOOL active) {
 DWORD CButtonST::SetIcon(int iconIn, int iconOut) {
     HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(iconIn), RT_GROUP_ICON);
     auto load = [module](int id) -> HICON {
-        return id ? static_cast<HICON>(LoadImage(module, MAKEINTRESOURCE(id), IMAGE_ICON, 0, 0,
-                                                 LR_DEFAULTCOLOR))
+        return id ? static_cast<HICON>(
+                        LoadImage(module, MAKEINTRESOURCE(id), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR))
                   : nullptr;
     };
     HICON in = load(iconIn), out = load(iconOut);

@@ -51,14 +51,14 @@
 // classes "coordsys" (with its "name") and "plane" (with its "text").
 #include "core/drawing_file.h"
 
+#include "core/coord_sys.h"
 #include "core/cp1252.h"
 #include "core/db_levels.h"
 #include "core/db_pattern.h"
-#include "core/coord_sys.h"
 #include "core/db_profile.h"
-#include "core/prof_placement_update.h"
 #include "core/drawing_macro.h"
 #include "core/file_system.h"
+#include "core/prof_placement_update.h"
 #include "macro_settings_json.h"
 
 #include <nlohmann/json.hpp>
@@ -114,16 +114,15 @@ int integer(const Json& object, const char* name, const std::string& where) {
         fail(where, std::string("\"") + name + "\" is no whole number");
     // A number above the signed range is held unsigned: read as signed it would wrap
     // round to a small value.
-    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > INT32_MAX
-                                   : value.get<std::int64_t>() < INT32_MIN ||
-                                         value.get<std::int64_t>() > INT32_MAX)
+    if (value.is_number_unsigned()
+            ? value.get<std::uint64_t>() > INT32_MAX
+            : value.get<std::int64_t>() < INT32_MIN || value.get<std::int64_t>() > INT32_MAX)
         fail(where, std::string("\"") + name + "\" is outside the range of a whole number");
     return value.get<int>();
 }
 
 // A whole number that must be one of first..last.
-int integerIn(const Json& object, const char* name, int first, int last,
-              const std::string& where) {
+int integerIn(const Json& object, const char* name, int first, int last, const std::string& where) {
     const int value = integer(object, name, where);
     if (value < first || value > last)
         fail(where, std::string("\"") + name + "\" must be " + std::to_string(first) +
@@ -187,7 +186,8 @@ void readPlacement(const Json& json, MacroProfData& placement, const std::string
     placement.segmentPlacement = integer(p, "segmentPlacement", at);
     placement.segmentNumber = integer(p, "segmentNumber", at);
     placement.sectionPointSet = boolean(p, "sectionPointSet", at);
-    placement.sectionPoint = AcGeVector2d(number(p, "sectionPointX", at), number(p, "sectionPointY", at));
+    placement.sectionPoint =
+        AcGeVector2d(number(p, "sectionPointX", at), number(p, "sectionPointY", at));
     placement.rotation = text(p, "rotation", at);
     placement.optionState = integer(p, "optionState", at);
     placement.basePlane = text(p, "basePlane", at);
@@ -816,7 +816,8 @@ bool readDrawingText(const std::string& fileText, AcDbDatabase& database, Qnd_St
                 fail(where, "\"id\" must be above 0");
             if (className != "profile" && className != "pattern" && className != "macro" &&
                 className != "coordsys" && className != "plane" && className != "levels")
-                fail(where, "\"class\" is none of profile, pattern, macro, coordsys, plane and levels");
+                fail(where,
+                     "\"class\" is none of profile, pattern, macro, coordsys, plane and levels");
             if (!classes.emplace(id, className).second || database.hasObject(objectId(id)))
                 fail(where, "repeats the id " + std::to_string(id));
         }

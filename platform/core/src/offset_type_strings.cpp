@@ -5,9 +5,11 @@
 namespace {
 
 constexpr const char* kOffsetNames[kProfOffsetTypeCount] = {
-    "Free offset",  "Reference line", "Centre of gravity", "Centre",    "Shear centre",
-    "Top",          "Bottom",         "Left",              "Right",     "Top left",
-    "Top right",    "Bottom left",    "Bottom right",
+    "Free offset",  "Reference line", "Centre of gravity",
+    "Centre",       "Shear centre",   "Top",
+    "Bottom",       "Left",           "Right",
+    "Top left",     "Top right",      "Bottom left",
+    "Bottom right",
 };
 
 } // namespace

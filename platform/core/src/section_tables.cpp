@@ -74,9 +74,10 @@ Acad::ErrorStatus Qnd_SectionTableManager::addSectionTable(const Qnd_String& key
     return Acad::eOk;
 }
 
-Acad::ErrorStatus Qnd_SectionTableManager::replaceSectionTable(
-    const Qnd_String& key, const Qnd_String& type, const Qnd_StringArray& columns,
-    const AcArray<Qnd_StringArray>& rows) {
+Acad::ErrorStatus
+Qnd_SectionTableManager::replaceSectionTable(const Qnd_String& key, const Qnd_String& type,
+                                             const Qnd_StringArray& columns,
+                                             const AcArray<Qnd_StringArray>& rows) {
     int held = 0;
     const bool replacing = hasTable(key, held);
     const Qnd_SectionTable previous = replacing ? mTables[held] : Qnd_SectionTable();
@@ -99,11 +100,10 @@ Acad::ErrorStatus Qnd_SectionTableManager::loadTables(const Qnd_String& folder) 
         const bool read = readFile(path, name, records) && records.length() >= 2;
         for (int r = 2; r < records.length(); ++r)
             rows.append(withoutFlagField(records[r]));
-        if (!read ||
-            replaceSectionTable(
-                sectionTableKey(name),
-                sectionTableType(records[0].isEmpty() ? Qnd_String() : records[0][0]),
-                withoutFlagField(records[1]), rows) != Acad::eOk)
+        if (!read || replaceSectionTable(
+                         sectionTableKey(name),
+                         sectionTableType(records[0].isEmpty() ? Qnd_String() : records[0][0]),
+                         withoutFlagField(records[1]), rows) != Acad::eOk)
             acutPrintf("*Error* Section table %s could not be read.\n", path.c_str());
     }
     return Acad::eOk;

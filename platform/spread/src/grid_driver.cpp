@@ -38,7 +38,8 @@ bool GridDriver::point(int col, int row, const char* action, LPARAM& at) {
     RECT r;
     if (!gridCellRect(grid_, col, row, r)) {
         char text[128];
-        std::snprintf(text, sizeof text, "%s cell %d,%d: no such cell in the grid", action, col, row);
+        std::snprintf(text, sizeof text, "%s cell %d,%d: no such cell in the grid", action, col,
+                      row);
         unexpected(text);
         return false;
     }
@@ -102,7 +103,8 @@ void GridDriver::type(int col, int row, const std::string& text, bool commit) {
         return;
     if (!s->editable(col, row)) {
         char what[128];
-        std::snprintf(what, sizeof what, "type into cell %d,%d: the cell takes no typing", col, row);
+        std::snprintf(what, sizeof what, "type into cell %d,%d: the cell takes no typing", col,
+                      row);
         unexpected(what);
         return;
     }
@@ -139,8 +141,8 @@ void GridDriver::choose(int col, int row, int index) {
         return;
     const CellTypePtr& type = s->model.sheet().cellType(col, row);
     const auto* combo = dynamic_cast<const ComboBoxCellType*>(type.get());
-    if (!combo || index < 0 || index >= int(combo->items().size()) ||
-        s->set.operationMode == 3 || s->model.sheet().locked(col, row)) {
+    if (!combo || index < 0 || index >= int(combo->items().size()) || s->set.operationMode == 3 ||
+        s->model.sheet().locked(col, row)) {
         char what[128];
         std::snprintf(what, sizeof what, "choose item %d in cell %d,%d: no such item to choose",
                       index, col, row);

@@ -231,7 +231,8 @@ void GridModel::onCopyRange(const Range& from, int toCol, int toRow) {
     // copies its formulas from the first cell on: headers hold none.
     int c1 = std::max(from.col1, 1), r1 = std::max(from.row1, 1);
     if (c1 <= from.col2 && r1 <= from.row2)
-        calc_.copyRange(c1, r1, from.col2, from.row2, toCol + c1 - from.col1, toRow + r1 - from.row1);
+        calc_.copyRange(c1, r1, from.col2, from.row2, toCol + c1 - from.col1,
+                        toRow + r1 - from.row1);
 }
 
 void GridModel::onSwapRange(const Range& a, int toCol, int toRow) {

@@ -70,7 +70,7 @@ public:
     std::vector<std::pair<int, int>> sending;
 
     // Geometry (see grid_window.h).
-    int colLeft(int col) const;  // 0: the header column
+    int colLeft(int col) const; // 0: the header column
     int rowTop(int row) const;
     bool cellAt(int x, int y, int& col, int& row) const;
     bool cellRect(int col, int row, RECT& out) const;

@@ -213,9 +213,9 @@ bool GridState::startEdit(bool keepText) {
     selStart = selEnd = int(editText.size());
     RECT r;
     cellRect(activeCol, activeRow, r);
-    editor = CreateWindowEx(0, kEditorClassName, editText.c_str(), WS_CHILD | WS_VISIBLE, r.left,
-                            r.top, r.right - r.left, r.bottom - r.top, hwnd, nullptr, nullptr,
-                            nullptr);
+    editor =
+        CreateWindowEx(0, kEditorClassName, editText.c_str(), WS_CHILD | WS_VISIBLE, r.left, r.top,
+                       r.right - r.left, r.bottom - r.top, hwnd, nullptr, nullptr, nullptr);
     if (editor)
         SetFocus(editor);
     return notify(SSM_EDITMODEON, {activeCol, activeRow});
@@ -317,7 +317,8 @@ bool GridState::pasteFromClipboard() {
     size_t pos = 0;
     while (pos < text.size() && alive()) {
         size_t eol = text.find('\n', pos);
-        std::string line = text.substr(pos, eol == std::string::npos ? std::string::npos : eol - pos);
+        std::string line =
+            text.substr(pos, eol == std::string::npos ? std::string::npos : eol - pos);
         pos = eol == std::string::npos ? text.size() : eol + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -325,7 +326,8 @@ bool GridState::pasteFromClipboard() {
         size_t f = 0;
         while (row <= s.maxRows() && alive()) {
             size_t tab = line.find('\t', f);
-            std::string field = line.substr(f, tab == std::string::npos ? std::string::npos : tab - f);
+            std::string field =
+                line.substr(f, tab == std::string::npos ? std::string::npos : tab - f);
             if (col <= s.maxCols() && !s.locked(col, row) && set.operationMode != 3 &&
                 s.cellType(col, row)->kind() != CellKind::Picture && field != s.data(col, row))
                 userSetData(col, row, field);
@@ -419,7 +421,8 @@ void keyDown(GridState& s, UINT vk) {
         return;
     }
     if (matchesAction(s, 0, vk)) {
-        if (s.editable(s.activeCol, s.activeRow) && !s.model.sheet().data(s.activeCol, s.activeRow).empty())
+        if (s.editable(s.activeCol, s.activeRow) &&
+            !s.model.sheet().data(s.activeCol, s.activeRow).empty())
             s.userSetData(s.activeCol, s.activeRow, "");
         return;
     }
@@ -500,7 +503,8 @@ void mouseDown(GridState& s, LPARAM lParam, bool right) {
         return;
     if (s.set.operationMode == 3) {
         s.hasBlock = true;
-        s.blockCol1 = 1, s.blockRow1 = row, s.blockCol2 = s.model.sheet().maxCols(), s.blockRow2 = row;
+        s.blockCol1 = 1, s.blockRow1 = row, s.blockCol2 = s.model.sheet().maxCols(),
+        s.blockRow2 = row;
     }
     if (s.notify(SSM_CLICK, {col, row}))
         s.userToggle(col, row, SSN_BUTTONCLICKED);

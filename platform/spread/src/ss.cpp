@@ -107,8 +107,10 @@ LPSSCELLTYPE fill(const Grid& g, LPSSCELLTYPE record, long style,
 
 // The selected block's corners as given, or the active cell.
 void selection(const GridState* g, LPSSCELLCOORD ul, LPSSCELLCOORD lr) {
-    SSCELLCOORD a{g->hasBlock ? g->blockCol1 : g->activeCol, g->hasBlock ? g->blockRow1 : g->activeRow};
-    SSCELLCOORD b{g->hasBlock ? g->blockCol2 : g->activeCol, g->hasBlock ? g->blockRow2 : g->activeRow};
+    SSCELLCOORD a{g->hasBlock ? g->blockCol1 : g->activeCol,
+                  g->hasBlock ? g->blockRow1 : g->activeRow};
+    SSCELLCOORD b{g->hasBlock ? g->blockCol2 : g->activeCol,
+                  g->hasBlock ? g->blockRow2 : g->activeRow};
     if (ul)
         *ul = a;
     if (lr)
@@ -296,8 +298,8 @@ BOOL SSIsFormulaLogical(HWND h, SS_COORD col, SS_COORD row) {
     Grid g = grid(h);
     return g && sheetOf(g).result(col, row).kind == spread::CellResult::Kind::Bool;
 }
-BOOL SSAddCustomFunctionExt(HWND h, LPCSTR name, short minArgs, short maxArgs,
-                            SS_CUSTFUNC callback, long flags) {
+BOOL SSAddCustomFunctionExt(HWND h, LPCSTR name, short minArgs, short maxArgs, SS_CUSTFUNC callback,
+                            long flags) {
     Grid g = grid(h);
     return g && name && g->model.addCustomFunction(name, minArgs, maxArgs, callback, flags);
 }
@@ -310,8 +312,9 @@ BOOL SSSetRefStyle(HWND h, short style) {
 
 LPSSCELLTYPE SSSetTypeEdit(HWND h, LPSSCELLTYPE record, long style, int maxLength, short charSet,
                            short charCase) {
-    return fill(grid(h), record, style,
-                std::make_shared<spread::EditCellType>(uint32_t(style), maxLength, charSet, charCase));
+    return fill(
+        grid(h), record, style,
+        std::make_shared<spread::EditCellType>(uint32_t(style), maxLength, charSet, charCase));
 }
 LPSSCELLTYPE SSSetTypeNumber(HWND h, LPSSCELLTYPE record, long style, short decimals,
                              double minimum, double maximum, BOOL separator) {
@@ -322,7 +325,8 @@ LPSSCELLTYPE SSSetTypeNumber(HWND h, LPSSCELLTYPE record, long style, short deci
                                                          maximum, separator != FALSE));
 }
 LPSSCELLTYPE SSSetTypeStaticText(HWND h, LPSSCELLTYPE record, long style) {
-    return fill(grid(h), record, style, std::make_shared<spread::StaticTextCellType>(uint32_t(style)));
+    return fill(grid(h), record, style,
+                std::make_shared<spread::StaticTextCellType>(uint32_t(style)));
 }
 LPSSCELLTYPE SSSetTypeComboBox(HWND h, LPSSCELLTYPE record, long style, LPCSTR items) {
     return fill(grid(h), record, style,
@@ -412,8 +416,8 @@ BOOL SSGetCellType(HWND h, SS_COORD col, SS_COORD row, LPSSCELLTYPE record) {
 
 // ---- look
 
-BOOL SSSetFontRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
-                    HFONT font, BOOL deleteFont) {
+BOOL SSSetFontRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, HFONT font,
+                    BOOL deleteFont) {
     Grid g = grid(h);
     LOGFONT lf;
     if (!g || !font || GetObject(font, sizeof lf, &lf) != int(sizeof lf))
@@ -512,8 +516,8 @@ BOOL SSGetTextTip(HWND h, WORD* status, LONG* delay, LOGFONT* font, COLORREF* ba
 BOOL SSSetBorder(HWND h, SS_COORD col, SS_COORD row, WORD type, WORD style, COLORREF color) {
     return SSSetBorderRange(h, col, row, col, row, type, style, color);
 }
-BOOL SSSetBorderRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
-                      WORD type, WORD style, COLORREF color) {
+BOOL SSSetBorderRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, WORD type,
+                      WORD style, COLORREF color) {
     Grid g = grid(h);
     return g && sheetOf(g).setBorderRange(col1, row1, col2, row2, type, style, color);
 }
@@ -695,13 +699,13 @@ BOOL SSDelCol(HWND h, SS_COORD col) {
     Grid g = grid(h);
     return g && sheetOf(g).deleteCols(col, 1);
 }
-BOOL SSCopyRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
-                 SS_COORD toCol, SS_COORD toRow) {
+BOOL SSCopyRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, SS_COORD toCol,
+                 SS_COORD toRow) {
     Grid g = grid(h);
     return g && sheetOf(g).copyRange(col1, row1, col2, row2, toCol, toRow);
 }
-BOOL SSSwapRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2,
-                 SS_COORD toCol, SS_COORD toRow) {
+BOOL SSSwapRange(HWND h, SS_COORD col1, SS_COORD row1, SS_COORD col2, SS_COORD row2, SS_COORD toCol,
+                 SS_COORD toRow) {
     Grid g = grid(h);
     return g && sheetOf(g).swapRange(col1, row1, col2, row2, toCol, toRow);
 }

@@ -36,7 +36,9 @@ win::BitmapPixels scaled(const win::BitmapPixels& src, int cx, int cy) {
     return dst;
 }
 
-bool validScale(int cx, int cy) { return cx >= 0 && cy >= 0 && cx <= 32767 && cy <= 32767; }
+bool validScale(int cx, int cy) {
+    return cx >= 0 && cy >= 0 && cx <= 32767 && cy <= 32767;
+}
 
 // The object LoadImage and CopyImage hand out: a bitmap or an icon of these pixels.
 HANDLE create(UINT type, win::BitmapPixels pixels) {
@@ -106,7 +108,9 @@ HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags) {
     return copy;
 }
 
-BOOL CBitmap::LoadBitmap(UINT id) { return LoadBitmap(MAKEINTRESOURCE(id)); }
+BOOL CBitmap::LoadBitmap(UINT id) {
+    return LoadBitmap(MAKEINTRESOURCE(id));
+}
 
 BOOL CBitmap::LoadBitmap(LPCSTR name) {
     if (m_hObject)

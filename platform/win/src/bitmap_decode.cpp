@@ -12,9 +12,12 @@
 
 namespace {
 
-unsigned readU16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+unsigned readU16(const unsigned char* p) {
+    return p[0] | (p[1] << 8);
+}
 unsigned long readU32(const unsigned char* p) {
-    return static_cast<unsigned long>(readU16(p)) | (static_cast<unsigned long>(readU16(p + 2)) << 16);
+    return static_cast<unsigned long>(readU16(p)) |
+           (static_cast<unsigned long>(readU16(p + 2)) << 16);
 }
 
 struct BmpHeader {
@@ -67,7 +70,8 @@ bool decodeBmp(const unsigned char* bytes, size_t size, BitmapPixels& out) {
     if (!bytes || size > INT_MAX || !readHeader(bytes, size, h) || !plausible(h, size))
         return false;
     int w = 0, rows = 0, channels = 0;
-    unsigned char* rgb = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &rows, &channels, 3);
+    unsigned char* rgb =
+        stbi_load_from_memory(bytes, static_cast<int>(size), &w, &rows, &channels, 3);
     if (!rgb)
         return false;
     BitmapPixels p(w, rows, static_cast<WORD>(h.bitsPixel));

@@ -60,9 +60,13 @@ BOOL AttachThreadInput(DWORD idAttach, DWORD idAttachTo, BOOL attach) {
 
 namespace win {
 
-const std::vector<ThreadInputCall>& threadInputCalls() { return state().calls; }
+const std::vector<ThreadInputCall>& threadInputCalls() {
+    return state().calls;
+}
 
-const std::vector<HWND>& foregroundRequests() { return state().requests; }
+const std::vector<HWND>& foregroundRequests() {
+    return state().requests;
+}
 
 void resetForeground() {
     state().foreground = nullptr;

@@ -77,23 +77,54 @@ LOGPEN penDescription(UINT style, int width, COLORREF color) {
 bool stockDescription(int index, Description& d) {
     const BYTE fixedPitch = 0x31, variablePitch = 0x22;
     switch (index) {
-    case WHITE_BRUSH: d = brushDescription(BS_SOLID, RGB(255, 255, 255)); return true;
-    case LTGRAY_BRUSH: d = brushDescription(BS_SOLID, RGB(192, 192, 192)); return true;
-    case GRAY_BRUSH: d = brushDescription(BS_SOLID, RGB(128, 128, 128)); return true;
-    case DKGRAY_BRUSH: d = brushDescription(BS_SOLID, RGB(64, 64, 64)); return true;
-    case BLACK_BRUSH: d = brushDescription(BS_SOLID, RGB(0, 0, 0)); return true;
-    case NULL_BRUSH: d = brushDescription(BS_NULL, 0); return true;
-    case WHITE_PEN: d = penDescription(PS_SOLID, 1, RGB(255, 255, 255)); return true;
-    case BLACK_PEN: d = penDescription(PS_SOLID, 1, RGB(0, 0, 0)); return true;
-    case NULL_PEN: d = penDescription(PS_NULL, 1, 0); return true;
-    case OEM_FIXED_FONT: d = fontDescription(12, FW_NORMAL, 255, fixedPitch, "Terminal"); return true;
-    case ANSI_FIXED_FONT: d = fontDescription(12, FW_NORMAL, 0, fixedPitch, "Courier"); return true;
-    case ANSI_VAR_FONT: d = fontDescription(12, FW_NORMAL, 0, variablePitch, "MS Sans Serif"); return true;
+    case WHITE_BRUSH:
+        d = brushDescription(BS_SOLID, RGB(255, 255, 255));
+        return true;
+    case LTGRAY_BRUSH:
+        d = brushDescription(BS_SOLID, RGB(192, 192, 192));
+        return true;
+    case GRAY_BRUSH:
+        d = brushDescription(BS_SOLID, RGB(128, 128, 128));
+        return true;
+    case DKGRAY_BRUSH:
+        d = brushDescription(BS_SOLID, RGB(64, 64, 64));
+        return true;
+    case BLACK_BRUSH:
+        d = brushDescription(BS_SOLID, RGB(0, 0, 0));
+        return true;
+    case NULL_BRUSH:
+        d = brushDescription(BS_NULL, 0);
+        return true;
+    case WHITE_PEN:
+        d = penDescription(PS_SOLID, 1, RGB(255, 255, 255));
+        return true;
+    case BLACK_PEN:
+        d = penDescription(PS_SOLID, 1, RGB(0, 0, 0));
+        return true;
+    case NULL_PEN:
+        d = penDescription(PS_NULL, 1, 0);
+        return true;
+    case OEM_FIXED_FONT:
+        d = fontDescription(12, FW_NORMAL, 255, fixedPitch, "Terminal");
+        return true;
+    case ANSI_FIXED_FONT:
+        d = fontDescription(12, FW_NORMAL, 0, fixedPitch, "Courier");
+        return true;
+    case ANSI_VAR_FONT:
+        d = fontDescription(12, FW_NORMAL, 0, variablePitch, "MS Sans Serif");
+        return true;
     case SYSTEM_FONT:
-    case DEVICE_DEFAULT_FONT: d = fontDescription(16, FW_BOLD, 0, variablePitch, "System"); return true;
-    case SYSTEM_FIXED_FONT: d = fontDescription(15, FW_NORMAL, 0, fixedPitch, "Fixedsys"); return true;
-    case DEFAULT_GUI_FONT: d = fontDescription(-11, FW_NORMAL, 0, 0, "MS Shell Dlg"); return true;
-    default: return false;
+    case DEVICE_DEFAULT_FONT:
+        d = fontDescription(16, FW_BOLD, 0, variablePitch, "System");
+        return true;
+    case SYSTEM_FIXED_FONT:
+        d = fontDescription(15, FW_NORMAL, 0, fixedPitch, "Fixedsys");
+        return true;
+    case DEFAULT_GUI_FONT:
+        d = fontDescription(-11, FW_NORMAL, 0, 0, "MS Shell Dlg");
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -209,10 +240,9 @@ HFONT CreateFontIndirect(const LOGFONT* font) {
     return static_cast<HFONT>(insert(f));
 }
 
-HFONT CreateFont(int height, int width, int escapement, int orientation, int weight,
-                 DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                 DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
-                 LPCSTR face) {
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                 DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                 DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCSTR face) {
     LOGFONT f = fontDescription(height, weight, static_cast<BYTE>(charSet),
                                 static_cast<BYTE>(pitchAndFamily), face);
     f.lfWidth = width;
@@ -231,8 +261,8 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
     UINT depth = planes * bitsPerPixel;
-    bool knownDepth = depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 ||
-                      depth == 32;
+    bool knownDepth =
+        depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
     if (!validSize(width, height) || !knownDepth)
         return nullptr;
     if (width == 0 || height == 0)
@@ -249,14 +279,18 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
 
 namespace win {
 
-HBITMAP createBitmap(BitmapPixels pixels) { return static_cast<HBITMAP>(insert(std::move(pixels))); }
+HBITMAP createBitmap(BitmapPixels pixels) {
+    return static_cast<HBITMAP>(insert(std::move(pixels)));
+}
 
 BitmapPixels* bitmapPixels(HBITMAP bitmap) {
     Object* o = find(bitmap);
     return o ? std::get_if<BitmapPixels>(&o->description) : nullptr;
 }
 
-size_t gdiObjectCount() { return table().objects.size() - table().stockCount; }
+size_t gdiObjectCount() {
+    return table().objects.size() - table().stockCount;
+}
 
 void releaseTemporaryGdiObjects() {
     auto& temporaries = table().temporaries;
@@ -269,7 +303,9 @@ void releaseTemporaryGdiObjects() {
 
 // --- MFC wrappers -----------------------------------------------------------------
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
 
 BOOL CGdiObject::Attach(HGDIOBJ object) {
     if (m_hObject || !find(object))
@@ -306,7 +342,9 @@ BOOL CGdiObject::attachNew(HGDIOBJ object) {
     return FALSE;
 }
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) { return fromHandleAs<CGdiObject>(object); }
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
+    return fromHandleAs<CGdiObject>(object);
+}
 
 CGdiObject* CGdiObject::permanentFor(HGDIOBJ object) {
     auto& owners = table().owners;

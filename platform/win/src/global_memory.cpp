@@ -121,5 +121,7 @@ HGLOBAL GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags) {
 }
 
 namespace win {
-size_t globalMemoryCount() { return table().blocks.size(); }
+size_t globalMemoryCount() {
+    return table().blocks.size();
+}
 } // namespace win

@@ -27,7 +27,9 @@ HICON LoadIcon(HINSTANCE module, LPCSTR name) {
     return static_cast<HICON>(LoadImage(module, name, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
 }
 
-BOOL DestroyIcon(HICON icon) { return table().icons.erase(icon) ? TRUE : FALSE; }
+BOOL DestroyIcon(HICON icon) {
+    return table().icons.erase(icon) ? TRUE : FALSE;
+}
 
 HICON CopyIcon(HICON icon) {
     const win::BitmapPixels* pixels = win::iconPixels(icon);
@@ -49,6 +51,8 @@ const BitmapPixels* iconPixels(HICON icon) {
     return it == table().icons.end() ? nullptr : &it->second;
 }
 
-size_t iconCount() { return table().icons.size(); }
+size_t iconCount() {
+    return table().icons.size();
+}
 
 } // namespace win

@@ -6,6 +6,10 @@ thread_local DWORD tLastError = ERROR_SUCCESS;
 
 } // namespace
 
-DWORD GetLastError() { return tLastError; }
+DWORD GetLastError() {
+    return tLastError;
+}
 
-void SetLastError(DWORD code) { tLastError = code; }
+void SetLastError(DWORD code) {
+    tLastError = code;
+}

@@ -58,31 +58,35 @@ bool holdsResource(HINSTANCE module, UINT id, LPCSTR type) {
 
 namespace win {
 
-HINSTANCE createModuleHandle(const char* name) { return state().add(name); }
+HINSTANCE createModuleHandle(const char* name) {
+    return state().add(name);
+}
 
 void freeModuleHandle(HINSTANCE module) {
     ModuleState& s = state();
     if (module == s.application || !isModuleHandle(module))
         return;
-    deleteLibraries(
-        [](const CDynLinkLibrary* lib, HMODULE m) {
-            return lib->m_hModule == m || lib->m_hResource == m;
-        },
-        module);
+    deleteLibraries([](const CDynLinkLibrary* lib,
+                       HMODULE m) { return lib->m_hModule == m || lib->m_hResource == m; },
+                    module);
     unregisterModule(module);
     if (s.current == module)
         s.current = s.application;
     s.modules.erase(module);
 }
 
-bool isModuleHandle(HINSTANCE module) { return state().modules.count(module) > 0; }
+bool isModuleHandle(HINSTANCE module) {
+    return state().modules.count(module) > 0;
+}
 
 std::string moduleName(HINSTANCE module) {
     auto it = state().modules.find(module);
     return it == state().modules.end() ? std::string() : it->second;
 }
 
-HINSTANCE applicationInstance() { return state().application; }
+HINSTANCE applicationInstance() {
+    return state().application;
+}
 
 std::vector<HINSTANCE> resourceChain() {
     ModuleState& s = state();
@@ -101,9 +105,13 @@ std::vector<HINSTANCE> resourceChain() {
 
 } // namespace win
 
-HINSTANCE AfxGetInstanceHandle() { return state().application; }
+HINSTANCE AfxGetInstanceHandle() {
+    return state().application;
+}
 
-HINSTANCE AfxGetResourceHandle() { return state().current; }
+HINSTANCE AfxGetResourceHandle() {
+    return state().current;
+}
 
 void AfxSetResourceHandle(HINSTANCE module) {
     if (win::isModuleHandle(module))

@@ -127,7 +127,9 @@ std::map<std::string, Value>& createKey(const std::string& path) {
     return keys[path];
 }
 
-std::string valueKey(std::string_view name) { return name.empty() ? "@" : folded(name); }
+std::string valueKey(std::string_view name) {
+    return name.empty() ? "@" : folded(name);
+}
 
 Value textValue(std::string_view text) {
     Value v;
@@ -150,7 +152,9 @@ bool parseDword(std::string_view digits, DWORD& out) {
         return false;
     out = 0;
     for (char c : digits) {
-        int d = c >= '0' && c <= '9' ? c - '0' : fold(c) >= 'a' && fold(c) <= 'f' ? fold(c) - 'a' + 10 : -1;
+        int d = c >= '0' && c <= '9'               ? c - '0'
+                : fold(c) >= 'a' && fold(c) <= 'f' ? fold(c) - 'a' + 10
+                                                   : -1;
         if (d < 0)
             return false;
         out = out * 16 + static_cast<DWORD>(d);
@@ -170,7 +174,8 @@ bool parse(const std::string& text, std::vector<Entry>& entries, std::vector<std
     size_t lineNo = 0;
     for (size_t pos = 0; pos < text.size();) {
         size_t end = text.find('\n', pos);
-        std::string_view line(text.data() + pos, (end == std::string::npos ? text.size() : end) - pos);
+        std::string_view line(text.data() + pos,
+                              (end == std::string::npos ? text.size() : end) - pos);
         pos = end == std::string::npos ? text.size() : end + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r')
@@ -243,7 +248,9 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM, PHKEY result) {
     return openKey(key, subKey, result);
 }
 
-LONG RegOpenKeyA(HKEY key, LPCSTR subKey, PHKEY result) { return openKey(key, subKey, result); }
+LONG RegOpenKeyA(HKEY key, LPCSTR subKey, PHKEY result) {
+    return openKey(key, subKey, result);
+}
 
 LONG RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD size) {
     const std::string* path = keyPathOf(key);
@@ -318,8 +325,12 @@ bool registrySetValue(std::string_view keyPath, std::string_view name, DWORD val
     return setValue(keyPath, name, dwordValue(value));
 }
 
-void registryClear() { tree().keys.clear(); }
+void registryClear() {
+    tree().keys.clear();
+}
 
-size_t registryOpenKeyCount() { return tree().open.size(); }
+size_t registryOpenKeyCount() {
+    return tree().open.size();
+}
 
 } // namespace win

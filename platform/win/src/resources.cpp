@@ -39,8 +39,7 @@ const T* findIn(const std::map<UINT, T> ModuleResources::*table, HINSTANCE modul
 }
 
 template <class T>
-const T* findInChain(const std::map<UINT, T> ModuleResources::*table, UINT id,
-                     HINSTANCE* foundIn) {
+const T* findInChain(const std::map<UINT, T> ModuleResources::*table, UINT id, HINSTANCE* foundIn) {
     for (HINSTANCE module : resourceChain()) {
         if (const T* found = findIn(table, module, id)) {
             if (foundIn)
@@ -96,6 +95,8 @@ const std::vector<unsigned char>* findIconResource(UINT id, HINSTANCE* foundIn) 
     return findInChain(&ModuleResources::icons, id, foundIn);
 }
 
-void unregisterModule(HINSTANCE module) { resources().erase(module); }
+void unregisterModule(HINSTANCE module) {
+    resources().erase(module);
+}
 
 } // namespace win

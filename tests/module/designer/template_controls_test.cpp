@@ -8,10 +8,10 @@
 #include "designer/dlg_designer_data.h"
 #include "designer_support.h"
 #include "frame/module_entry.h"
-#include "win/icon.h"
-#include "win/module_state.h"
 #include "win/combo_box.h"
 #include "win/dc.h"
+#include "win/icon.h"
+#include "win/module_state.h"
 #include "win/scripted_user.h"
 
 namespace {
@@ -246,8 +246,8 @@ TEST(TemplateControls, TheDesignersTypeComboListsTheTypesInTypeOrder) {
     HostDialog host;
     ASSERT_TRUE(host.Create(designer_test::kHostDialog));
     CComboBox types;
-    ASSERT_TRUE(types.Create(WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, CRect(0, 0, 100, 200), &host,
-                             1005));
+    ASSERT_TRUE(
+        types.Create(WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, CRect(0, 0, 100, 200), &host, 1005));
     ASSERT_TRUE(host.data.initialize(&host, 33000, 33099, 1005, 1016, 1304, 1017, 1305, true));
     ASSERT_EQ(types.GetCount(), kQndControlTypeCount);
     for (int type = 0; type < kQndControlTypeCount; ++type) {

@@ -75,8 +75,7 @@ TEST_F(ModuleEntryTest, TheModuleCarriesTheIconsItsDialogsShow) {
         ASSERT_NE(pixels, nullptr) << id;
         EXPECT_EQ(pixels->width(), 16) << id;
         EXPECT_EQ(pixels->height(), 16) << id;
-        EXPECT_LT(std::count(pixels->pixels().begin(), pixels->pixels().end(),
-                             pixels->at(0, 0)),
+        EXPECT_LT(std::count(pixels->pixels().begin(), pixels->pixels().end(), pixels->at(0, 0)),
                   16 * 16)
             << id << " shows nothing";
         EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCE(id), RT_GROUP_ICON), instance) << id;

@@ -3,8 +3,8 @@
 #include "frame/standards_launchers.h"
 
 #include "frame/ss_dlgs_mgr.h"
-#include "res/dlg_standards_host_res.h"
 #include "module/standards/evaluation_support.h"
+#include "res/dlg_standards_host_res.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +39,13 @@ protected:
 
 TEST_F(LauncherCheck, EvaluatesItsFixedChildCall) {
     EXPECT_FALSE(StartDlgStandardsSStest()) << "no file yet";
-    std::ofstream(testFile(), std::ios::binary) << standards_test::sheetFile(
-        {{"Input"},
-         {"String Column", "String Thickness"},
-         {"Output"},
-         {"String Width", "String Length"},
-         {"Calc"},
-         {"Width = Column & \"x\" & Thickness"}});
+    std::ofstream(testFile(), std::ios::binary)
+        << standards_test::sheetFile({{"Input"},
+                                      {"String Column", "String Thickness"},
+                                      {"Output"},
+                                      {"String Width", "String Length"},
+                                      {"Calc"},
+                                      {"Width = Column & \"x\" & Thickness"}});
     win::ScriptedUser user;
     EXPECT_TRUE(StartDlgStandardsSStest());
     EXPECT_TRUE(user.messageBoxes().empty());

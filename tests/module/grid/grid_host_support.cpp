@@ -80,8 +80,7 @@ BOOL GridHostDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL GridHostDialog::PreTranslateMessage(MSG* msg) {
     int code = 0;
-    if (asksGridOnTab && msg->message == WM_KEYDOWN &&
-        grid.checkTabExit(UINT(msg->wParam), code)) {
+    if (asksGridOnTab && msg->message == WM_KEYDOWN && grid.checkTabExit(UINT(msg->wParam), code)) {
         tabCodes.push_back(code);
         if (code == kSpreadTabForward || code == kSpreadTabBackward) {
             GotoDlgCtrl(GetNextDlgTabItem(&grid, code == kSpreadTabBackward));

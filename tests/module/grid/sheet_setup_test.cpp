@@ -192,8 +192,8 @@ TEST_F(SheetSetupGridTest, ASetsFontFaceAndHeightShowInTheGridsCells) {
     const struct {
         int col, row;
         bool bold;
-    } cells[] = {{1, 1, false}, {6, 11, false}, {3, 12, false}, {2, SS_HEADER, true},
-                 {SS_HEADER, 12, true}};
+    } cells[] = {
+        {1, 1, false}, {6, 11, false}, {3, 12, false}, {2, SS_HEADER, true}, {SS_HEADER, 12, true}};
     for (const auto& c : cells) {
         SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
         EXPECT_EQ(grid_test::cellFont(grid().m_hWnd, c.col, c.row),

@@ -8,7 +8,9 @@ namespace {
 
 struct Parent {
     CWnd wnd;
-    Parent() { wnd.CreateEx(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr); }
+    Parent() {
+        wnd.CreateEx(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr);
+    }
 };
 
 TEST(TSpreadTest, CreatesTheGridWindowAsAChild) {

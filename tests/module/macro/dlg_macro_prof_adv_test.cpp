@@ -119,7 +119,8 @@ TEST_F(DlgMacroProfAdvTest, MorphedProfileMakesRoomForItsRowsPlainOneHidesThem) 
     const Seen morphed = open(1);
     EXPECT_EQ(morphed.window.Height() - plain.window.Height(), 65);
     EXPECT_EQ(morphed.window.Width(), plain.window.Width());
-    EXPECT_EQ(morphed.offsetBox.top - morphed.window.top, plain.offsetBox.top - plain.window.top + 65);
+    EXPECT_EQ(morphed.offsetBox.top - morphed.window.top,
+              plain.offsetBox.top - plain.window.top + 65);
     EXPECT_EQ(morphed.endButton.top - morphed.window.top, plain.endButton.top - plain.window.top);
     EXPECT_EQ(plain.morphedVisible, std::vector<bool>(8, false));
     EXPECT_EQ(morphed.morphedVisible, std::vector<bool>(8, true));
@@ -132,8 +133,9 @@ TEST_F(DlgMacroProfAdvTest, RotationTextChecksItsRadio) {
         bool otherEnabled;
     };
     const Qnd_String mixed = macroMixedMarker();
-    const Case cases[] = {{"0", 1233, false},   {"90", 1238, false},  {"180", 1239, false},
-                          {"270", 1240, false}, {"45", 1241, true},   {"90\xB0", 1238, false},
+    const Case cases[] = {{"0", 1233, false},   {"90", 1238, false},
+                          {"180", 1239, false}, {"270", 1240, false},
+                          {"45", 1241, true},   {"90\xB0", 1238, false},
                           {"abc", 1233, false}, {mixed.c_str(), 1247, false}};
     for (const Case& c : cases) {
         caller.stored.rotation = c.rotation;

@@ -1,8 +1,8 @@
 // The profile tab page under a small host that serves it as the macro dialog does, on a
 // tab of two profile groups: the band edits one profile or a whole group, picks a base
 // plane, and opens the advanced placement and the segmented profiles over the page.
-#include "macro/dlg_macro_prof_tab.h"
 #include "macro/dlg_macro_prof_segmented.h"
+#include "macro/dlg_macro_prof_tab.h"
 
 #include "acad/database.h"
 #include "acad/host_application_services.h"
@@ -114,9 +114,7 @@ protected:
         page = std::make_unique<win::ModalDriver>(*user, host->page.m_hWnd, 219);
     }
     MacroTabData& tab() { return host->data.tabs[0]; }
-    CComboBox* combo(int id) {
-        return static_cast<CComboBox*>(CWnd::FromHandle(page->item(id)));
-    }
+    CComboBox* combo(int id) { return static_cast<CComboBox*>(CWnd::FromHandle(page->item(id))); }
     std::string entry(int id, int index) {
         CString text;
         combo(id)->GetLBText(index, text);

@@ -72,8 +72,8 @@ protected:
         scope = std::make_unique<ResourceScope>();
         user = std::make_unique<win::ScriptedUser>();
         Qnd_String error;
-        ASSERT_TRUE(readDrawingFile(QND_FIXTURES_DIR "/module/macro/beam_pair.json", database,
-                                    error))
+        ASSERT_TRUE(
+            readDrawingFile(QND_FIXTURES_DIR "/module/macro/beam_pair.json", database, error))
             << error.str();
         acdbHostApplicationServices()->setWorkingDatabase(&database);
         host = std::make_unique<DrawingHost>();

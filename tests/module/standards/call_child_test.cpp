@@ -8,8 +8,8 @@
 #include "res/dlg_standards_host_res.h"
 #include "standards/dlg_standards_host.h"
 #include "standards/evaluation_timers.h"
-#include "standards/profiling_timers.h"
 #include "standards/mapping_file.h"
+#include "standards/profiling_timers.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +65,8 @@ TEST_F(ChildCalls, ArgumentsGoByPositionAndOnlyOutputsComeBack) {
         {"W = CallChild(\"C.tss\", H, W, T)", 400, 20, 0},
         {"W = callchild( C.tss , h, w, t)", 400, 20, 0},
         {"W = CallChild(\"C.tss\", H, W, T, L)", 100, 10, 1}, // too many arguments
-        {"W = CallChild(\"C.tss\", H, L, T)", 100, 20, 0},  // a local is not written back
-        {"W = CallChild(\"C.tss\", H, W)", 100, 10, 1},     // too few arguments
+        {"W = CallChild(\"C.tss\", H, L, T)", 100, 20, 0},    // a local is not written back
+        {"W = CallChild(\"C.tss\", H, W)", 100, 10, 1},       // too few arguments
         {"W = CallChild(\"C.tss\")", 100, 10, 1},
         {"W = CallChild(\"C.tss\", H, Nope, T)", 100, 10, 1},
         {"W = CallChild(\"C.tss\", H, H, T)", 100, 10, 1}, // an input for an output

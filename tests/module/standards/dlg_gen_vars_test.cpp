@@ -3,13 +3,13 @@
 // confirming or cancelling.
 #include "standards/dlg_gen_vars.h"
 
+#include "core/button_st.h"
 #include "core/qnd_settings.h"
 #include "frame/module_entry.h"
 #include "module/grid/grid_test_support.h"
 #include "res/dlg_gen_vars_res.h"
 #include "spread/grid_driver.h"
 #include "spread/ss.h"
-#include "core/button_st.h"
 #include "win/icon.h"
 #include "win/module_state.h"
 #include "win/scripted_user.h"

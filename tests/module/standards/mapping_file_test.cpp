@@ -175,14 +175,19 @@ TEST(MappingFile, PairsThatDoNotReadAreDroppedAndTheOthersKept) {
         {"version line in other case", "MAPPING VERSION 7\r\nK=" + w + "\r\n", Acad::eOk, {"W"}},
         {"no version line", "K=" + w + "\n", Acad::eOk, {"W"}},
         {"no variable separator",
-         v1 + "K=H P1\x95"
-              "Distance H\xBF" +
+         v1 +
+             "K=H P1\x95"
+             "Distance H\xBF" +
              w + "\r\n",
          Acad::eOk,
          {"W"}},
-        {"no object separator", v1 + "K=" + w + "\xBFH\x83P1 Distance H\xBF" + t + "\r\n",
-         Acad::eOk, {"W", "T"}},
-        {"unknown keyword", v1 + "K=" + w + "\xBFH\x83P1\x95Height H\xBF" + t + "\r\n", Acad::eOk,
+        {"no object separator",
+         v1 + "K=" + w + "\xBFH\x83P1 Distance H\xBF" + t + "\r\n",
+         Acad::eOk,
+         {"W", "T"}},
+        {"unknown keyword",
+         v1 + "K=" + w + "\xBFH\x83P1\x95Height H\xBF" + t + "\r\n",
+         Acad::eOk,
          {"W", "T"}},
         {"too many parts", v1 + "K=" + w + "\x83P1\xBF" + t + "\r\n", Acad::eOk, {"T"}},
         {"none reads", v1 + "K=H\x83P1\x95Height H\r\n", Acad::eOk, {}},

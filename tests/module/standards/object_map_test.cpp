@@ -57,7 +57,7 @@ TEST(TsObjectMap, WritesWhatItReads) {
     Qnd_String variable;
     ASSERT_EQ(map.setMappingToStrs(objectText, variable), Acad::eOk);
     EXPECT_EQ(objectText, Qnd_String("Plates\x95"
-                                        "CutChamferOffset2 Corner 1"));
+                                     "CutChamferOffset2 Corner 1"));
     TsObjectMap back;
     ASSERT_EQ(back.getMappingFromStrs(variable, objectText), Acad::eOk);
     EXPECT_EQ(back.isCompatible(map), Acad::eOk);
@@ -90,7 +90,7 @@ TEST(TsObjectMap, MapsACellFromParallelLists) {
     variables.append("W");
     variables.append("H");
     objectTexts.append("P1\x95"
-                          "Distance W");
+                       "Distance W");
     TsObjectMap map;
     EXPECT_EQ(map.mapFromArrays(variables, objectTexts, "w"), Acad::eOk);
     EXPECT_EQ(map.propertyName, Qnd_String("W"));

@@ -11,8 +11,8 @@ TEST(ProfPlacementUpdate, RotationIsKeptAsItsNumber) {
         const char* in;
         const char* out;
     };
-    for (Case c : {Case{"90\xB0", "90"}, Case{"90", "90"}, Case{"45.5 \xB0", "45.5"},
-                   Case{"", ""}}) {
+    for (Case c :
+         {Case{"90\xB0", "90"}, Case{"90", "90"}, Case{"45.5 \xB0", "45.5"}, Case{"", ""}}) {
         EXPECT_EQ(rotationWithoutDegree(c.in).str(), c.out) << c.in;
     }
 }

@@ -42,7 +42,8 @@ TEST(TsResizer, StretchMovesFollowersAndKeepsTheOthersHidingGoesByName) {
     CRect grown;
     dlg.GetWindowRect(&grown);
     EXPECT_EQ(grown.Height(), window.Height() + 65);
-    EXPECT_EQ(placeOf(dlg, 1), CRect(button.left, button.top + 65, button.right, button.bottom + 65));
+    EXPECT_EQ(placeOf(dlg, 1),
+              CRect(button.left, button.top + 65, button.right, button.bottom + 65));
     EXPECT_EQ(placeOf(dlg, 2), label);
     EXPECT_EQ(resizer.hideCtrlsWithName("morphed"), 1);
     EXPECT_FALSE(dlg.GetDlgItem(2)->IsWindowVisible());

@@ -49,12 +49,22 @@ TEST(NumberText, ParsesWholeTextsOnly) {
         bool ok;
         double value;
     } cases[] = {
-        {"12.5", true, 12.5}, {" -3 ", true, -3}, {"+4", true, 4},
-        {"1e3", true, 1000},  {"", false, 0},     {"12a", false, 0},
-        {"1,5", false, 0},    {"++1", false, 0},  {"- 1", false, 0},
+        {"12.5", true, 12.5},
+        {" -3 ", true, -3},
+        {"+4", true, 4},
+        {"1e3", true, 1000},
+        {"", false, 0},
+        {"12a", false, 0},
+        {"1,5", false, 0},
+        {"++1", false, 0},
+        {"- 1", false, 0},
         // Names that the number reader of the C library would take as numbers.
-        {"inf", false, 0},    {"Nan", false, 0},  {"-infinity", false, 0},
-        {"+-1", false, 0},    {".5", true, 0.5},  {"-.5", true, -0.5},
+        {"inf", false, 0},
+        {"Nan", false, 0},
+        {"-infinity", false, 0},
+        {"+-1", false, 0},
+        {".5", true, 0.5},
+        {"-.5", true, -0.5},
         {"1e999", false, 0},
     };
     for (const auto& c : cases) {

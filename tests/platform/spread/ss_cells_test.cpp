@@ -25,10 +25,12 @@ void makeType(HWND grid, Kind kind, SSCELLTYPE& ct) {
         SSSetTypeEdit(grid, &ct, 0x110000, 200, 0, 1);
         break;
     case Kind::Number:
-        SSSetTypeNumber(grid, &ct, 0x10000000 | 0x100000, 2, -99999999999999, 99999999999999, FALSE);
+        SSSetTypeNumber(grid, &ct, 0x10000000 | 0x100000, 2, -99999999999999, 99999999999999,
+                        FALSE);
         break;
     case Kind::NumberSeparated:
-        SSSetTypeNumber(grid, &ct, 0x10000000 | 0x400000, 2, -99999999999999, 99999999999999, FALSE);
+        SSSetTypeNumber(grid, &ct, 0x10000000 | 0x400000, 2, -99999999999999, 99999999999999,
+                        FALSE);
         break;
     case Kind::Static:
         SSSetTypeStaticText(grid, &ct, 140);
@@ -74,7 +76,8 @@ TEST(SsCellsTest, EachCellTypeReadsBackDataAndValue) {
         SSCELLTYPE ct;
         makeType(g.grid, c.kind, ct);
         ASSERT_TRUE(SSSetCellType(g.grid, 2, 3, &ct));
-        ASSERT_TRUE(c.asValue ? SSSetValue(g.grid, 2, 3, c.input) : SSSetData(g.grid, 2, 3, c.input));
+        ASSERT_TRUE(c.asValue ? SSSetValue(g.grid, 2, 3, c.input)
+                              : SSSetData(g.grid, 2, 3, c.input));
         EXPECT_EQ(g.data(2, 3), c.data);
         EXPECT_EQ(g.value(2, 3), c.value);
         SSCELLTYPE read;
@@ -376,13 +379,13 @@ TEST(SsCellsTest, PictureFromAnIconHandle) {
                                                nullptr, TRUE));
             EXPECT_TRUE(SSSetCellType(g.grid, 2, 2, &ct));
             SSCELLTYPE copied;
-            ASSERT_TRUE(SSSetTypePictureHandle(g.grid, &copied, SS_PICTSTYLE_ICON, kept, nullptr,
-                                               FALSE));
+            ASSERT_TRUE(
+                SSSetTypePictureHandle(g.grid, &copied, SS_PICTSTYLE_ICON, kept, nullptr, FALSE));
             SSSetCellType(g.grid, 3, 3, &copied);
             SSCELLTYPE wrong;
-            EXPECT_EQ(SSSetTypePictureHandle(g.grid, &wrong, SS_PICTSTYLE_BITMAP, kept, nullptr,
-                                             FALSE),
-                      nullptr)
+            EXPECT_EQ(
+                SSSetTypePictureHandle(g.grid, &wrong, SS_PICTSTYLE_BITMAP, kept, nullptr, FALSE),
+                nullptr)
                 << "an icon is no bitmap";
         }
         EXPECT_EQ(win::gdiObjectCount(), objects) << "no bitmap was made of the icons";

@@ -19,9 +19,9 @@
 
 namespace {
 
-using sstest::TestGrid;
 using spread::formula::textFromHandle;
 using spread::formula::textToHandle;
+using sstest::TestGrid;
 
 TEST(SsFormulaTest, SetWithDependenciesComputesAtOnceEvenWithAutoCalcOff) {
     TestGrid g;
@@ -193,12 +193,16 @@ HWND gWriteGrid = nullptr;
 
 std::string describe(const SS_VALUE& v) {
     switch (v.Type) {
-    case SS_VALUE_TYPE_LONG: return "long " + std::to_string(v.Val.Long);
-    case SS_VALUE_TYPE_DOUBLE: return "double " + spread::formula::numberText(v.Val.Double);
-    case SS_VALUE_TYPE_STR: return "text '" + textFromHandle(v.Val.hText) + "'";
+    case SS_VALUE_TYPE_LONG:
+        return "long " + std::to_string(v.Val.Long);
+    case SS_VALUE_TYPE_DOUBLE:
+        return "double " + spread::formula::numberText(v.Val.Double);
+    case SS_VALUE_TYPE_STR:
+        return "text '" + textFromHandle(v.Val.hText) + "'";
     case SS_VALUE_TYPE_CELL:
         return "cell " + std::to_string(v.Val.Cell.Col) + "," + std::to_string(v.Val.Cell.Row);
-    default: return "type " + std::to_string(v.Type);
+    default:
+        return "type " + std::to_string(v.Type);
     }
 }
 
@@ -206,7 +210,8 @@ std::string describe(const SS_VALUE& v) {
 bool recordArgs(SS_VALUE* result, SS_VALUE* args, short n) {
     gArgs.clear();
     for (short i = 0; i < n; ++i)
-        gArgs.push_back((args[i].Status == SS_VALUE_STATUS_ERROR ? "error " : "") + describe(args[i]));
+        gArgs.push_back((args[i].Status == SS_VALUE_STATUS_ERROR ? "error " : "") +
+                        describe(args[i]));
     result->Status = SS_VALUE_STATUS_OK;
     result->Type = SS_VALUE_TYPE_STR;
     result->Val.hText = textToHandle("done");
@@ -362,7 +367,8 @@ TEST(SsFormulaTest, CallbackMayRunAModalDialogThatComputesAnotherGrid) {
     t.cx = 200, t.cy = 100;
     t.style = WS_POPUP | WS_CAPTION;
     t.items.push_back({kLookupGrid, "fpSpread70", "", 5, 5, 150, 60, WS_CHILD | WS_VISIBLE, 0});
-    t.items.push_back({IDOK, "Button", "OK", 160, 5, 30, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0});
+    t.items.push_back(
+        {IDOK, "Button", "OK", 160, 5, 30, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0});
     win::registerDialogTemplate(nullptr, t);
 
     win::ScriptedUser user;
@@ -607,9 +613,12 @@ TEST(SsFormulaTest, ComputedNumberReadsAsTheTextFormulasMakeOfIt) {
         const char* formula;
         const char* text;
     } cases[] = {
-        {"1/3", "0.333333333333333"}, {"-1/3", "-0.333333333333333"},
-        {"0.1+0.2", "0.3"},           {"10^20", "1E+20"},
-        {"10^-5", "0.00001"},         {"10^-10", "1E-10"},
+        {"1/3", "0.333333333333333"},
+        {"-1/3", "-0.333333333333333"},
+        {"0.1+0.2", "0.3"},
+        {"10^20", "1E+20"},
+        {"10^-5", "0.00001"},
+        {"10^-10", "1E-10"},
         {"2/3*10^17", "6.66666666666667E+16"},
     };
     for (const Case& c : cases) {
@@ -649,8 +658,8 @@ TEST(SsFormulaTest, ComboBoxComputedByAFormulaReadsTheIndexOfItsItem) {
         const char* formula;
         const char* value;
         const char* data;
-    } cases[] = {{"\"B\"", "1", "B"}, {"1+2", "2", "3"}, {"\"x\"", "", "x"},
-                 {"1/0", "#DIV/0!", "#DIV/0!"}};
+    } cases[] = {
+        {"\"B\"", "1", "B"}, {"1+2", "2", "3"}, {"\"x\"", "", "x"}, {"1/0", "#DIV/0!", "#DIV/0!"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
         ASSERT_TRUE(SSSetFormula(g.grid, 1, 1, c.formula, TRUE));

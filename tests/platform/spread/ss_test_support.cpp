@@ -10,21 +10,36 @@ namespace {
 
 const char* nameOf(UINT message) {
     switch (message) {
-    case SSM_SETFOCUS: return "setfocus";
-    case SSM_KILLFOCUS: return "killfocus";
-    case SSM_EDITMODEOFF: return "editoff";
-    case SSM_LEAVECELL: return "leave";
-    case SSM_CLICK: return "click";
-    case SSM_DBLCLK: return "dblclk";
-    case SSM_BUTTONCLICKED: return "button";
-    case SSM_RBUTTON: return "rclick";
-    case SSM_KEYDOWN: return "key";
-    case SSM_EDITMODEON: return "editon";
-    case SSM_COMBOSELCHANGE: return "combo";
-    case SSM_COMBOCLOSEUP: return "closeup";
-    case SSM_DATACHANGE: return "data";
-    case SSM_EDITCHANGE: return "edit";
-    default: return nullptr;
+    case SSM_SETFOCUS:
+        return "setfocus";
+    case SSM_KILLFOCUS:
+        return "killfocus";
+    case SSM_EDITMODEOFF:
+        return "editoff";
+    case SSM_LEAVECELL:
+        return "leave";
+    case SSM_CLICK:
+        return "click";
+    case SSM_DBLCLK:
+        return "dblclk";
+    case SSM_BUTTONCLICKED:
+        return "button";
+    case SSM_RBUTTON:
+        return "rclick";
+    case SSM_KEYDOWN:
+        return "key";
+    case SSM_EDITMODEON:
+        return "editon";
+    case SSM_COMBOSELCHANGE:
+        return "combo";
+    case SSM_COMBOCLOSEUP:
+        return "closeup";
+    case SSM_DATACHANGE:
+        return "data";
+    case SSM_EDITCHANGE:
+        return "edit";
+    default:
+        return nullptr;
     }
 }
 
@@ -94,8 +109,7 @@ TestGrid::~TestGrid() {
 }
 
 namespace {
-template <class Len, class Get>
-std::string read(HWND grid, int col, int row, Len len, Get get) {
+template <class Len, class Get> std::string read(HWND grid, int col, int row, Len len, Get get) {
     std::string text(size_t(len(grid, col, row)) + 1, '\0');
     int n = get(grid, col, row, text.data());
     text.resize(size_t(n));

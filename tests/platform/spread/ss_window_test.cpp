@@ -125,10 +125,10 @@ TEST(SsWindowTest, TabWalksTheUnlockedCellsAndIsWantedOnlyWhileOneLiesAhead) {
         int to; // column * 10 + row afterwards
         bool wanted;
     } cases[] = {
-        {2, 1, false, 31, true}, {3, 1, false, 22, true}, {2, 2, false, 23, true},
-        {2, 3, false, 23, false}, // the last reachable cell
-        {2, 3, true, 22, true},  {2, 2, true, 31, true},  {2, 1, true, 21, false},
-        {3, 3, true, 23, true}, // from a locked cell too
+        {2, 1, false, 31, true}, {3, 1, false, 22, true},
+        {2, 2, false, 23, true}, {2, 3, false, 23, false}, // the last reachable cell
+        {2, 3, true, 22, true},  {2, 2, true, 31, true},
+        {2, 1, true, 21, false}, {3, 3, true, 23, true}, // from a locked cell too
     };
     SetFocus(g.grid);
     for (const auto& c : cases) {
@@ -152,7 +152,8 @@ TEST(SsWindowTest, LockedAndReadOnlyCellsRefuseTyping) {
         bool lock;
         WORD mode;
     };
-    for (const Case& c : {Case{"locked", true, SS_OPMODE_NORMAL}, Case{"read-only", false, SS_OPMODE_READONLY}}) {
+    for (const Case& c :
+         {Case{"locked", true, SS_OPMODE_NORMAL}, Case{"read-only", false, SS_OPMODE_READONLY}}) {
         SCOPED_TRACE(c.what);
         win::ScriptedUser user;
         TestGrid g;
@@ -226,8 +227,7 @@ TEST(SsWindowTest, CheckBoxesButtonsAndCombosRespondToTheUser) {
 
     log().clear();
     d.choose(3, 1, 1);
-    EXPECT_EQ(log(),
-              (Log{"leave 2,1>3,1", "click 3,1", "combo 3,1", "data 3,1", "closeup 3,1"}));
+    EXPECT_EQ(log(), (Log{"leave 2,1>3,1", "click 3,1", "combo 3,1", "data 3,1", "closeup 3,1"}));
     EXPECT_EQ(g.value(3, 1), "1");
     EXPECT_EQ(g.data(3, 1), "Flex");
     watcher.UnsubclassWindow();
@@ -334,8 +334,10 @@ TEST(SsWindowTest, DialogTemplateCanHoldAGrid) {
     t.id = kGridDialog;
     t.cx = 200, t.cy = 120;
     t.style = WS_POPUP | WS_CAPTION;
-    t.items.push_back({500, "fpSpread70", "", 7, 7, 150, 80, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0});
-    t.items.push_back({IDOK, "Button", "OK", 160, 7, 30, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0});
+    t.items.push_back(
+        {500, "fpSpread70", "", 7, 7, 150, 80, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0});
+    t.items.push_back(
+        {IDOK, "Button", "OK", 160, 7, 30, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0});
     win::registerDialogTemplate(nullptr, t);
     win::ScriptedUser user;
     std::string typed;

@@ -14,10 +14,10 @@ class Foreground : public ::testing::Test {
 protected:
     void SetUp() override {
         win::resetForeground();
-        top = CreateWindowEx(0, "Static", "top", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr,
-                             nullptr, nullptr);
-        child = CreateWindowEx(0, "Static", "", WS_CHILD, 5, 5, 20, 20, top, nullptr, nullptr,
-                               nullptr);
+        top = CreateWindowEx(0, "Static", "top", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr, nullptr,
+                             nullptr);
+        child =
+            CreateWindowEx(0, "Static", "", WS_CHILD, 5, 5, 20, 20, top, nullptr, nullptr, nullptr);
         ASSERT_NE(child, nullptr);
     }
     void TearDown() override {

@@ -130,8 +130,8 @@ TEST(Bitmap, DecodesEveryDepthToTheSameColours) {
 
 TEST(Bitmap, SixteenColourCheckBoxFromFile) {
     const size_t before = win::gdiObjectCount();
-    auto h = static_cast<HBITMAP>(LoadImage(nullptr, kCheckBox, IMAGE_BITMAP, 0, 0,
-                                            LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    auto h = static_cast<HBITMAP>(
+        LoadImage(nullptr, kCheckBox, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(GetObjectType(h), static_cast<DWORD>(OBJ_BITMAP));
     BITMAP bm = bitmapInfo(h);
@@ -141,7 +141,7 @@ TEST(Bitmap, SixteenColourCheckBoxFromFile) {
     EXPECT_EQ(bm.bmWidthBytes, 8); // 52 bits padded to 64
     const win::BitmapPixels* p = win::bitmapPixels(h);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->at(0, 0), RGB(128, 128, 128));  // frame, top left
+    EXPECT_EQ(p->at(0, 0), RGB(128, 128, 128));   // frame, top left
     EXPECT_EQ(p->at(12, 12), RGB(128, 128, 128)); // frame, bottom right
     EXPECT_EQ(p->at(6, 3), RGB(255, 255, 255));   // inside
     EXPECT_EQ(p->at(5, 8), RGB(0, 0, 0));         // the tick's low point
@@ -276,7 +276,8 @@ TEST_F(BitmapResources, LoadBitmapAsksOnlyTheModuleNamed) {
     EXPECT_EQ(bitmapInfo(fromApp).bmWidth, 2);
     EXPECT_EQ(LoadBitmap(lib, MAKEINTRESOURCE(8136)), nullptr);
     EXPECT_EQ(LoadBitmap(nullptr, MAKEINTRESOURCE(8134)), nullptr);
-    auto fromLib = static_cast<HBITMAP>(LoadImage(lib, MAKEINTRESOURCE(8134), IMAGE_BITMAP, 26, 0, 0));
+    auto fromLib =
+        static_cast<HBITMAP>(LoadImage(lib, MAKEINTRESOURCE(8134), IMAGE_BITMAP, 26, 0, 0));
     ASSERT_NE(fromLib, nullptr);
     EXPECT_EQ(bitmapInfo(fromLib).bmWidth, 26);
     EXPECT_EQ(bitmapInfo(fromLib).bmHeight, 13);
@@ -330,7 +331,8 @@ TEST(Bitmap, CopyImageScalesAndMayDeleteTheOriginal) {
     EXPECT_EQ(p->at(1, 1), RGB(255, 0, 0));
     EXPECT_EQ(p->at(2, 0), RGB(0, 0, 255));
     auto same = static_cast<HBITMAP>(CopyImage(original, IMAGE_BITMAP, 0, 0, LR_COPYDELETEORG));
-    EXPECT_EQ(win::bitmapPixels(same)->pixels(), (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 0, 255)}));
+    EXPECT_EQ(win::bitmapPixels(same)->pixels(),
+              (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 0, 255)}));
     EXPECT_EQ(GetObjectType(original), 0u);
     EXPECT_EQ(win::gdiObjectCount(), before + 1);
     DeleteObject(wide);

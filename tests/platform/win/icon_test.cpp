@@ -101,9 +101,9 @@ TEST_F(Icons, LoadImageScalesAndReadsFiles) {
         EXPECT_TRUE(DestroyIcon(icon)) << c.what;
     }
     EXPECT_EQ(LoadImage(module, MAKEINTRESOURCE(212), IMAGE_ICON, -1, 0, 0), nullptr);
-    EXPECT_EQ(LoadImage(nullptr, QND_FIXTURES_DIR "/win/none.bmp", IMAGE_ICON, 0, 0,
-                        LR_LOADFROMFILE),
-              nullptr);
+    EXPECT_EQ(
+        LoadImage(nullptr, QND_FIXTURES_DIR "/win/none.bmp", IMAGE_ICON, 0, 0, LR_LOADFROMFILE),
+        nullptr);
 }
 
 TEST_F(Icons, CopiesAreIconsOfTheirOwn) {

@@ -55,7 +55,8 @@ protected:
         log().push_back("size " + std::to_string(cx) + "x" + std::to_string(cy));
     }
     HBRUSH OnCtlColor(CDC*, CWnd* wnd, UINT kind) {
-        log().push_back("colour " + std::to_string(kind) + " of " + std::to_string(wnd->GetDlgCtrlID()));
+        log().push_back("colour " + std::to_string(kind) + " of " +
+                        std::to_string(wnd->GetDlgCtrlID()));
         return nullptr;
     }
     void OnGetMinMaxInfo(MINMAXINFO* info) {

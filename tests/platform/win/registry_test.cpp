@@ -69,9 +69,9 @@ TEST_F(Registry, DwordAndIntermediateKeys) {
     ASSERT_EQ(RegOpenKeyEx(software, "Tessomar\\Spreadsheet Editor v1.0", 0, KEY_READ, &editor),
               ERROR_SUCCESS);
     DWORD value = 0, type = 0, size = sizeof value;
-    EXPECT_EQ(RegQueryValueEx(editor, "ShowTips", nullptr, &type, reinterpret_cast<BYTE*>(&value),
-                              &size),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegQueryValueEx(editor, "ShowTips", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size),
+        ERROR_SUCCESS);
     EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
     EXPECT_EQ(value, 1u);
     EXPECT_EQ(size, 4u);
@@ -99,8 +99,9 @@ TEST_F(Registry, BufferSizesAreReportedAndSmallBuffersUntouched) {
     EXPECT_EQ(RegQueryValueEx(k, "Language", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size),
               ERROR_SUCCESS);
     EXPECT_STREQ(buf, "NL");
-    EXPECT_EQ(RegQueryValueEx(k, "Language", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), nullptr),
-              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(
+        RegQueryValueEx(k, "Language", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), nullptr),
+        ERROR_INVALID_PARAMETER);
     RegCloseKey(k);
 }
 
@@ -158,7 +159,8 @@ TEST_F(Registry, LaterFileReplacesValuesAndClearEmptiesOpenKeys) {
     ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, kEditorKey, 0, KEY_READ, &k), ERROR_SUCCESS);
     win::registryClear();
     DWORD size = 0;
-    EXPECT_EQ(RegQueryValueEx(k, "Language", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegQueryValueEx(k, "Language", nullptr, nullptr, nullptr, &size),
+              ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(RegCloseKey(k), ERROR_SUCCESS);
     EXPECT_FALSE(win::registrySetValue("Software\\NoRoot", "Language", "EN"));
 }

@@ -51,8 +51,8 @@ TEST_F(Resources, LookupStartsAtTheCurrentResourceModule) {
         UINT id;
         const char* caption; // null: not found
     } cases[] = {
-        {app, 100, "app"},   {app, 200, "newer"}, {app, 300, "lib"},     {app, 400, nullptr},
-        {lib, 100, "lib"},   {lib, 200, "lib"},   {newer, 100, "newer"}, {newer, 300, "lib"},
+        {app, 100, "app"}, {app, 200, "newer"}, {app, 300, "lib"},     {app, 400, nullptr},
+        {lib, 100, "lib"}, {lib, 200, "lib"},   {newer, 100, "newer"}, {newer, 300, "lib"},
     };
     const std::map<std::string, HINSTANCE> owner{{"app", app}, {"lib", lib}, {"newer", newer}};
     for (const Case& c : cases) {

@@ -258,9 +258,9 @@ TEST_F(WindowTableTest, DestroyingTheFocusedPartyTakesTheFocusFirst) {
         SetFocus(focused);
         log().clear();
         DestroyWindow(a);
-        EXPECT_EQ(log(), (std::vector<std::string>{c.expectedKill, "destroy 1", "destroy 2",
-                                                   "destroy 3", "ncdestroy 3", "ncdestroy 2",
-                                                   "ncdestroy 1"}));
+        EXPECT_EQ(log(),
+                  (std::vector<std::string>{c.expectedKill, "destroy 1", "destroy 2", "destroy 3",
+                                            "ncdestroy 3", "ncdestroy 2", "ncdestroy 1"}));
         EXPECT_EQ(GetFocus(), nullptr);
     }
 }
@@ -330,8 +330,8 @@ TEST_F(WindowTableTest, AWindowThatEndsItselfOnKillFocusIsDestroyedOnce) {
     SetFocus(w);
     log().clear();
     EXPECT_TRUE(DestroyWindow(w));
-    EXPECT_EQ(log(), (std::vector<std::string>{"killfocus 5 other none", "destroy 5",
-                                               "ncdestroy 5"}));
+    EXPECT_EQ(log(),
+              (std::vector<std::string>{"killfocus 5 other none", "destroy 5", "ncdestroy 5"}));
     EXPECT_FALSE(IsWindow(w));
     EXPECT_EQ(GetFocus(), nullptr);
 }

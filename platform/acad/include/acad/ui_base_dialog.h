@@ -6,8 +6,7 @@
 
 class CAdUiBaseDialog : public CDialog {
 public:
-    explicit CAdUiBaseDialog(UINT templateId, CWnd* parent = nullptr,
-                             HINSTANCE instance = nullptr);
+    explicit CAdUiBaseDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE instance = nullptr);
 
     INT_PTR DoModal() override;
 };

@@ -10,8 +10,8 @@
 // pixel per height unit). Every character of every font is one width unit wide and a
 // line of text is one default row high (12 units, 16 pixels); a picture needs its
 // pixel size. The grid does not scroll: a cell lies where the widths before it put it.
-// Scroll bars are as wide as the system says (SM_CXVSCROLL) and are shown only when the cells do not
-// fit the client area.
+// Scroll bars are as wide as the system says (SM_CXVSCROLL) and are shown only when the cells do
+// not fit the client area.
 //
 // While a cell is edited, the focus is on the in-cell editor, a child window of class
 // kEditorClassName whose keys go to the grid; its class name begins with "SPR32", as

@@ -63,7 +63,7 @@ class CellType;
 #define SS_PICTSTYLE_BITMAP 0x20
 
 // Enter actions and operation modes the grid knows; others are stored.
-#define SS_ENTERACTION_NONE 0 // Enter ends an edit and stays in the cell
+#define SS_ENTERACTION_NONE 0    // Enter ends an edit and stays in the cell
 #define SS_ENTERACTION_NEXTROW 5 // Enter ends an edit and moves one row down
 #define SS_OPMODE_NORMAL 0
 #define SS_OPMODE_READONLY 3 // no edits; a click selects the row
@@ -158,21 +158,21 @@ BOOL SSSetRefStyle(HWND grid, short style);
 
 // Cell types: each fills the record and returns it (null on failure; a number type
 // also refuses decimals outside 0 to 15 and a minimum above the maximum).
-LPSSCELLTYPE SSSetTypeEdit(HWND grid, LPSSCELLTYPE record, long style, int maxLength,
-                           short charSet, short charCase);
+LPSSCELLTYPE SSSetTypeEdit(HWND grid, LPSSCELLTYPE record, long style, int maxLength, short charSet,
+                           short charCase);
 LPSSCELLTYPE SSSetTypeNumber(HWND grid, LPSSCELLTYPE record, long style, short decimals,
                              double minimum, double maximum, BOOL separator);
 LPSSCELLTYPE SSSetTypeStaticText(HWND grid, LPSSCELLTYPE record, long style);
 LPSSCELLTYPE SSSetTypeComboBox(HWND grid, LPSSCELLTYPE record, long style, LPCSTR items);
 LPSSCELLTYPE SSSetTypeCheckBox(HWND grid, LPSSCELLTYPE record, long style, LPCSTR text,
-                               LPCSTR pictUp, WORD pictUpType, LPCSTR pictDown,
-                               WORD pictDownType, LPCSTR pictFocusUp, WORD pictFocusUpType,
-                               LPCSTR pictFocusDown, WORD pictFocusDownType,
-                               LPCSTR pictDisabledUp, WORD pictDisabledUpType,
-                               LPCSTR pictDisabledDown, WORD pictDisabledDownType);
-LPSSCELLTYPE SSSetTypeButton(HWND grid, LPSSCELLTYPE record, long style, LPCSTR text,
-                             LPCSTR pict, short pictType, LPCSTR pictDown, short pictDownType,
-                             short buttonType, short shadowSize, LPSSBUTTONCOLOR color);
+                               LPCSTR pictUp, WORD pictUpType, LPCSTR pictDown, WORD pictDownType,
+                               LPCSTR pictFocusUp, WORD pictFocusUpType, LPCSTR pictFocusDown,
+                               WORD pictFocusDownType, LPCSTR pictDisabledUp,
+                               WORD pictDisabledUpType, LPCSTR pictDisabledDown,
+                               WORD pictDisabledDownType);
+LPSSCELLTYPE SSSetTypeButton(HWND grid, LPSSCELLTYPE record, long style, LPCSTR text, LPCSTR pict,
+                             short pictType, LPCSTR pictDown, short pictDownType, short buttonType,
+                             short shadowSize, LPSSBUTTONCOLOR color);
 // The file's picture is read now: the cell keeps it when the file is gone.
 LPSSCELLTYPE SSSetTypePicture(HWND grid, LPSSCELLTYPE record, long style, LPCSTR fileName);
 // A bitmap handle, or an icon handle when the style has SS_PICTSTYLE_ICON. With
@@ -218,8 +218,8 @@ BOOL SSGetLock(HWND grid, SS_COORD col, SS_COORD row);
 BOOL SSAddCellSpan(HWND grid, SS_COORD col, SS_COORD row, SS_COORD numCols, SS_COORD numRows);
 BOOL SSRemoveCellSpan(HWND grid, SS_COORD col, SS_COORD row);
 // Non-zero when the cell lies in a span (the anchor and the size given back).
-WORD SSGetCellSpan(HWND grid, SS_COORD col, SS_COORD row, SS_COORD* anchorCol,
-                   SS_COORD* anchorRow, SS_COORD* numCols, SS_COORD* numRows);
+WORD SSGetCellSpan(HWND grid, SS_COORD col, SS_COORD row, SS_COORD* anchorCol, SS_COORD* anchorRow,
+                   SS_COORD* numCols, SS_COORD* numRows);
 
 // Selection, editing, clipboard.
 BOOL SSSetActiveCell(HWND grid, SS_COORD col, SS_COORD row);

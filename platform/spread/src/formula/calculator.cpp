@@ -14,8 +14,7 @@ namespace {
 constexpr int kMaxPendingRounds = 64;
 
 // Nothing but blanks and at most one "=": no formula at all.
-bool blank(std::string_view text)
-{
+bool blank(std::string_view text) {
     int equals = 0;
     for (char c : text) {
         if (c == '=')
@@ -29,14 +28,12 @@ bool blank(std::string_view text)
 
 Calculator::Calculator(EvalContext& context) : context_(context), evaluator_(context, custom_) {}
 
-int Calculator::idAt(int col, int row) const
-{
+int Calculator::idAt(int col, int row) const {
     auto it = at_.find(key(col, row));
     return it == at_.end() ? -1 : it->second;
 }
 
-int Calculator::place(int col, int row, Formula&& f)
-{
+int Calculator::place(int col, int row, Formula&& f) {
     int id = idAt(col, row);
     if (id < 0) {
         if (!free_.empty()) {
@@ -59,8 +56,7 @@ int Calculator::place(int col, int row, Formula&& f)
     return id;
 }
 
-void Calculator::remove(int id)
-{
+void Calculator::remove(int id) {
     Entry& e = entries_[id];
     at_.erase(key(e.col, e.row));
     e = Entry();
@@ -68,8 +64,7 @@ void Calculator::remove(int id)
     graphValid_ = false;
 }
 
-ParseResult Calculator::setFormula(int col, int row, std::string_view text, bool computeNow)
-{
+ParseResult Calculator::setFormula(int col, int row, std::string_view text, bool computeNow) {
     if (busy_)
         return {ParseStatus::Busy, 0};
     if (blank(text) && inGrid(col, row)) {
@@ -83,8 +78,7 @@ ParseResult Calculator::setFormula(int col, int row, std::string_view text, bool
     return r;
 }
 
-void Calculator::setFormula(int col, int row, Formula&& parsed, bool computeNow)
-{
+void Calculator::setFormula(int col, int row, Formula&& parsed, bool computeNow) {
     if (busy_ || parsed.empty() || !inGrid(col, row))
         return;
     int id = place(col, row, std::move(parsed));
@@ -101,8 +95,7 @@ void Calculator::setFormula(int col, int row, Formula&& parsed, bool computeNow)
     }
 }
 
-bool Calculator::clearFormula(int col, int row)
-{
+bool Calculator::clearFormula(int col, int row) {
     int id = idAt(col, row);
     if (busy_ || id < 0)
         return false;
@@ -111,8 +104,7 @@ bool Calculator::clearFormula(int col, int row)
     return true;
 }
 
-void Calculator::clearAll()
-{
+void Calculator::clearAll() {
     if (busy_)
         return;
     entries_.clear();
@@ -121,18 +113,18 @@ void Calculator::clearAll()
     graphValid_ = false;
 }
 
-bool Calculator::hasFormula(int col, int row) const { return idAt(col, row) >= 0; }
+bool Calculator::hasFormula(int col, int row) const {
+    return idAt(col, row) >= 0;
+}
 
-std::string Calculator::formulaText(int col, int row) const
-{
+std::string Calculator::formulaText(int col, int row) const {
     int id = idAt(col, row);
     if (id < 0)
         return {};
     return renderFormula(entries_[id].formula, col, row, style_);
 }
 
-std::vector<std::pair<int, int>> Calculator::formulaCells() const
-{
+std::vector<std::pair<int, int>> Calculator::formulaCells() const {
     std::vector<std::pair<int, int>> cells;
     cells.reserve(at_.size());
     for (const Entry& e : entries_)
@@ -141,8 +133,7 @@ std::vector<std::pair<int, int>> Calculator::formulaCells() const
     return cells;
 }
 
-bool Calculator::recalcAll()
-{
+bool Calculator::recalcAll() {
     if (busy_)
         return false;
     ensureGraph();
@@ -160,8 +151,7 @@ bool Calculator::recalcAll()
     return true;
 }
 
-bool Calculator::recalcCell(int col, int row)
-{
+bool Calculator::recalcCell(int col, int row) {
     int id = idAt(col, row);
     if (busy_ || id < 0)
         return false;
@@ -177,8 +167,7 @@ bool Calculator::recalcCell(int col, int row)
     return true;
 }
 
-void Calculator::onValueChanged(int col, int row)
-{
+void Calculator::onValueChanged(int col, int row) {
     if (!autoCalc_)
         return;
     if (busy_) {
@@ -192,8 +181,7 @@ void Calculator::onValueChanged(int col, int row)
     finish();
 }
 
-void Calculator::finish()
-{
+void Calculator::finish() {
     // Cells that custom functions changed while this sheet computed.
     for (int round = 0; round < kMaxPendingRounds && !pending_.empty() && autoCalc_; ++round) {
         std::vector<std::uint64_t> changed;
@@ -207,8 +195,7 @@ void Calculator::finish()
     busy_ = false;
 }
 
-Value Calculator::compute(int id)
-{
+Value Calculator::compute(int id) {
     const Entry& e = entries_[id];
     if (graphValid_) {
         if (inCycle_[id])
@@ -227,22 +214,19 @@ Value Calculator::compute(int id)
     return evaluator_.evaluate(e.formula, e.col, e.row);
 }
 
-void Calculator::store(int id)
-{
+void Calculator::store(int id) {
     Value v = compute(id);
     const Entry& e = entries_[id];
     context_.setResult(e.col, e.row, v);
 }
 
-void Calculator::markDirty(int id)
-{
+void Calculator::markDirty(int id) {
     size_t p = static_cast<size_t>(position_[id]);
     dirty_[p] = 1;
     firstDirty_ = std::min(firstDirty_, p);
 }
 
-void Calculator::markReadersOf(int col, int row)
-{
+void Calculator::markReadersOf(int col, int row) {
     std::uint64_t k = key(col, row);
     auto it = std::lower_bound(cellReaders_.begin(), cellReaders_.end(), std::make_pair(k, -1));
     for (; it != cellReaders_.end() && it->first == k; ++it)
@@ -252,8 +236,7 @@ void Calculator::markReadersOf(int col, int row)
             markDirty(b.id);
 }
 
-void Calculator::sweep()
-{
+void Calculator::sweep() {
     const size_t n = order_.size();
     for (size_t p = firstDirty_; p < n;) {
         size_t end = static_cast<size_t>(groupEnd_[p]);
@@ -278,8 +261,7 @@ void Calculator::sweep()
     firstDirty_ = n;
 }
 
-void Calculator::ensureGraph()
-{
+void Calculator::ensureGraph() {
     if (graphValid_)
         return;
     const int n = static_cast<int>(entries_.size());
@@ -335,8 +317,8 @@ void Calculator::ensureGraph()
     }
 
     // Both directions as compact adjacency lists.
-    auto compact = [n](const std::vector<std::pair<int, int>>& es, bool forward, std::vector<int>& start,
-                       std::vector<int>& list) {
+    auto compact = [n](const std::vector<std::pair<int, int>>& es, bool forward,
+                       std::vector<int>& start, std::vector<int>& list) {
         start.assign(static_cast<size_t>(n) + 1, 0);
         for (const auto& e : es)
             ++start[static_cast<size_t>(forward ? e.first : e.second) + 1];
@@ -360,8 +342,7 @@ void Calculator::ensureGraph()
 // stack: each component comes out after everything it reads, which is the
 // evaluation order; a component of more than one formula, or one that reads
 // itself, is a circle.
-void Calculator::buildOrder(const std::vector<int>& precStart, const std::vector<int>& prec)
-{
+void Calculator::buildOrder(const std::vector<int>& precStart, const std::vector<int>& prec) {
     const int n = static_cast<int>(entries_.size());
     order_.clear();
     groupEnd_.clear();
@@ -418,8 +399,7 @@ void Calculator::buildOrder(const std::vector<int>& precStart, const std::vector
     }
 }
 
-bool Calculator::edit(bool rows, bool insert, int at, int count, int last)
-{
+bool Calculator::edit(bool rows, bool insert, int at, int count, int last) {
     const int limit = rows ? kMaxRow : kMaxColumn;
     if (busy_ || at < 1 || at > limit)
         return false;
@@ -454,8 +434,7 @@ bool Calculator::edit(bool rows, bool insert, int at, int count, int last)
     return true;
 }
 
-bool Calculator::copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow)
-{
+bool Calculator::copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow) {
     if (busy_ || !inGrid(c1, r1) || !inGrid(c2, r2) || !inGrid(toCol, toRow))
         return false;
     if (c1 > c2)

@@ -4,24 +4,28 @@
 
 namespace spread::formula::coerce {
 
-bool numberOther(const Value& v, double& out, Value& error)
-{
+bool numberOther(const Value& v, double& out, Value& error) {
     switch (v.type()) {
-    case ValueType::Empty: out = 0; return true;
+    case ValueType::Empty:
+        out = 0;
+        return true;
     case ValueType::Number:
-    case ValueType::Bool: out = v.asNumber(); return true;
+    case ValueType::Bool:
+        out = v.asNumber();
+        return true;
     case ValueType::Text:
         if (textToNumber(v.asText(), out))
             return true;
         error = Value::error(ErrorCode::Value);
         return false;
-    case ValueType::Error: error = v; return false;
+    case ValueType::Error:
+        error = v;
+        return false;
     }
     return false;
 }
 
-bool text(const Value& v, std::string& out, Value& error)
-{
+bool text(const Value& v, std::string& out, Value& error) {
     if (v.isError()) {
         error = v;
         return false;
@@ -30,12 +34,15 @@ bool text(const Value& v, std::string& out, Value& error)
     return true;
 }
 
-bool logical(const Value& v, bool& out, Value& error)
-{
+bool logical(const Value& v, bool& out, Value& error) {
     switch (v.type()) {
-    case ValueType::Empty: out = false; return true;
+    case ValueType::Empty:
+        out = false;
+        return true;
     case ValueType::Number:
-    case ValueType::Bool: out = v.asNumber() != 0; return true;
+    case ValueType::Bool:
+        out = v.asNumber() != 0;
+        return true;
     case ValueType::Text:
         if (compareNoCase(v.asText(), "TRUE") == 0 || compareNoCase(v.asText(), "FALSE") == 0) {
             out = compareNoCase(v.asText(), "TRUE") == 0;
@@ -43,25 +50,29 @@ bool logical(const Value& v, bool& out, Value& error)
         }
         error = Value::error(ErrorCode::Value);
         return false;
-    case ValueType::Error: error = v; return false;
+    case ValueType::Error:
+        error = v;
+        return false;
     }
     return false;
 }
 
 namespace {
-int rank(ValueType t)
-{
+int rank(ValueType t) {
     switch (t) {
-    case ValueType::Number: return 0;
-    case ValueType::Text: return 1;
-    case ValueType::Bool: return 2;
-    default: return -1;
+    case ValueType::Number:
+        return 0;
+    case ValueType::Text:
+        return 1;
+    case ValueType::Bool:
+        return 2;
+    default:
+        return -1;
     }
 }
 } // namespace
 
-int compareNumbers(double x, double y)
-{
+int compareNumbers(double x, double y) {
     if (x == y)
         return 0;
     double scale = std::max(std::fabs(x), std::fabs(y));
@@ -70,8 +81,7 @@ int compareNumbers(double x, double y)
     return x < y ? -1 : 1;
 }
 
-int compare(const Value& a, const Value& b)
-{
+int compare(const Value& a, const Value& b) {
     ValueType ta = a.type(), tb = b.type();
     if (ta == ValueType::Empty && tb == ValueType::Empty)
         return 0;

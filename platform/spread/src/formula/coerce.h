@@ -11,8 +11,7 @@ namespace spread::formula::coerce {
 // Empty 0, logical 1 or 0, a number text its number; otherwise false with the
 // error to give (the value's own error, or #VALUE!).
 bool numberOther(const Value& v, double& out, Value& error);
-inline bool number(const Value& v, double& out, Value& error)
-{
+inline bool number(const Value& v, double& out, Value& error) {
     if (v.isNumber()) {
         out = v.asNumber();
         return true;
@@ -24,8 +23,7 @@ bool text(const Value& v, std::string& out, Value& error);
 // Empty false, a number non-zero, "TRUE"/"FALSE" ignoring case; else #VALUE!.
 bool logical(const Value& v, bool& out, Value& error);
 // A finite number, or #NUM! for an overflow or a domain error.
-inline Value result(double x)
-{
+inline Value result(double x) {
     if (!std::isfinite(x))
         return Value::error(ErrorCode::Num);
     return Value::number(x == 0 ? 0.0 : x); // no -0

@@ -2,8 +2,7 @@
 
 namespace spread::formula {
 
-void EvalContext::visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit)
-{
+void EvalContext::visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit) {
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c)
             if (!visit(c, r, cellValue(c, r)))

@@ -10,39 +10,47 @@ namespace spread::formula {
 
 namespace {
 
-Value arithmetic(OpCode code, double x, double y)
-{
+Value arithmetic(OpCode code, double x, double y) {
     switch (code) {
-    case OpCode::Add: return coerce::result(x + y);
-    case OpCode::Subtract: return coerce::result(x - y);
-    case OpCode::Multiply: return coerce::result(x * y);
-    case OpCode::Divide: return y == 0 ? Value::error(ErrorCode::Div0) : coerce::result(x / y);
+    case OpCode::Add:
+        return coerce::result(x + y);
+    case OpCode::Subtract:
+        return coerce::result(x - y);
+    case OpCode::Multiply:
+        return coerce::result(x * y);
+    case OpCode::Divide:
+        return y == 0 ? Value::error(ErrorCode::Div0) : coerce::result(x / y);
     case OpCode::Power:
         if (x == 0 && y == 0)
             return Value::error(ErrorCode::Num);
         if (x == 0 && y < 0)
             return Value::error(ErrorCode::Div0);
         return coerce::result(std::pow(x, y));
-    default: return Value::error(ErrorCode::Value);
+    default:
+        return Value::error(ErrorCode::Value);
     }
 }
 
-bool comparison(OpCode code, int c)
-{
+bool comparison(OpCode code, int c) {
     switch (code) {
-    case OpCode::Equal: return c == 0;
-    case OpCode::NotEqual: return c != 0;
-    case OpCode::Less: return c < 0;
-    case OpCode::Greater: return c > 0;
-    case OpCode::LessEqual: return c <= 0;
-    default: return c >= 0;
+    case OpCode::Equal:
+        return c == 0;
+    case OpCode::NotEqual:
+        return c != 0;
+    case OpCode::Less:
+        return c < 0;
+    case OpCode::Greater:
+        return c > 0;
+    case OpCode::LessEqual:
+        return c <= 0;
+    default:
+        return c >= 0;
     }
 }
 
 // Operands are taken left to right: the first that is an error, or that cannot
 // be read as a number, gives the result.
-Value binary(OpCode code, const Value& a, const Value& b)
-{
+Value binary(OpCode code, const Value& a, const Value& b) {
     Value err;
     double x, y;
     if (code < OpCode::Concat) {
@@ -63,15 +71,13 @@ Value binary(OpCode code, const Value& a, const Value& b)
     return Value::boolean(comparison(code, coerce::compare(a, b)));
 }
 
-void setValue(Operand& o, Value v)
-{
+void setValue(Operand& o, Value v) {
     o.isRef = false;
     o.value = std::move(v);
 }
 
 // An operand as one value: a single cell's content; #VALUE! for a block.
-inline Value scalar(EvalContext& context, const Operand& o)
-{
+inline Value scalar(EvalContext& context, const Operand& o) {
     if (!o.isRef)
         return o.value;
     if (!o.isSingleCell())
@@ -81,8 +87,7 @@ inline Value scalar(EvalContext& context, const Operand& o)
 
 // A number operand or a reference to a cell that holds one: the common case,
 // taken without building intermediate values.
-inline bool plainNumber(EvalContext& context, const Operand& o, double& out)
-{
+inline bool plainNumber(EvalContext& context, const Operand& o, double& out) {
     if (!o.isRef) {
         out = o.value.asNumber();
         return o.value.isNumber();
@@ -96,8 +101,7 @@ inline bool plainNumber(EvalContext& context, const Operand& o, double& out)
 
 } // namespace
 
-Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
-{
+Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow) {
     if (stack_.size() < static_cast<size_t>(f.maxStack) + 1)
         stack_.resize(static_cast<size_t>(f.maxStack) + 1);
     size_t sp = 0;
@@ -111,11 +115,21 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
             o.value.setNumber(op.number);
             break;
         }
-        case OpCode::Text: setValue(stack_[sp++], Value::text(f.strings[op.index])); break;
-        case OpCode::Bool: setValue(stack_[sp++], Value::boolean(op.flags != 0)); break;
-        case OpCode::Error: setValue(stack_[sp++], Value::error(static_cast<ErrorCode>(op.flags))); break;
-        case OpCode::RefError: setValue(stack_[sp++], Value::error(ErrorCode::Ref)); break;
-        case OpCode::Missing: setValue(stack_[sp++], Value()); break;
+        case OpCode::Text:
+            setValue(stack_[sp++], Value::text(f.strings[op.index]));
+            break;
+        case OpCode::Bool:
+            setValue(stack_[sp++], Value::boolean(op.flags != 0));
+            break;
+        case OpCode::Error:
+            setValue(stack_[sp++], Value::error(static_cast<ErrorCode>(op.flags)));
+            break;
+        case OpCode::RefError:
+            setValue(stack_[sp++], Value::error(ErrorCode::Ref));
+            break;
+        case OpCode::Missing:
+            setValue(stack_[sp++], Value());
+            break;
         case OpCode::Ref:
         case OpCode::Range: {
             Operand& o = stack_[sp++];
@@ -128,7 +142,8 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
             break;
         }
         case OpCode::Paren:
-        case OpCode::UnaryPlus: break;
+        case OpCode::UnaryPlus:
+            break;
         case OpCode::Negate: {
             Operand& o = stack_[sp - 1];
             Value v = scalar(context_, o), err;
@@ -173,17 +188,21 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
             }
             continue;
         }
-        case OpCode::Jump: pc = static_cast<size_t>(op.index); continue;
+        case OpCode::Jump:
+            pc = static_cast<size_t>(op.index);
+            continue;
         default: {
             double x, y;
-            if (op.code > OpCode::Concat && plainNumber(context_, stack_[sp - 2], x) && plainNumber(context_, stack_[sp - 1], y)) {
+            if (op.code > OpCode::Concat && plainNumber(context_, stack_[sp - 2], x) &&
+                plainNumber(context_, stack_[sp - 1], y)) {
                 --sp;
                 Operand& o = stack_[sp - 1];
                 o.isRef = false;
                 o.value = Value::boolean(comparison(op.code, coerce::compareNumbers(x, y)));
                 break;
             }
-            if (op.code < OpCode::Concat && plainNumber(context_, stack_[sp - 2], x) && plainNumber(context_, stack_[sp - 1], y)) {
+            if (op.code < OpCode::Concat && plainNumber(context_, stack_[sp - 2], x) &&
+                plainNumber(context_, stack_[sp - 1], y)) {
                 --sp;
                 Operand& o = stack_[sp - 1];
                 o.isRef = false;
@@ -218,8 +237,7 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow)
 namespace {
 
 // The record a custom function sees for one argument.
-void fillRecord(SS_VALUE& rec, const Value& v)
-{
+void fillRecord(SS_VALUE& rec, const Value& v) {
     rec = SS_VALUE{};
     switch (v.type()) {
     case ValueType::Number:
@@ -246,8 +264,7 @@ void fillRecord(SS_VALUE& rec, const Value& v)
 
 } // namespace
 
-Value Evaluator::callCustom(const Formula& f, const Op& op, Operand* args)
-{
+Value Evaluator::callCustom(const Formula& f, const Op& op, Operand* args) {
     const CustomFunction* found = custom_.find(f.strings[op.index]);
     if (!found)
         return Value::error(ErrorCode::Name);
@@ -291,7 +308,8 @@ Value Evaluator::callCustom(const Formula& f, const Op& op, Operand* args)
             out = coerce::result(result.Val.Double);
         else if (result.Type == SS_VALUE_TYPE_STR)
             out = Value::text(textFromHandle(resultText));
-        else if (result.Type == SS_VALUE_TYPE_CELL && inGrid(result.Val.Cell.Col, result.Val.Cell.Row))
+        else if (result.Type == SS_VALUE_TYPE_CELL &&
+                 inGrid(result.Val.Cell.Col, result.Val.Cell.Row))
             out = context_.cellValue(result.Val.Cell.Col, result.Val.Cell.Row);
     }
     // Every argument text is ours to free, and so is a text result; a result that

@@ -14,8 +14,7 @@ namespace {
 using coerce::result;
 
 // Reads argument i as a number; on failure stores the error in `error`.
-bool num(const FunctionArgs& a, int i, double& out, Value& error)
-{
+bool num(const FunctionArgs& a, int i, double& out, Value& error) {
     const Operand& o = a.operand(i);
     if (!o.isRef && o.value.isNumber()) {
         out = o.value.asNumber();
@@ -24,23 +23,19 @@ bool num(const FunctionArgs& a, int i, double& out, Value& error)
     return coerce::number(a.value(i), out, error);
 }
 
-bool str(const FunctionArgs& a, int i, std::string& out, Value& error)
-{
+bool str(const FunctionArgs& a, int i, std::string& out, Value& error) {
     return coerce::text(a.value(i), out, error);
 }
 
 // A numbers of digits or characters: truncated toward zero.
-bool count(const FunctionArgs& a, int i, double& out, Value& error)
-{
+bool count(const FunctionArgs& a, int i, double& out, Value& error) {
     if (!num(a, i, out, error))
         return false;
     out = std::trunc(out);
     return true;
 }
 
-template <class F>
-Value oneNumber(const FunctionArgs& a, F f)
-{
+template <class F> Value oneNumber(const FunctionArgs& a, F f) {
     double x;
     Value err;
     if (!num(a, 0, x, err))
@@ -48,9 +43,7 @@ Value oneNumber(const FunctionArgs& a, F f)
     return f(x);
 }
 
-template <class F>
-Value twoNumbers(const FunctionArgs& a, F f)
-{
+template <class F> Value twoNumbers(const FunctionArgs& a, F f) {
     double x, y;
     Value err;
     if (!num(a, 0, x, err) || !num(a, 1, y, err))
@@ -58,27 +51,40 @@ Value twoNumbers(const FunctionArgs& a, F f)
     return f(x, y);
 }
 
-Value numError() { return Value::error(ErrorCode::Num); }
-Value divError() { return Value::error(ErrorCode::Div0); }
-Value valueError() { return Value::error(ErrorCode::Value); }
+Value numError() {
+    return Value::error(ErrorCode::Num);
+}
+Value divError() {
+    return Value::error(ErrorCode::Div0);
+}
+Value valueError() {
+    return Value::error(ErrorCode::Value);
+}
 
 // The binary error of multiplying by a power of ten: a value meant to be an
 // integer or a half may lie a few units of the last place beside it.
-double tolerance(double a) { return std::max(a, 1.0) * 4 * DBL_EPSILON; }
+double tolerance(double a) {
+    return std::max(a, 1.0) * 4 * DBL_EPSILON;
+}
 
 enum class Rounding { HalfAway, Away, TowardZero, Up, Down };
 
-inline double roundInteger(double v, Rounding mode)
-{
+inline double roundInteger(double v, Rounding mode) {
     double a = std::fabs(v);
     double fl = std::floor(a);
     double frac = a - fl;
     double tol = tolerance(a);
     double r;
     switch (mode) {
-    case Rounding::HalfAway: r = frac >= 0.5 - tol ? fl + 1 : fl; break;
-    case Rounding::Away: r = frac <= tol ? fl : fl + 1; break;
-    case Rounding::TowardZero: r = frac >= 1 - tol ? fl + 1 : fl; break;
+    case Rounding::HalfAway:
+        r = frac >= 0.5 - tol ? fl + 1 : fl;
+        break;
+    case Rounding::Away:
+        r = frac <= tol ? fl : fl + 1;
+        break;
+    case Rounding::TowardZero:
+        r = frac >= 1 - tol ? fl + 1 : fl;
+        break;
     case Rounding::Up: // toward +infinity
         return v >= 0 ? roundInteger(v, Rounding::Away) : -roundInteger(-v, Rounding::TowardZero);
     case Rounding::Down:
@@ -87,15 +93,15 @@ inline double roundInteger(double v, Rounding mode)
     return v < 0 ? -r : r;
 }
 
-Value roundDigits(double x, double digits, Rounding mode)
-{
+Value roundDigits(double x, double digits, Rounding mode) {
     int d = digits >= 400 ? 400 : (digits <= -400 ? -400 : static_cast<int>(digits));
     if (d > 308)
         return result(x);
     if (d < -308)
         return Value::number(0);
-    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     int e = std::abs(d);
     double p = e < 23 ? kPowers[e] : std::pow(10.0, e);
     double scaled = d >= 0 ? x * p : x / p;
@@ -105,8 +111,7 @@ Value roundDigits(double x, double digits, Rounding mode)
     return result(d >= 0 ? r / p : r * p);
 }
 
-Value roundFn(const FunctionArgs& a, Rounding mode)
-{
+Value roundFn(const FunctionArgs& a, Rounding mode) {
     double x, d = 0;
     Value err;
     if (!num(a, 0, x, err) || (a.count() > 1 && !num(a, 1, d, err)))
@@ -116,8 +121,7 @@ Value roundFn(const FunctionArgs& a, Rounding mode)
 
 // CEILING and FLOOR: a multiple of step; a positive number with a negative step
 // has no answer.
-Value multipleFn(const FunctionArgs& a, bool ceiling)
-{
+Value multipleFn(const FunctionArgs& a, bool ceiling) {
     return twoNumbers(a, [ceiling](double x, double step) {
         if (step == 0)
             return ceiling ? Value::number(0) : divError();
@@ -142,8 +146,7 @@ struct Totals {
     bool failed = false;
 };
 
-Totals totals(const FunctionArgs& a, bool countOnly)
-{
+Totals totals(const FunctionArgs& a, bool countOnly) {
     Totals t;
     auto add = [&t](double x) {
         t.sum += x;
@@ -176,34 +179,31 @@ Totals totals(const FunctionArgs& a, bool countOnly)
     return t;
 }
 
-Value sumFn(const FunctionArgs& a)
-{
+Value sumFn(const FunctionArgs& a) {
     Totals t = totals(a, false);
     return t.failed ? t.error : result(t.sum);
 }
-Value minFn(const FunctionArgs& a)
-{
+Value minFn(const FunctionArgs& a) {
     Totals t = totals(a, false);
     return t.failed ? t.error : Value::number(t.count ? t.min : 0);
 }
-Value maxFn(const FunctionArgs& a)
-{
+Value maxFn(const FunctionArgs& a) {
     Totals t = totals(a, false);
     return t.failed ? t.error : Value::number(t.count ? t.max : 0);
 }
-Value averageFn(const FunctionArgs& a)
-{
+Value averageFn(const FunctionArgs& a) {
     Totals t = totals(a, false);
     if (t.failed)
         return t.error;
     return t.count ? result(t.sum / t.count) : divError();
 }
-Value countFn(const FunctionArgs& a) { return Value::number(totals(a, true).count); }
+Value countFn(const FunctionArgs& a) {
+    return Value::number(totals(a, true).count);
+}
 
 // AND and OR: cells of a reference give their numbers and logicals, texts and
 // empty cells are skipped; a value written as an argument must be logical.
-Value logicFn(const FunctionArgs& a, bool isAnd)
-{
+Value logicFn(const FunctionArgs& a, bool isAnd) {
     bool acc = isAnd;
     int seen = 0;
     Value error;
@@ -230,8 +230,7 @@ Value logicFn(const FunctionArgs& a, bool isAnd)
     return seen ? Value::boolean(acc) : valueError();
 }
 
-Value notFn(const FunctionArgs& a)
-{
+Value notFn(const FunctionArgs& a) {
     bool b;
     Value err;
     if (!coerce::logical(a.value(0), b, err))
@@ -239,8 +238,7 @@ Value notFn(const FunctionArgs& a)
     return Value::boolean(!b);
 }
 
-Value lenFn(const FunctionArgs& a)
-{
+Value lenFn(const FunctionArgs& a) {
     std::string s;
     Value err;
     if (!str(a, 0, s, err))
@@ -249,8 +247,7 @@ Value lenFn(const FunctionArgs& a)
 }
 
 // LEFT and RIGHT: n characters, 1 when left out; a negative n is refused.
-Value sideFn(const FunctionArgs& a, bool left)
-{
+Value sideFn(const FunctionArgs& a, bool left) {
     std::string s;
     double n = 1;
     Value err;
@@ -262,8 +259,7 @@ Value sideFn(const FunctionArgs& a, bool left)
     return Value::text(left ? s.substr(0, k) : s.substr(s.size() - k));
 }
 
-Value midFn(const FunctionArgs& a)
-{
+Value midFn(const FunctionArgs& a) {
     std::string s;
     double start, n;
     Value err;
@@ -274,13 +270,11 @@ Value midFn(const FunctionArgs& a)
     if (start > static_cast<double>(s.size()))
         return Value::text("");
     size_t from = static_cast<size_t>(start) - 1;
-    size_t k = std::min(static_cast<double>(s.size() - from), n) ;
+    size_t k = std::min(static_cast<double>(s.size() - from), n);
     return Value::text(s.substr(from, k));
 }
 
-template <class F>
-Value textMap(const FunctionArgs& a, F f)
-{
+template <class F> Value textMap(const FunctionArgs& a, F f) {
     std::string s;
     Value err;
     if (!str(a, 0, s, err))
@@ -288,8 +282,7 @@ Value textMap(const FunctionArgs& a, F f)
     return Value::text(f(s));
 }
 
-std::string trimText(const std::string& s)
-{
+std::string trimText(const std::string& s) {
     std::string out;
     for (char c : s) {
         if (c == ' ' && (out.empty() || out.back() == ' '))
@@ -301,8 +294,7 @@ std::string trimText(const std::string& s)
     return out;
 }
 
-Value concatenateFn(const FunctionArgs& a)
-{
+Value concatenateFn(const FunctionArgs& a) {
     std::string out, s;
     Value err;
     for (int i = 0; i < a.count(); ++i) {
@@ -313,28 +305,30 @@ Value concatenateFn(const FunctionArgs& a)
     return Value::text(out);
 }
 
-Value valueFn(const FunctionArgs& a)
-{
+Value valueFn(const FunctionArgs& a) {
     Value v = a.value(0);
     double x;
     switch (v.type()) {
-    case ValueType::Empty: return Value::number(0);
-    case ValueType::Number: return v;
-    case ValueType::Text: return textToNumber(v.asText(), x) ? Value::number(x) : valueError();
-    case ValueType::Error: return v;
-    case ValueType::Bool: return valueError();
+    case ValueType::Empty:
+        return Value::number(0);
+    case ValueType::Number:
+        return v;
+    case ValueType::Text:
+        return textToNumber(v.asText(), x) ? Value::number(x) : valueError();
+    case ValueType::Error:
+        return v;
+    case ValueType::Bool:
+        return valueError();
     }
     return valueError();
 }
 
-Value isBlankFn(const FunctionArgs& a)
-{
+Value isBlankFn(const FunctionArgs& a) {
     const Operand& o = a.operand(0);
     return Value::boolean(o.isSingleCell() && a.value(0).isEmpty());
 }
 
-Value logFn(const FunctionArgs& a)
-{
+Value logFn(const FunctionArgs& a) {
     double x, base = 10;
     Value err;
     if (!num(a, 0, x, err) || (a.count() > 1 && !num(a, 1, base, err)))
@@ -346,8 +340,7 @@ Value logFn(const FunctionArgs& a)
     return result(std::log(x) / std::log(base));
 }
 
-Value powerOf(double x, double y)
-{
+Value powerOf(double x, double y) {
     if (x == 0 && y == 0)
         return numError();
     if (x == 0 && y < 0)
@@ -360,50 +353,87 @@ const BuiltinFunction kFunctions[] = {
     {"AND", 1, 255, [](const FunctionArgs& a) { return logicFn(a, true); }},
     {"OR", 1, 255, [](const FunctionArgs& a) { return logicFn(a, false); }},
     {"NOT", 1, 1, notFn},
-    {"ABS", 1, 1, [](const FunctionArgs& a) { return oneNumber(a, [](double x) { return result(std::fabs(x)); }); }},
-    {"INT", 1, 1, [](const FunctionArgs& a) { return oneNumber(a, [](double x) { return result(std::floor(x)); }); }},
+    {"ABS", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(a, [](double x) { return result(std::fabs(x)); });
+     }},
+    {"INT", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(a, [](double x) { return result(std::floor(x)); });
+     }},
     {"TRUNC", 1, 2, [](const FunctionArgs& a) { return roundFn(a, Rounding::TowardZero); }},
     {"ROUND", 2, 2, [](const FunctionArgs& a) { return roundFn(a, Rounding::HalfAway); }},
     {"ROUNDUP", 2, 2, [](const FunctionArgs& a) { return roundFn(a, Rounding::Away); }},
     {"ROUNDDOWN", 2, 2, [](const FunctionArgs& a) { return roundFn(a, Rounding::TowardZero); }},
     {"CEILING", 2, 2, [](const FunctionArgs& a) { return multipleFn(a, true); }},
     {"FLOOR", 2, 2, [](const FunctionArgs& a) { return multipleFn(a, false); }},
-    {"MOD", 2, 2, [](const FunctionArgs& a) {
+    {"MOD", 2, 2,
+     [](const FunctionArgs& a) {
          return twoNumbers(a, [](double n, double d) {
              return d == 0 ? divError() : result(n - d * std::floor(n / d));
          });
      }},
-    {"SQRT", 1, 1, [](const FunctionArgs& a) {
+    {"SQRT", 1, 1,
+     [](const FunctionArgs& a) {
          return oneNumber(a, [](double x) { return x < 0 ? numError() : result(std::sqrt(x)); });
      }},
     {"POWER", 2, 2, [](const FunctionArgs& a) { return twoNumbers(a, powerOf); }},
-    {"EXP", 1, 1, [](const FunctionArgs& a) { return oneNumber(a, [](double x) { return result(std::exp(x)); }); }},
-    {"LN", 1, 1, [](const FunctionArgs& a) {
+    {"EXP", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(a, [](double x) { return result(std::exp(x)); });
+     }},
+    {"LN", 1, 1,
+     [](const FunctionArgs& a) {
          return oneNumber(a, [](double x) { return x <= 0 ? numError() : result(std::log(x)); });
      }},
-    {"LOG10", 1, 1, [](const FunctionArgs& a) {
+    {"LOG10", 1, 1,
+     [](const FunctionArgs& a) {
          return oneNumber(a, [](double x) { return x <= 0 ? numError() : result(std::log10(x)); });
      }},
     {"LOG", 1, 2, logFn},
     {"PI", 0, 0, [](const FunctionArgs&) { return Value::number(M_PI); }},
-    {"SIN", 1, 1, [](const FunctionArgs& a) { return oneNumber(a, [](double x) { return result(std::sin(x)); }); }},
-    {"COS", 1, 1, [](const FunctionArgs& a) { return oneNumber(a, [](double x) { return result(std::cos(x)); }); }},
-    {"TAN", 1, 1, [](const FunctionArgs& a) { return oneNumber(a, [](double x) { return result(std::tan(x)); }); }},
-    {"ASIN", 1, 1, [](const FunctionArgs& a) {
-         return oneNumber(a, [](double x) { return std::fabs(x) > 1 ? numError() : result(std::asin(x)); });
+    {"SIN", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(a, [](double x) { return result(std::sin(x)); });
      }},
-    {"ACOS", 1, 1, [](const FunctionArgs& a) {
-         return oneNumber(a, [](double x) { return std::fabs(x) > 1 ? numError() : result(std::acos(x)); });
+    {"COS", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(a, [](double x) { return result(std::cos(x)); });
      }},
-    {"ATAN", 1, 1, [](const FunctionArgs& a) { return oneNumber(a, [](double x) { return result(std::atan(x)); }); }},
-    {"ATAN2", 2, 2, [](const FunctionArgs& a) {
+    {"TAN", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(a, [](double x) { return result(std::tan(x)); });
+     }},
+    {"ASIN", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(
+             a, [](double x) { return std::fabs(x) > 1 ? numError() : result(std::asin(x)); });
+     }},
+    {"ACOS", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(
+             a, [](double x) { return std::fabs(x) > 1 ? numError() : result(std::acos(x)); });
+     }},
+    {"ATAN", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(a, [](double x) { return result(std::atan(x)); });
+     }},
+    {"ATAN2", 2, 2,
+     [](const FunctionArgs& a) {
          return twoNumbers(a, [](double x, double y) {
              return x == 0 && y == 0 ? divError() : result(std::atan2(y, x));
          });
      }},
-    {"DEGREES", 1, 1, [](const FunctionArgs& a) { return oneNumber(a, [](double x) { return result(x * 180 / M_PI); }); }},
-    {"RADIANS", 1, 1, [](const FunctionArgs& a) { return oneNumber(a, [](double x) { return result(x * M_PI / 180); }); }},
-    {"SIGN", 1, 1, [](const FunctionArgs& a) {
+    {"DEGREES", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(a, [](double x) { return result(x * 180 / M_PI); });
+     }},
+    {"RADIANS", 1, 1,
+     [](const FunctionArgs& a) {
+         return oneNumber(a, [](double x) { return result(x * M_PI / 180); });
+     }},
+    {"SIGN", 1, 1,
+     [](const FunctionArgs& a) {
          return oneNumber(a, [](double x) { return Value::number(x > 0 ? 1 : (x < 0 ? -1 : 0)); });
      }},
     {"MIN", 1, 255, minFn},
@@ -417,8 +447,14 @@ const BuiltinFunction kFunctions[] = {
     {"MID", 3, 3, midFn},
     {"CONCATENATE", 1, 255, concatenateFn},
     {"VALUE", 1, 1, valueFn},
-    {"UPPER", 1, 1, [](const FunctionArgs& a) { return textMap(a, [](const std::string& s) { return upperText(s); }); }},
-    {"LOWER", 1, 1, [](const FunctionArgs& a) { return textMap(a, [](const std::string& s) { return lowerText(s); }); }},
+    {"UPPER", 1, 1,
+     [](const FunctionArgs& a) {
+         return textMap(a, [](const std::string& s) { return upperText(s); });
+     }},
+    {"LOWER", 1, 1,
+     [](const FunctionArgs& a) {
+         return textMap(a, [](const std::string& s) { return lowerText(s); });
+     }},
     {"TRIM", 1, 1, [](const FunctionArgs& a) { return textMap(a, trimText); }},
     {"ISERROR", 1, 1, [](const FunctionArgs& a) { return Value::boolean(a.value(0).isError()); }},
     {"ISBLANK", 1, 1, isBlankFn},
@@ -428,8 +464,7 @@ const BuiltinFunction kFunctions[] = {
 
 } // namespace
 
-int findBuiltin(std::string_view name)
-{
+int findBuiltin(std::string_view name) {
     static const std::unordered_map<std::string, int> index = [] {
         std::unordered_map<std::string, int> m;
         for (int i = 0; i < static_cast<int>(std::size(kFunctions)); ++i)
@@ -445,6 +480,8 @@ int findBuiltin(std::string_view name)
     return it == index.end() ? -1 : it->second;
 }
 
-const BuiltinFunction& builtin(int index) { return kFunctions[index]; }
+const BuiltinFunction& builtin(int index) {
+    return kFunctions[index];
+}
 
 } // namespace spread::formula

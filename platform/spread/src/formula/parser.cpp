@@ -2,36 +2,51 @@
 
 #include <atomic>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 
 #include "spread/formula/functions.h"
 #include "spread/formula/value.h"
 
 namespace spread::formula {
 
-const char* parseStatusText(ParseStatus status)
-{
+const char* parseStatusText(ParseStatus status) {
     switch (status) {
-    case ParseStatus::Ok: return "ok";
-    case ParseStatus::Syntax: return "syntax error";
-    case ParseStatus::UnknownFunction: return "unknown function";
-    case ParseStatus::UnknownName: return "unknown name";
-    case ParseStatus::ArgumentCount: return "wrong number of arguments";
-    case ParseStatus::TooDeep: return "nested too deeply";
-    case ParseStatus::TooLong: return "formula too long";
-    case ParseStatus::BadReference: return "reference outside the grid";
-    case ParseStatus::BadCell: return "cell outside the grid";
-    case ParseStatus::Busy: return "grid busy computing";
+    case ParseStatus::Ok:
+        return "ok";
+    case ParseStatus::Syntax:
+        return "syntax error";
+    case ParseStatus::UnknownFunction:
+        return "unknown function";
+    case ParseStatus::UnknownName:
+        return "unknown name";
+    case ParseStatus::ArgumentCount:
+        return "wrong number of arguments";
+    case ParseStatus::TooDeep:
+        return "nested too deeply";
+    case ParseStatus::TooLong:
+        return "formula too long";
+    case ParseStatus::BadReference:
+        return "reference outside the grid";
+    case ParseStatus::BadCell:
+        return "cell outside the grid";
+    case ParseStatus::Busy:
+        return "grid busy computing";
     }
     return "";
 }
 
 namespace {
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isNameChar(char c) { return isLetter(c) || isDigit(c) || c == '_' || c == '.'; }
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isNameChar(char c) {
+    return isLetter(c) || isDigit(c) || c == '_' || c == '.';
+}
 
 // Binary operators with their binding strength (higher binds tighter).
 struct BinaryOp {
@@ -56,14 +71,12 @@ struct Part {
 
 class Parser {
 public:
-    Parser(std::string_view text, int col, int row, RefStyle style, const CustomFunctionRegistry* custom,
-           Formula& out)
-        : s_(text), col_(col), row_(row), r1c1_(style == RefStyle::R1C1), custom_(custom), out_(out)
-    {
-    }
+    Parser(std::string_view text, int col, int row, RefStyle style,
+           const CustomFunctionRegistry* custom, Formula& out)
+        : s_(text), col_(col), row_(row), r1c1_(style == RefStyle::R1C1), custom_(custom),
+          out_(out) {}
 
-    ParseResult run()
-    {
+    ParseResult run() {
         // About one operation for every two bytes of text: room made once, not grown
         // step by step.
         out_.code.reserve(s_.size() / 2 + 2);
@@ -82,22 +95,20 @@ public:
 
 private:
     bool failed() const { return status_ != ParseStatus::Ok; }
-    void fail(ParseStatus s)
-    {
+    void fail(ParseStatus s) {
         if (!failed())
             status_ = s;
     }
 
-    void skipBlanks()
-    {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
+    void skipBlanks() {
+        while (pos_ < s_.size() &&
+               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
             ++pos_;
     }
     char peek(size_t ahead = 0) const { return pos_ + ahead < s_.size() ? s_[pos_ + ahead] : '\0'; }
 
     // Appends an operation and keeps count of the stack it needs.
-    Op& emit(OpCode code, int pops, int pushes)
-    {
+    Op& emit(OpCode code, int pops, int pushes) {
         height_ += pushes - pops;
         maxHeight_ = std::max(maxHeight_, height_);
         out_.code.emplace_back();
@@ -105,8 +116,7 @@ private:
         return out_.code.back();
     }
 
-    void expression(int minPrecedence)
-    {
+    void expression(int minPrecedence) {
         if (++depth_ > kMaxNesting * 8) { // each bracket level costs a few frames
             fail(ParseStatus::TooDeep);
             return;
@@ -126,8 +136,7 @@ private:
         --depth_;
     }
 
-    const BinaryOp* binaryOp() const
-    {
+    const BinaryOp* binaryOp() const {
         char c = peek();
         if (!std::strchr("<>=&+-*/^", c) || c == '\0')
             return nullptr;
@@ -138,8 +147,7 @@ private:
     }
 
     // Signs in front of an operand; they apply after it, innermost first.
-    void signed_()
-    {
+    void signed_() {
         size_t first = signs_.size();
         for (;;) {
             skipBlanks();
@@ -157,8 +165,7 @@ private:
         }
     }
 
-    void operand()
-    {
+    void operand() {
         skipBlanks();
         char c = peek();
         if (c == '(') {
@@ -186,8 +193,7 @@ private:
         }
     }
 
-    bool enterNesting()
-    {
+    bool enterNesting() {
         if (++nesting_ > kMaxNesting) {
             fail(ParseStatus::TooDeep);
             return false;
@@ -195,8 +201,7 @@ private:
         return true;
     }
 
-    void number()
-    {
+    void number() {
         size_t start = pos_;
         while (isDigit(peek()))
             ++pos_;
@@ -212,8 +217,9 @@ private:
         double v = 0;
         auto [end, ec] = std::from_chars(s_.data() + start, s_.data() + pos_, v);
         std::string_view written = s_.substr(start, pos_ - start);
-        bool underflow = ec == std::errc::result_out_of_range &&
-                         (written.find("e-") != std::string_view::npos || written.find("E-") != std::string_view::npos);
+        bool underflow =
+            ec == std::errc::result_out_of_range && (written.find("e-") != std::string_view::npos ||
+                                                     written.find("E-") != std::string_view::npos);
         if (underflow) {
             v = 0; // too small to hold: zero, as a spreadsheet reads it
         } else if (ec != std::errc() || end != s_.data() + pos_ || !std::isfinite(v)) {
@@ -223,8 +229,7 @@ private:
         emit(OpCode::Number, 0, 1).number = v;
     }
 
-    void text()
-    {
+    void text() {
         std::string t;
         for (++pos_;; ++pos_) {
             if (pos_ >= s_.size()) {
@@ -242,10 +247,9 @@ private:
         emit(OpCode::Text, 0, 1).index = addString(t);
     }
 
-    void errorLiteral()
-    {
-        for (ErrorCode e : {ErrorCode::Div0, ErrorCode::Value, ErrorCode::Ref, ErrorCode::Name, ErrorCode::NA,
-                            ErrorCode::Num}) {
+    void errorLiteral() {
+        for (ErrorCode e : {ErrorCode::Div0, ErrorCode::Value, ErrorCode::Ref, ErrorCode::Name,
+                            ErrorCode::NA, ErrorCode::Num}) {
             std::string_view name = errorText(e);
             if (compareNoCase(s_.substr(pos_, name.size()), name) == 0) {
                 pos_ += name.size();
@@ -256,15 +260,13 @@ private:
         fail(ParseStatus::Syntax);
     }
 
-    int addString(const std::string& t)
-    {
+    int addString(const std::string& t) {
         out_.strings.push_back(t);
         return static_cast<int>(out_.strings.size() - 1);
     }
 
     // A reference, a function call, TRUE/FALSE, or an unknown word.
-    void word()
-    {
+    void word() {
         size_t start = pos_;
         Part c1, r1;
         if (reference(c1, r1)) {
@@ -311,8 +313,7 @@ private:
     // Reads one cell reference in the current style at pos_; on no match pos_ is
     // left anywhere and false is returned (status unchanged unless the text is a
     // reference that lies outside the grid).
-    bool reference(Part& col, Part& row)
-    {
+    bool reference(Part& col, Part& row) {
         size_t start = pos_;
         bool ok = r1c1_ ? r1c1Reference(col, row) : a1Reference(col, row);
         // A reference must not run on into a name or a call: "LOG10(" is a function.
@@ -339,8 +340,7 @@ private:
         return true;
     }
 
-    bool a1Reference(Part& col, Part& row)
-    {
+    bool a1Reference(Part& col, Part& row) {
         col.absolute = peek() == '$';
         if (col.absolute)
             ++pos_;
@@ -371,8 +371,7 @@ private:
     }
 
     // R1C1 part: a number (absolute), [n] (offset) or nothing (offset 0).
-    bool r1c1Part(char letter, Part& p)
-    {
+    bool r1c1Part(char letter, Part& p) {
         if (peek() != letter && peek() != letter + 32)
             return false;
         ++pos_;
@@ -403,8 +402,7 @@ private:
 
     bool r1c1Reference(Part& col, Part& row) { return r1c1Part('R', row) && r1c1Part('C', col); }
 
-    void emitReference(Part c1, Part r1, Part* c2, Part* r2)
-    {
+    void emitReference(Part c1, Part r1, Part* c2, Part* r2) {
         if (!c2) {
             Op& op = emit(OpCode::Ref, 0, 1);
             op.flags = (c1.absolute ? kColAbs1 : 0) | (r1.absolute ? kRowAbs1 : 0);
@@ -418,13 +416,12 @@ private:
         if (abs(*r2, row_) < abs(r1, row_))
             std::swap(r1, *r2);
         Op& op = emit(OpCode::Range, 0, 1);
-        op.flags = (c1.absolute ? kColAbs1 : 0) | (r1.absolute ? kRowAbs1 : 0) | (c2->absolute ? kColAbs2 : 0) |
-                   (r2->absolute ? kRowAbs2 : 0);
+        op.flags = (c1.absolute ? kColAbs1 : 0) | (r1.absolute ? kRowAbs1 : 0) |
+                   (c2->absolute ? kColAbs2 : 0) | (r2->absolute ? kRowAbs2 : 0);
         op.ref = {c1.value, r1.value, c2->value, r2->value};
     }
 
-    void call(std::string_view name)
-    {
+    void call(std::string_view name) {
         int index = findBuiltin(name);
         const CustomFunction* custom = nullptr;
         if (index < 0 && custom_)
@@ -529,14 +526,12 @@ std::atomic<std::uint64_t> gParses{0};
 
 } // namespace
 
-std::uint64_t parseCount()
-{
+std::uint64_t parseCount() {
     return gParses.load(std::memory_order_relaxed);
 }
 
 ParseResult parseFormula(std::string_view text, int hostCol, int hostRow, RefStyle style,
-                         const CustomFunctionRegistry* custom, Formula& out, bool limitLength)
-{
+                         const CustomFunctionRegistry* custom, Formula& out, bool limitLength) {
     gParses.fetch_add(1, std::memory_order_relaxed);
     out = Formula();
     if (!inGrid(hostCol, hostRow))

@@ -4,8 +4,7 @@
 
 namespace spread::formula {
 
-std::string columnLetters(int col)
-{
+std::string columnLetters(int col) {
     std::string out;
     while (col > 0) {
         int digit = (col - 1) % 26;
@@ -16,8 +15,7 @@ std::string columnLetters(int col)
     return out;
 }
 
-int columnFromLetters(std::string_view letters)
-{
+int columnFromLetters(std::string_view letters) {
     if (letters.empty() || letters.size() > 3)
         return 0;
     int col = 0;

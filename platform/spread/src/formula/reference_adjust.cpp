@@ -6,11 +6,12 @@ namespace spread::formula {
 
 namespace {
 
-int limit(const AxisEdit& e) { return e.last; }
+int limit(const AxisEdit& e) {
+    return e.last;
+}
 
 // Both ends of a block along the edited axis; false when nothing of it is left.
-bool moveSpan(const AxisEdit& e, int& v1, int& v2)
-{
+bool moveSpan(const AxisEdit& e, int& v1, int& v2) {
     if (e.insert) {
         if (v1 >= e.at)
             v1 += e.count;
@@ -29,19 +30,19 @@ bool moveSpan(const AxisEdit& e, int& v1, int& v2)
     return v1 <= v2;
 }
 
-void markLost(Op& op)
-{
+void markLost(Op& op) {
     op.code = OpCode::RefError;
     op.flags = 0;
     op.ref = {0, 0, 0, 0};
 }
 
-bool isReference(const Op& op) { return op.code == OpCode::Ref || op.code == OpCode::Range; }
+bool isReference(const Op& op) {
+    return op.code == OpCode::Ref || op.code == OpCode::Range;
+}
 
 } // namespace
 
-bool movePoint(const AxisEdit& edit, int v, int& out)
-{
+bool movePoint(const AxisEdit& edit, int v, int& out) {
     int a = v, b = v;
     if (!moveSpan(edit, a, b) || a != b || (edit.insert && a > limit(edit)))
         return false;
@@ -49,8 +50,8 @@ bool movePoint(const AxisEdit& edit, int v, int& out)
     return true;
 }
 
-void adjustForEdit(Formula& f, int oldCol, int oldRow, int newCol, int newRow, const AxisEdit& edit)
-{
+void adjustForEdit(Formula& f, int oldCol, int oldRow, int newCol, int newRow,
+                   const AxisEdit& edit) {
     for (Op& op : f.code) {
         if (!isReference(op))
             continue;
@@ -76,8 +77,7 @@ void adjustForEdit(Formula& f, int oldCol, int oldRow, int newCol, int newRow, c
     }
 }
 
-void adjustForCopy(Formula& f, int newCol, int newRow)
-{
+void adjustForCopy(Formula& f, int newCol, int newRow) {
     for (Op& op : f.code) {
         if (!isReference(op))
             continue;

@@ -22,7 +22,8 @@ bool movePoint(const AxisEdit& edit, int v, int& out);
 // reference follows its cells; one whose cells are gone becomes #REF!. A block
 // keeps the rows or columns that are left, and grows when lines are inserted
 // inside it.
-void adjustForEdit(Formula& f, int oldCol, int oldRow, int newCol, int newRow, const AxisEdit& edit);
+void adjustForEdit(Formula& f, int oldCol, int oldRow, int newCol, int newRow,
+                   const AxisEdit& edit);
 
 // A formula copied to a cell: relative parts keep their offsets, absolute parts
 // their cells; a reference that then points off the grid becomes #REF!.

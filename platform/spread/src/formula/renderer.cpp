@@ -7,27 +7,39 @@ namespace spread::formula {
 
 namespace {
 
-const char* operatorText(OpCode code)
-{
+const char* operatorText(OpCode code) {
     switch (code) {
-    case OpCode::Add: return "+";
-    case OpCode::Subtract: return "-";
-    case OpCode::Multiply: return "*";
-    case OpCode::Divide: return "/";
-    case OpCode::Power: return "^";
-    case OpCode::Concat: return "&";
-    case OpCode::Equal: return "=";
-    case OpCode::NotEqual: return "<>";
-    case OpCode::Less: return "<";
-    case OpCode::Greater: return ">";
-    case OpCode::LessEqual: return "<=";
-    case OpCode::GreaterEqual: return ">=";
-    default: return "";
+    case OpCode::Add:
+        return "+";
+    case OpCode::Subtract:
+        return "-";
+    case OpCode::Multiply:
+        return "*";
+    case OpCode::Divide:
+        return "/";
+    case OpCode::Power:
+        return "^";
+    case OpCode::Concat:
+        return "&";
+    case OpCode::Equal:
+        return "=";
+    case OpCode::NotEqual:
+        return "<>";
+    case OpCode::Less:
+        return "<";
+    case OpCode::Greater:
+        return ">";
+    case OpCode::LessEqual:
+        return "<=";
+    case OpCode::GreaterEqual:
+        return ">=";
+    default:
+        return "";
     }
 }
 
-void appendCell(std::string& out, int stored, bool absolute, int host, bool isColumn, RefStyle style)
-{
+void appendCell(std::string& out, int stored, bool absolute, int host, bool isColumn,
+                RefStyle style) {
     if (style == RefStyle::R1C1) {
         out += isColumn ? 'C' : 'R';
         if (absolute)
@@ -43,9 +55,8 @@ void appendCell(std::string& out, int stored, bool absolute, int host, bool isCo
 }
 
 // One corner of a reference: "B3", "$B$3" or "R3C2" as seen from the host.
-bool appendCorner(std::string& out, int c, int r, bool colAbs, bool rowAbs, int hostCol, int hostRow,
-                  RefStyle style)
-{
+bool appendCorner(std::string& out, int c, int r, bool colAbs, bool rowAbs, int hostCol,
+                  int hostRow, RefStyle style) {
     if (!inGrid(absolutePart(c, colAbs, hostCol), absolutePart(r, rowAbs, hostRow)))
         return false;
     if (style == RefStyle::R1C1) {
@@ -58,8 +69,7 @@ bool appendCorner(std::string& out, int c, int r, bool colAbs, bool rowAbs, int 
     return true;
 }
 
-std::string quoted(const std::string& t)
-{
+std::string quoted(const std::string& t) {
     std::string out = "\"";
     for (char c : t) {
         if (c == '"')
@@ -71,35 +81,53 @@ std::string quoted(const std::string& t)
 
 } // namespace
 
-std::string renderFormula(const Formula& f, int hostCol, int hostRow, RefStyle style)
-{
+std::string renderFormula(const Formula& f, int hostCol, int hostRow, RefStyle style) {
     std::vector<std::string> stack;
     for (const Op& op : f.code) {
         switch (op.code) {
-        case OpCode::Number: stack.push_back(exactNumberText(op.number)); break;
-        case OpCode::Text: stack.push_back(quoted(f.strings[op.index])); break;
-        case OpCode::Bool: stack.push_back(op.flags ? "TRUE" : "FALSE"); break;
-        case OpCode::Error: stack.push_back(errorText(static_cast<ErrorCode>(op.flags))); break;
-        case OpCode::RefError: stack.push_back("#REF!"); break;
-        case OpCode::Missing: stack.emplace_back(); break;
+        case OpCode::Number:
+            stack.push_back(exactNumberText(op.number));
+            break;
+        case OpCode::Text:
+            stack.push_back(quoted(f.strings[op.index]));
+            break;
+        case OpCode::Bool:
+            stack.push_back(op.flags ? "TRUE" : "FALSE");
+            break;
+        case OpCode::Error:
+            stack.push_back(errorText(static_cast<ErrorCode>(op.flags)));
+            break;
+        case OpCode::RefError:
+            stack.push_back("#REF!");
+            break;
+        case OpCode::Missing:
+            stack.emplace_back();
+            break;
         case OpCode::Ref:
         case OpCode::Range: {
             std::string s;
-            bool ok = appendCorner(s, op.ref.c1, op.ref.r1, op.flags & kColAbs1, op.flags & kRowAbs1, hostCol,
-                                   hostRow, style);
+            bool ok = appendCorner(s, op.ref.c1, op.ref.r1, op.flags & kColAbs1,
+                                   op.flags & kRowAbs1, hostCol, hostRow, style);
             if (ok && op.code == OpCode::Range) {
                 s += ':';
-                ok = appendCorner(s, op.ref.c2, op.ref.r2, op.flags & kColAbs2, op.flags & kRowAbs2, hostCol,
-                                  hostRow, style);
+                ok = appendCorner(s, op.ref.c2, op.ref.r2, op.flags & kColAbs2, op.flags & kRowAbs2,
+                                  hostCol, hostRow, style);
             }
             stack.push_back(ok ? s : "#REF!");
             break;
         }
-        case OpCode::Paren: stack.back() = "(" + stack.back() + ")"; break;
-        case OpCode::Negate: stack.back().insert(0, "-"); break;
-        case OpCode::UnaryPlus: stack.back().insert(0, "+"); break;
+        case OpCode::Paren:
+            stack.back() = "(" + stack.back() + ")";
+            break;
+        case OpCode::Negate:
+            stack.back().insert(0, "-");
+            break;
+        case OpCode::UnaryPlus:
+            stack.back().insert(0, "+");
+            break;
         case OpCode::IfTest:
-        case OpCode::Jump: break;
+        case OpCode::Jump:
+            break;
         case OpCode::Call:
         case OpCode::CallCustom: {
             std::string s = op.code == OpCode::Call ? builtin(op.index).name : f.strings[op.index];

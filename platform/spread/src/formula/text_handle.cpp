@@ -7,8 +7,7 @@
 
 namespace spread::formula {
 
-HGLOBAL textToHandle(std::string_view text)
-{
+HGLOBAL textToHandle(std::string_view text) {
     HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
     char* p = h ? static_cast<char*>(GlobalLock(h)) : nullptr;
     if (!p) {
@@ -22,8 +21,7 @@ HGLOBAL textToHandle(std::string_view text)
     return h;
 }
 
-std::string textFromHandle(HGLOBAL handle)
-{
+std::string textFromHandle(HGLOBAL handle) {
     const char* p = handle ? static_cast<const char*>(GlobalLock(handle)) : nullptr;
     if (!p)
         return {};
@@ -32,8 +30,7 @@ std::string textFromHandle(HGLOBAL handle)
     return text;
 }
 
-void freeTextHandle(HGLOBAL handle)
-{
+void freeTextHandle(HGLOBAL handle) {
     if (handle)
         GlobalFree(handle);
 }

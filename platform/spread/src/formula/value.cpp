@@ -3,49 +3,54 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace spread::formula {
 
-Value Value::text(std::string_view s)
-{
+Value Value::text(std::string_view s) {
     Value v;
     v.type_ = ValueType::Text;
     v.text_ = std::make_unique<std::string>(s);
     return v;
 }
 
-const std::string& Value::emptyText()
-{
+const std::string& Value::emptyText() {
     static const std::string empty;
     return empty;
 }
 
-std::string Value::toText() const
-{
+std::string Value::toText() const {
     switch (type_) {
-    case ValueType::Empty: return {};
-    case ValueType::Number: return numberText(number_);
-    case ValueType::Text: return asText();
-    case ValueType::Bool: return number_ != 0 ? "TRUE" : "FALSE";
-    case ValueType::Error: return errorText(error_);
+    case ValueType::Empty:
+        return {};
+    case ValueType::Number:
+        return numberText(number_);
+    case ValueType::Text:
+        return asText();
+    case ValueType::Bool:
+        return number_ != 0 ? "TRUE" : "FALSE";
+    case ValueType::Error:
+        return errorText(error_);
     }
     return {};
 }
 
-bool Value::operator==(const Value& o) const
-{
+bool Value::operator==(const Value& o) const {
     if (type_ != o.type_)
         return false;
     switch (type_) {
-    case ValueType::Empty: return true;
+    case ValueType::Empty:
+        return true;
     case ValueType::Number:
-    case ValueType::Bool: return number_ == o.number_;
-    case ValueType::Text: return asText() == o.asText();
-    case ValueType::Error: return error_ == o.error_;
+    case ValueType::Bool:
+        return number_ == o.number_;
+    case ValueType::Text:
+        return asText() == o.asText();
+    case ValueType::Error:
+        return error_ == o.error_;
     }
     return false;
 }
@@ -61,16 +66,14 @@ constexpr ErrorName kErrorNames[] = {
 };
 } // namespace
 
-const char* errorText(ErrorCode e)
-{
+const char* errorText(ErrorCode e) {
     for (const auto& n : kErrorNames)
         if (n.code == e)
             return n.text;
     return "";
 }
 
-bool errorFromText(std::string_view s, ErrorCode& out)
-{
+bool errorFromText(std::string_view s, ErrorCode& out) {
     for (const auto& n : kErrorNames)
         if (compareNoCase(s, n.text) == 0) {
             out = n.code;
@@ -81,8 +84,7 @@ bool errorFromText(std::string_view s, ErrorCode& out)
 
 namespace {
 // Removes trailing zeros of a fraction and a trailing point: "12.500" -> "12.5".
-void trimFraction(std::string& s)
-{
+void trimFraction(std::string& s) {
     if (s.find('.') == std::string::npos)
         return;
     while (!s.empty() && s.back() == '0')
@@ -92,8 +94,7 @@ void trimFraction(std::string& s)
 }
 } // namespace
 
-std::string numberText(double n)
-{
+std::string numberText(double n) {
     if (!std::isfinite(n))
         return "#NUM!";
     if (n == 0)
@@ -123,8 +124,7 @@ std::string numberText(double n)
     return out;
 }
 
-std::string exactNumberText(double n)
-{
+std::string exactNumberText(double n) {
     std::string text = numberText(n);
     double back = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
@@ -140,8 +140,7 @@ std::string exactNumberText(double n)
     return out;
 }
 
-bool textToNumber(std::string_view s, double& out)
-{
+bool textToNumber(std::string_view s, double& out) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!s.empty() && blank(s.front()))
         s.remove_prefix(1);
@@ -164,8 +163,7 @@ bool textToNumber(std::string_view s, double& out)
     return true;
 }
 
-char upperChar(char c)
-{
+char upperChar(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u >= 'a' && u <= 'z')
         return static_cast<char>(u - 32);
@@ -174,48 +172,52 @@ char upperChar(char c)
     if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
         return static_cast<char>(u - 0x20);
     switch (u) {
-    case 0x9A: return static_cast<char>(0x8A);
-    case 0x9C: return static_cast<char>(0x8C);
-    case 0x9E: return static_cast<char>(0x8E);
-    case 0xFF: return static_cast<char>(0x9F);
+    case 0x9A:
+        return static_cast<char>(0x8A);
+    case 0x9C:
+        return static_cast<char>(0x8C);
+    case 0x9E:
+        return static_cast<char>(0x8E);
+    case 0xFF:
+        return static_cast<char>(0x9F);
     }
     return c;
 }
 
-char lowerChar(char c)
-{
+char lowerChar(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u >= 'A' && u <= 'Z')
         return static_cast<char>(u + 32);
     if (u >= 0xC0 && u <= 0xDE && u != 0xD7)
         return static_cast<char>(u + 0x20);
     switch (u) {
-    case 0x8A: return static_cast<char>(0x9A);
-    case 0x8C: return static_cast<char>(0x9C);
-    case 0x8E: return static_cast<char>(0x9E);
-    case 0x9F: return static_cast<char>(0xFF);
+    case 0x8A:
+        return static_cast<char>(0x9A);
+    case 0x8C:
+        return static_cast<char>(0x9C);
+    case 0x8E:
+        return static_cast<char>(0x9E);
+    case 0x9F:
+        return static_cast<char>(0xFF);
     }
     return c;
 }
 
-std::string upperText(std::string_view s)
-{
+std::string upperText(std::string_view s) {
     std::string out(s);
     for (char& c : out)
         c = upperChar(c);
     return out;
 }
 
-std::string lowerText(std::string_view s)
-{
+std::string lowerText(std::string_view s) {
     std::string out(s);
     for (char& c : out)
         c = lowerChar(c);
     return out;
 }
 
-int compareNoCase(std::string_view a, std::string_view b)
-{
+int compareNoCase(std::string_view a, std::string_view b) {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         unsigned char x = static_cast<unsigned char>(upperChar(a[i]));

@@ -189,9 +189,8 @@ template <auto F> void contextMenu(CWnd* w, WPARAM wp, LPARAM lp, LRESULT&) {
     (self<F>(w)->*F)(CWnd::FromHandle((HWND)wp), CPoint(lp));
 }
 template <auto F> void controlColor(CWnd* w, WPARAM kind, LPARAM lp, LRESULT& r) {
-    r = reinterpret_cast<LRESULT>(
-        (self<F>(w)->*F)(CWnd::GetCurrentMessage() ? dcOf(CWnd::GetCurrentMessage()->wParam)
-                                                   : nullptr,
-                         CWnd::FromHandle((HWND)lp), (UINT)kind));
+    r = reinterpret_cast<LRESULT>((self<F>(w)->*F)(
+        CWnd::GetCurrentMessage() ? dcOf(CWnd::GetCurrentMessage()->wParam) : nullptr,
+        CWnd::FromHandle((HWND)lp), (UINT)kind));
 }
 } // namespace win::thunk

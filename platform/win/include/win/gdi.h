@@ -120,18 +120,18 @@ HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 HPEN CreatePen(int style, int width, COLORREF color);
 HFONT CreateFontIndirect(const LOGFONT* font);
-inline HFONT CreateFontIndirectA(const LOGFONT* font) { return CreateFontIndirect(font); }
-HFONT CreateFont(int height, int width, int escapement, int orientation, int weight,
-                 DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                 DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
-                 LPCSTR face);
+inline HFONT CreateFontIndirectA(const LOGFONT* font) {
+    return CreateFontIndirect(font);
+}
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                 DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                 DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCSTR face);
 inline HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
                          DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
                          DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                          DWORD pitchAndFamily, LPCSTR face) {
-    return CreateFont(height, width, escapement, orientation, weight, italic, underline,
-                      strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily,
-                      face);
+    return CreateFont(height, width, escapement, orientation, weight, italic, underline, strikeOut,
+                      charSet, outPrecision, clipPrecision, quality, pitchAndFamily, face);
 }
 
 // --- Bitmaps ----------------------------------------------------------------------
@@ -147,7 +147,9 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 // A bitmap resource (MAKEINTRESOURCE id) of that very module; null when the module
 // has no such bitmap or its bytes do not decode.
 HBITMAP LoadBitmap(HINSTANCE module, LPCSTR name);
-inline HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) { return LoadBitmap(module, name); }
+inline HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) {
+    return LoadBitmap(module, name);
+}
 // IMAGE_BITMAP or IMAGE_ICON (an icon of win/icon.h, freed with DestroyIcon) from a
 // BMP file (LR_LOADFROMFILE, name a Windows path mapped by win/native_path.h; a native
 // path names itself) or from a module's bitmap or icon resource; cx and cy other than 0
@@ -252,9 +254,8 @@ template <class T> T* CGdiObject::fromHandleAs(HGDIOBJ object) {
         return nullptr;
     if (T* owner = dynamic_cast<T*>(permanentFor(object)))
         return owner;
-    return static_cast<T*>(temporaryFor(object, typeid(T), [] {
-        return std::unique_ptr<CGdiObject>(new T);
-    }));
+    return static_cast<T*>(
+        temporaryFor(object, typeid(T), [] { return std::unique_ptr<CGdiObject>(new T); }));
 }
 
 class CBitmap : public CGdiObject {
@@ -293,8 +294,8 @@ public:
 class CFont : public CGdiObject {
 public:
     BOOL CreateFontIndirect(const LOGFONT* font) { return attachNew(::CreateFontIndirect(font)); }
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight,
-                    BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                     BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCSTR face) {
         return attachNew(::CreateFont(height, width, escapement, orientation, weight, italic,
                                       underline, strikeOut, charSet, outPrecision, clipPrecision,

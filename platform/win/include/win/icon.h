@@ -9,7 +9,9 @@
 // An icon resource (MAKEINTRESOURCE id) of that very module at its own size; null when
 // the module has no such icon or its bytes do not decode.
 HICON LoadIcon(HINSTANCE module, LPCSTR name);
-inline HICON LoadIconA(HINSTANCE module, LPCSTR name) { return LoadIcon(module, name); }
+inline HICON LoadIconA(HINSTANCE module, LPCSTR name) {
+    return LoadIcon(module, name);
+}
 // False for a handle that is no live icon (destroyed already, or never one).
 BOOL DestroyIcon(HICON icon);
 // A new icon with the same picture; null for a bad handle.

@@ -190,7 +190,9 @@ protected:                                                                      
     ON_QND_ENTRY(WM_SHOWWINDOW, 0, 0, 0, &win::thunk::showWindow<&ThisClass::OnShowWindow>)
 #define ON_WM_SYSCOMMAND()                                                                         \
     ON_QND_ENTRY(WM_SYSCOMMAND, 0, 0, 0, &win::thunk::sysCommand<&ThisClass::OnSysCommand>)
-#define ON_WM_ERASEBKGND() ON_QND_ENTRY(WM_ERASEBKGND, 0, 0, 0, &win::thunk::eraseBackground<&ThisClass::OnEraseBkgnd>)
-#define ON_WM_CTLCOLOR() ON_QND_ENTRY(WM_CTLCOLOR, 0, 0, 0, &win::thunk::controlColor<&ThisClass::OnCtlColor>)
+#define ON_WM_ERASEBKGND()                                                                         \
+    ON_QND_ENTRY(WM_ERASEBKGND, 0, 0, 0, &win::thunk::eraseBackground<&ThisClass::OnEraseBkgnd>)
+#define ON_WM_CTLCOLOR()                                                                           \
+    ON_QND_ENTRY(WM_CTLCOLOR, 0, 0, 0, &win::thunk::controlColor<&ThisClass::OnCtlColor>)
 #define ON_WM_CONTEXTMENU()                                                                        \
     ON_QND_ENTRY(WM_CONTEXTMENU, 0, 0, 0, &win::thunk::contextMenu<&ThisClass::OnContextMenu>)

@@ -9,16 +9,17 @@ namespace {
 
 using test::FakeSheet;
 
-TEST(CalculatorTest, CircularReferencesGiveRefErrorWithoutTouchingOthers)
-{
+TEST(CalculatorTest, CircularReferencesGiveRefErrorWithoutTouchingOthers) {
     FakeSheet s;
     s.setNumber(4, 1, 7);
     ASSERT_EQ(s.calc.setFormula(1, 1, "B1+1", false).status, ParseStatus::Ok);
     ASSERT_EQ(s.calc.setFormula(2, 1, "C1+1", false).status, ParseStatus::Ok);
     ASSERT_EQ(s.calc.setFormula(3, 1, "A1+D1", false).status, ParseStatus::Ok);
-    ASSERT_EQ(s.calc.setFormula(1, 2, "ISERROR(A1)", false).status, ParseStatus::Ok); // reads the circle
-    ASSERT_EQ(s.calc.setFormula(2, 2, "D1*2", false).status, ParseStatus::Ok);        // independent
-    ASSERT_EQ(s.calc.setFormula(3, 2, "SUM(A2:C3)", false).status, ParseStatus::Ok);  // block holding itself
+    ASSERT_EQ(s.calc.setFormula(1, 2, "ISERROR(A1)", false).status,
+              ParseStatus::Ok);                                                // reads the circle
+    ASSERT_EQ(s.calc.setFormula(2, 2, "D1*2", false).status, ParseStatus::Ok); // independent
+    ASSERT_EQ(s.calc.setFormula(3, 2, "SUM(A2:C3)", false).status,
+              ParseStatus::Ok); // block holding itself
     ASSERT_TRUE(s.calc.recalcAll());
     EXPECT_EQ(s.text(1, 1), "#REF!");
     EXPECT_EQ(s.text(2, 1), "#REF!");
@@ -39,8 +40,7 @@ TEST(CalculatorTest, CircularReferencesGiveRefErrorWithoutTouchingOthers)
     EXPECT_EQ(s.text(5, 5), "#REF!");
 }
 
-TEST(CalculatorTest, AMillionFormulaChainComputesWithoutRecursion)
-{
+TEST(CalculatorTest, AMillionFormulaChainComputesWithoutRecursion) {
     // A sheet with one number column, so the engine is what is tested.
     struct Column : EvalContext {
         std::vector<Value> v = std::vector<Value>(1000001);
@@ -62,8 +62,7 @@ TEST(CalculatorTest, AMillionFormulaChainComputesWithoutRecursion)
     EXPECT_EQ(column.v[n].toText(), std::to_string(n + 9));
 }
 
-TEST(CalculatorTest, AutomaticCalculationDecidesWhatAChangeRecomputes)
-{
+TEST(CalculatorTest, AutomaticCalculationDecidesWhatAChangeRecomputes) {
     for (bool autoCalc : {false, true}) {
         FakeSheet s;
         s.calc.setAutoCalc(autoCalc);
@@ -84,8 +83,7 @@ TEST(CalculatorTest, AutomaticCalculationDecidesWhatAChangeRecomputes)
     }
 }
 
-TEST(CalculatorTest, ADiamondIsComputedInDependencyOrderOnce)
-{
+TEST(CalculatorTest, ADiamondIsComputedInDependencyOrderOnce) {
     FakeSheet s;
     s.calc.setAutoCalc(true);
     s.setNumber(1, 1, 1);
@@ -107,8 +105,7 @@ TEST(CalculatorTest, ADiamondIsComputedInDependencyOrderOnce)
     EXPECT_EQ(s.results, 4);
 }
 
-TEST(CalculatorTest, RefusedFormulaLeavesTheCellAsItWas)
-{
+TEST(CalculatorTest, RefusedFormulaLeavesTheCellAsItWas) {
     FakeSheet s;
     ASSERT_EQ(s.formula(1, 1, "1+1"), ParseStatus::Ok);
     EXPECT_EQ(s.formula(1, 1, "NOSUCH(1)"), ParseStatus::UnknownFunction);
@@ -119,8 +116,7 @@ TEST(CalculatorTest, RefusedFormulaLeavesTheCellAsItWas)
     EXPECT_FALSE(s.calc.hasFormula(1, 1));
 }
 
-TEST(CalculatorTest, FormulaTextFollowsTheReferenceStyle)
-{
+TEST(CalculatorTest, FormulaTextFollowsTheReferenceStyle) {
     FakeSheet s;
     ASSERT_EQ(s.formula(2, 2, "=$A$1+A1"), ParseStatus::Ok);
     EXPECT_EQ(s.calc.formulaText(2, 2), "$A$1+A1");
@@ -131,8 +127,7 @@ TEST(CalculatorTest, FormulaTextFollowsTheReferenceStyle)
     EXPECT_EQ(s.calc.formulaText(3, 3), "B2*2");
 }
 
-TEST(CalculatorTest, InsertedAndDeletedRowsMoveReferences)
-{
+TEST(CalculatorTest, InsertedAndDeletedRowsMoveReferences) {
     FakeSheet s;
     s.setNumber(1, 1, 1);
     s.setNumber(1, 2, 2);
@@ -169,8 +164,7 @@ TEST(CalculatorTest, InsertedAndDeletedRowsMoveReferences)
     EXPECT_EQ(s.calc.formulaCount(), 0u);
 }
 
-TEST(CalculatorTest, CopiedFormulasShiftTheirRelativeReferences)
-{
+TEST(CalculatorTest, CopiedFormulasShiftTheirRelativeReferences) {
     FakeSheet s;
     ASSERT_TRUE(s.calc.setFormula(2, 2, "A1+$A$1+A$1+$A1", false).ok());
     ASSERT_TRUE(s.calc.setFormula(3, 2, "SUM(A1:B1)", false).ok());

@@ -18,23 +18,26 @@ using test::FakeSheet;
 // What the last call of a recording callback was given, as text.
 std::vector<std::string> gSeen;
 
-std::string describe(const SS_VALUE& v)
-{
+std::string describe(const SS_VALUE& v) {
     std::string s = "status " + std::to_string(v.Status) + " ";
     switch (v.Type) {
-    case SS_VALUE_TYPE_LONG: return s + "long " + std::to_string(v.Val.Long);
-    case SS_VALUE_TYPE_DOUBLE: return s + "double " + numberText(v.Val.Double);
-    case SS_VALUE_TYPE_STR: return s + "text '" + textFromHandle(v.Val.hText) + "'";
-    case SS_VALUE_TYPE_CELL: return s + "cell " + std::to_string(v.Val.Cell.Col) + "," + std::to_string(v.Val.Cell.Row);
+    case SS_VALUE_TYPE_LONG:
+        return s + "long " + std::to_string(v.Val.Long);
+    case SS_VALUE_TYPE_DOUBLE:
+        return s + "double " + numberText(v.Val.Double);
+    case SS_VALUE_TYPE_STR:
+        return s + "text '" + textFromHandle(v.Val.hText) + "'";
+    case SS_VALUE_TYPE_CELL:
+        return s + "cell " + std::to_string(v.Val.Cell.Col) + "," + std::to_string(v.Val.Cell.Row);
     case SS_VALUE_TYPE_RANGE:
-        return s + "range " + std::to_string(v.Val.Range.Col1) + "," + std::to_string(v.Val.Range.Row1) + ":" +
-               std::to_string(v.Val.Range.Col2) + "," + std::to_string(v.Val.Range.Row2);
+        return s + "range " + std::to_string(v.Val.Range.Col1) + "," +
+               std::to_string(v.Val.Range.Row1) + ":" + std::to_string(v.Val.Range.Col2) + "," +
+               std::to_string(v.Val.Range.Row2);
     }
     return s + "?";
 }
 
-bool record(SS_VALUE* result, SS_VALUE* args, short n)
-{
+bool record(SS_VALUE* result, SS_VALUE* args, short n) {
     gSeen.clear();
     for (short i = 0; i < n; ++i)
         gSeen.push_back(describe(args[i]));
@@ -44,16 +47,14 @@ bool record(SS_VALUE* result, SS_VALUE* args, short n)
     return true;
 }
 
-bool refuse(SS_VALUE* result, SS_VALUE*, short)
-{
+bool refuse(SS_VALUE* result, SS_VALUE*, short) {
     result->Status = SS_VALUE_STATUS_ERROR;
     result->Type = SS_VALUE_TYPE_STR;
     result->Val.hText = textToHandle("left behind"); // must not leak
     return false;
 }
 
-bool shout(SS_VALUE* result, SS_VALUE* args, short)
-{
+bool shout(SS_VALUE* result, SS_VALUE* args, short) {
     result->Status = SS_VALUE_STATUS_OK;
     result->Type = SS_VALUE_TYPE_STR;
     result->Val.hText = textToHandle(upperText(textFromHandle(args[0].Val.hText)) + "!");
@@ -66,31 +67,27 @@ bool echo(SS_VALUE* result, SS_VALUE* args, short) // hands back its argument's 
     return true;
 }
 
-bool noValue(SS_VALUE* result, SS_VALUE*, short)
-{
+bool noValue(SS_VALUE* result, SS_VALUE*, short) {
     result->Status = SS_VALUE_STATUS_ERROR;
     result->Type = SS_VALUE_TYPE_LONG;
     return true;
 }
 
-bool half(SS_VALUE* result, SS_VALUE* args, short)
-{
+bool half(SS_VALUE* result, SS_VALUE* args, short) {
     result->Status = SS_VALUE_STATUS_OK;
     result->Type = SS_VALUE_TYPE_DOUBLE;
     result->Val.Double = args[0].Val.Double / 2;
     return true;
 }
 
-TEST(CustomFunctionTest, RecordsAreTheSizesCallersRelyOn)
-{
+TEST(CustomFunctionTest, RecordsAreTheSizesCallersRelyOn) {
     EXPECT_EQ(sizeof(SS_VALUE), 24u);
     EXPECT_EQ(sizeof(SS_CELLREF), 14u);
     SS_VALUE v[2];
     EXPECT_EQ(reinterpret_cast<char*>(&v[1]) - reinterpret_cast<char*>(&v[0]), 24);
 }
 
-TEST(CustomFunctionTest, FlagsDecideWhetherACellArrivesAsValueOrReference)
-{
+TEST(CustomFunctionTest, FlagsDecideWhetherACellArrivesAsValueOrReference) {
     size_t before = win::globalMemoryCount();
     FakeSheet s;
     s.setNumber(1, 1, 2.5);
@@ -102,18 +99,19 @@ TEST(CustomFunctionTest, FlagsDecideWhetherACellArrivesAsValueOrReference)
     const char* args = "(A1,A2,A3,A4,B1:C2,7,\"q\",TRUE)";
     ASSERT_EQ(s.formula(5, 5, std::string("seen") + args), ParseStatus::Ok);
     EXPECT_EQ(s.text(5, 5), "8");
-    EXPECT_EQ(gSeen, (std::vector<std::string>{"status 0 double 2.5", "status 0 text 'abc'", "status 2 long 0",
-                                                "status 0 text ''", "status 0 range 2,1:3,2", "status 0 double 7",
-                                                "status 0 text 'q'", "status 0 long 1"}));
+    EXPECT_EQ(gSeen, (std::vector<std::string>{"status 0 double 2.5", "status 0 text 'abc'",
+                                               "status 2 long 0", "status 0 text ''",
+                                               "status 0 range 2,1:3,2", "status 0 double 7",
+                                               "status 0 text 'q'", "status 0 long 1"}));
     ASSERT_EQ(s.formula(5, 6, std::string("SeenRef") + args), ParseStatus::Ok);
-    EXPECT_EQ(gSeen, (std::vector<std::string>{"status 0 cell 1,1", "status 0 cell 1,2", "status 0 cell 1,3",
-                                                "status 0 cell 1,4", "status 0 range 2,1:3,2", "status 0 double 7",
-                                                "status 0 text 'q'", "status 0 long 1"}));
+    EXPECT_EQ(gSeen, (std::vector<std::string>{"status 0 cell 1,1", "status 0 cell 1,2",
+                                               "status 0 cell 1,3", "status 0 cell 1,4",
+                                               "status 0 range 2,1:3,2", "status 0 double 7",
+                                               "status 0 text 'q'", "status 0 long 1"}));
     EXPECT_EQ(win::globalMemoryCount(), before);
 }
 
-TEST(CustomFunctionTest, ResultsErrorsAndTextHandles)
-{
+TEST(CustomFunctionTest, ResultsErrorsAndTextHandles) {
     FakeSheet s;
     auto& reg = s.calc.customFunctions();
     ASSERT_TRUE(reg.add("REFUSE", 0, 0, refuse, 0));
@@ -139,8 +137,7 @@ TEST(CustomFunctionTest, ResultsErrorsAndTextHandles)
     EXPECT_EQ(s.formula(2, 1, "SHOUT(1,2)"), ParseStatus::ArgumentCount);
 }
 
-TEST(CustomFunctionTest, RegisteringANameAgainReplacesIt)
-{
+TEST(CustomFunctionTest, RegisteringANameAgainReplacesIt) {
     FakeSheet s;
     auto& reg = s.calc.customFunctions();
     ASSERT_TRUE(reg.add("F", 1, 1, half, 0));
@@ -164,8 +161,7 @@ TEST(CustomFunctionTest, RegisteringANameAgainReplacesIt)
 // A callback that writes into its own sheet while the sheet computes, as a
 // look-up that fills a target cell does.
 FakeSheet* gSheet = nullptr;
-bool writeBack(SS_VALUE* result, SS_VALUE*, short)
-{
+bool writeBack(SS_VALUE* result, SS_VALUE*, short) {
     gSheet->set(1, 1, Value::number(gSheet->get(1, 1).asNumber() + 1));
     EXPECT_EQ(gSheet->calc.setFormula(3, 3, "1", false).status, ParseStatus::Busy);
     EXPECT_FALSE(gSheet->calc.recalcAll());
@@ -176,8 +172,7 @@ bool writeBack(SS_VALUE* result, SS_VALUE*, short)
 }
 
 // A callback that computes a second sheet while the first one computes.
-bool computeOther(SS_VALUE* result, SS_VALUE* args, short)
-{
+bool computeOther(SS_VALUE* result, SS_VALUE* args, short) {
     FakeSheet other;
     other.setNumber(1, 1, args[0].Val.Double);
     EXPECT_EQ(other.formula(1, 2, "A1*3"), ParseStatus::Ok);
@@ -187,8 +182,7 @@ bool computeOther(SS_VALUE* result, SS_VALUE* args, short)
     return true;
 }
 
-TEST(CustomFunctionTest, CallbacksMayWriteTheirSheetAndComputeAnother)
-{
+TEST(CustomFunctionTest, CallbacksMayWriteTheirSheetAndComputeAnother) {
     FakeSheet s;
     gSheet = &s;
     s.calc.setAutoCalc(true);

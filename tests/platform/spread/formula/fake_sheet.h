@@ -13,19 +13,16 @@ class FakeSheet : public EvalContext {
 public:
     FakeSheet() : calc(*this) {}
 
-    Value cellValue(int col, int row) override
-    {
+    Value cellValue(int col, int row) override {
         auto it = cells.find({col, row});
         return it == cells.end() ? Value() : it->second;
     }
-    void setResult(int col, int row, const Value& v) override
-    {
+    void setResult(int col, int row, const Value& v) override {
         cells[{col, row}] = v;
         ++results;
     }
 
-    void set(int col, int row, Value v)
-    {
+    void set(int col, int row, Value v) {
         cells[{col, row}] = std::move(v);
         calc.onValueChanged(col, row);
     }
@@ -34,8 +31,7 @@ public:
     std::string text(int col, int row) { return cellValue(col, row).toText(); }
 
     // Sets a formula and computes it at once.
-    ParseStatus formula(int col, int row, const std::string& text)
-    {
+    ParseStatus formula(int col, int row, const std::string& text) {
         return calc.setFormula(col, row, text, true).status;
     }
 

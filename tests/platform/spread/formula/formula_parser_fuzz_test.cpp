@@ -11,23 +11,24 @@
 
 namespace {
 
-TEST(FormulaParserFuzzTest, SeedCorpusRunsClean)
-{
-    const std::filesystem::path corpus = std::filesystem::path(QND_SOURCE_DIR) / "fuzz" / "corpus" / "formula";
+TEST(FormulaParserFuzzTest, SeedCorpusRunsClean) {
+    const std::filesystem::path corpus =
+        std::filesystem::path(QND_SOURCE_DIR) / "fuzz" / "corpus" / "formula";
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                         bytes.size()),
+                  0);
         ++seeds;
     }
     EXPECT_GT(seeds, 0);
 }
 
 // Inputs the fuzzer is meant to survive, beyond the seeds.
-TEST(FormulaParserFuzzTest, HostileInputsAreRefusedOrSurvived)
-{
+TEST(FormulaParserFuzzTest, HostileInputsAreRefusedOrSurvived) {
     const std::string inputs[] = {
         "@" + std::string(20000, '('),
         "@" + std::string(10000, '-') + "1",
@@ -38,7 +39,8 @@ TEST(FormulaParserFuzzTest, HostileInputsAreRefusedOrSurvived)
         "1R[1048575]C",
     };
     for (const std::string& s : inputs)
-        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()), 0);
+        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()),
+                  0);
 }
 
 } // namespace

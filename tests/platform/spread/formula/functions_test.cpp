@@ -12,8 +12,7 @@ namespace {
 // (a formula), B1:B3 = 1, "x", 5.
 class FunctionsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         sheet.setNumber(1, 1, 2);
         sheet.set(1, 2, Value::text("3"));
         sheet.set(1, 3, Value::text("a"));
@@ -23,8 +22,7 @@ protected:
         sheet.set(2, 2, Value::text("x"));
         sheet.setNumber(2, 3, 5);
     }
-    std::string eval(const std::string& f)
-    {
+    std::string eval(const std::string& f) {
         ParseStatus s = sheet.formula(10, 10, f);
         if (s != ParseStatus::Ok)
             return std::string("refused: ") + parseStatusText(s);
@@ -33,8 +31,7 @@ protected:
     test::FakeSheet sheet;
 };
 
-TEST_F(FunctionsTest, FormulasGiveTheirSpreadsheetValues)
-{
+TEST_F(FunctionsTest, FormulasGiveTheirSpreadsheetValues) {
     struct Case {
         const char* formula;
         const char* expected;
@@ -202,7 +199,6 @@ TEST_F(FunctionsTest, FormulasGiveTheirSpreadsheetValues)
     for (const auto& c : cases)
         EXPECT_EQ(eval(c.formula), c.expected) << c.formula;
 }
-
 
 } // namespace
 } // namespace spread::formula

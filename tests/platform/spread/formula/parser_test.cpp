@@ -9,14 +9,13 @@
 namespace spread::formula {
 namespace {
 
-ParseStatus parse(const std::string& text, RefStyle style = RefStyle::A1, int col = 3, int row = 3)
-{
+ParseStatus parse(const std::string& text, RefStyle style = RefStyle::A1, int col = 3,
+                  int row = 3) {
     Formula f;
     return parseFormula(text, col, row, style, nullptr, f).status;
 }
 
-TEST(ParserTest, RefusesWhatIsNoFormula)
-{
+TEST(ParserTest, RefusesWhatIsNoFormula) {
     struct Case {
         std::string text;
         ParseStatus status;
@@ -43,7 +42,8 @@ TEST(ParserTest, RefusesWhatIsNoFormula)
         {"XFE1", ParseStatus::BadReference},
         {"A1048577", ParseStatus::BadReference},
         {"A0", ParseStatus::BadReference},
-        {std::string(kMaxNesting + 1, '(') + "1" + std::string(kMaxNesting + 1, ')'), ParseStatus::TooDeep},
+        {std::string(kMaxNesting + 1, '(') + "1" + std::string(kMaxNesting + 1, ')'),
+         ParseStatus::TooDeep},
         {std::string(5000, '('), ParseStatus::TooDeep},
         {std::string(kMaxFormulaLength + 1, '1'), ParseStatus::TooLong},
     };
@@ -62,8 +62,7 @@ TEST(ParserTest, RefusesWhatIsNoFormula)
     EXPECT_EQ(parseFormula("1", 0, 1, RefStyle::A1, nullptr, f).status, ParseStatus::BadCell);
 }
 
-TEST(ParserTest, LongButShallowFormulasParse)
-{
+TEST(ParserTest, LongButShallowFormulasParse) {
     std::string chain = "1";
     for (int i = 0; i < 2000; ++i)
         chain += "+1";
@@ -75,8 +74,7 @@ TEST(ParserTest, LongButShallowFormulasParse)
 
 // Parsing, rendering and parsing the rendered text again gives the same text; the
 // first render shows how the formula is written back.
-TEST(ParserTest, RendersBackInEitherReferenceStyle)
-{
+TEST(ParserTest, RendersBackInEitherReferenceStyle) {
     struct Case {
         const char* text;
         RefStyle style;
@@ -87,7 +85,8 @@ TEST(ParserTest, RendersBackInEitherReferenceStyle)
         {"sum( B3:A1 ) / 2", RefStyle::A1, "SUM(A1:B3)/2", "SUM(R[-2]C[-2]:RC[-1])/2"},
         {"R1C1+R[-1]C+RC[2]", RefStyle::R1C1, "$A$1+C2+E3", "R1C1+R[-1]C+RC[2]"},
         {"-(1+2)^2&\"a\"\"b\"", RefStyle::A1, "-(1+2)^2&\"a\"\"b\"", "-(1+2)^2&\"a\"\"b\""},
-        {"IF(A1>=1,,FALSE)<>TRUE", RefStyle::A1, "IF(A1>=1,,FALSE)<>TRUE", "IF(R[-2]C[-2]>=1,,FALSE)<>TRUE"},
+        {"IF(A1>=1,,FALSE)<>TRUE", RefStyle::A1, "IF(A1>=1,,FALSE)<>TRUE",
+         "IF(R[-2]C[-2]>=1,,FALSE)<>TRUE"},
         {"IF(1,2)", RefStyle::A1, "IF(1,2)", "IF(1,2)"},
         {"#REF!+1.5E+20+.5", RefStyle::A1, "#REF!+1.5E+20+0.5", "#REF!+1.5E+20+0.5"},
         {"LOG10(100)", RefStyle::A1, "LOG10(100)", "LOG10(100)"},

@@ -5,8 +5,7 @@
 namespace spread::formula {
 namespace {
 
-TEST(ValueTest, NumbersBecomeTextWithFifteenSignificantDigits)
-{
+TEST(ValueTest, NumbersBecomeTextWithFifteenSignificantDigits) {
     struct Case {
         double n;
         const char* text;
@@ -32,17 +31,16 @@ TEST(ValueTest, NumbersBecomeTextWithFifteenSignificantDigits)
         EXPECT_EQ(numberText(c.n), c.text) << c.n;
 }
 
-TEST(ValueTest, TextIsANumberOnlyWhenWhollyOne)
-{
+TEST(ValueTest, TextIsANumberOnlyWhenWhollyOne) {
     struct Case {
         const char* text;
         bool ok;
         double n;
     } cases[] = {
-        {"3", true, 3},       {" 3 ", true, 3},   {"-1.5", true, -1.5}, {"+2", true, 2},
-        {".5", true, 0.5},    {"1e3", true, 1000}, {"1E-2", true, 0.01}, {"", false, 0},
-        {" ", false, 0},      {"a", false, 0},     {"3a", false, 0},     {"0x10", false, 0},
-        {"inf", false, 0},    {"nan", false, 0},   {"1e999", false, 0},  {"--1", false, 0},
+        {"3", true, 3},    {" 3 ", true, 3},    {"-1.5", true, -1.5}, {"+2", true, 2},
+        {".5", true, 0.5}, {"1e3", true, 1000}, {"1E-2", true, 0.01}, {"", false, 0},
+        {" ", false, 0},   {"a", false, 0},     {"3a", false, 0},     {"0x10", false, 0},
+        {"inf", false, 0}, {"nan", false, 0},   {"1e999", false, 0},  {"--1", false, 0},
         {"1,5", false, 0},
     };
     for (const auto& c : cases) {
@@ -54,8 +52,7 @@ TEST(ValueTest, TextIsANumberOnlyWhenWhollyOne)
     }
 }
 
-TEST(ValueTest, ValuesReadBackAsTheirTexts)
-{
+TEST(ValueTest, ValuesReadBackAsTheirTexts) {
     EXPECT_EQ(Value().toText(), "");
     EXPECT_EQ(Value::boolean(true).toText(), "TRUE");
     EXPECT_EQ(Value::text("abc").toText(), "abc");
@@ -66,11 +63,14 @@ TEST(ValueTest, ValuesReadBackAsTheirTexts)
     EXPECT_TRUE(Value::error(ErrorCode::NoValue).isError());
 }
 
-TEST(ValueTest, CaseIsFoldedInWindows1252)
-{
+TEST(ValueTest, CaseIsFoldedInWindows1252) {
     EXPECT_EQ(upperText("abc\xe9\xff"), "ABC\xc9\x9f");
     EXPECT_EQ(lowerText("ABC\xc9\xd7"), "abc\xe9\xd7"); // the multiplication sign stays
-    EXPECT_EQ(compareNoCase("Stra\xdf" "e", "STRA\xdf" "E"), 0);
+    EXPECT_EQ(compareNoCase("Stra\xdf"
+                            "e",
+                            "STRA\xdf"
+                            "E"),
+              0);
     EXPECT_LT(compareNoCase("abc", "ABD"), 0);
 }
 

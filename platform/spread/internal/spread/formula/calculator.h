@@ -84,13 +84,11 @@ public:
     // `last` (the sheet's last row or column) off the sheet: their formulas are
     // dropped and references to them become #REF! too. False while busy or for a
     // line outside the grid; a count beyond the grid is taken as the grid's size.
-    bool insertRows(int row, int count, int last = kMaxRow)
-    {
+    bool insertRows(int row, int count, int last = kMaxRow) {
         return edit(true, true, row, count, last);
     }
     bool deleteRows(int row, int count) { return edit(true, false, row, count, kMaxRow); }
-    bool insertColumns(int col, int count, int last = kMaxColumn)
-    {
+    bool insertColumns(int col, int count, int last = kMaxColumn) {
         return edit(false, true, col, count, last);
     }
     bool deleteColumns(int col, int count) { return edit(false, false, col, count, kMaxColumn); }
@@ -111,9 +109,9 @@ private:
         int id;
     };
 
-    static std::uint64_t key(int col, int row)
-    {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(col)) << 32) | static_cast<std::uint32_t>(row);
+    static std::uint64_t key(int col, int row) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(col)) << 32) |
+               static_cast<std::uint32_t>(row);
     }
     int idAt(int col, int row) const;
     int place(int col, int row, Formula&& f);
@@ -142,9 +140,9 @@ private:
 
     // Derived from the formulas; rebuilt when graphValid_ is false.
     bool graphValid_ = false;
-    std::vector<int> order_;      // ids, dependencies first
-    std::vector<int> position_;   // id -> position in order_
-    std::vector<int> groupEnd_;   // position -> end of its group (a circle is one group)
+    std::vector<int> order_;            // ids, dependencies first
+    std::vector<int> position_;         // id -> position in order_
+    std::vector<int> groupEnd_;         // position -> end of its group (a circle is one group)
     std::vector<std::uint8_t> inCycle_; // by id
     std::vector<int> depStart_, deps_;  // id -> formulas that read it
     std::vector<std::pair<std::uint64_t, int>> cellReaders_; // (cell, reader), sorted

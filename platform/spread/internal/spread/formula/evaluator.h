@@ -13,7 +13,8 @@ namespace spread::formula {
 
 class Evaluator {
 public:
-    Evaluator(EvalContext& context, const CustomFunctionRegistry& custom) : context_(context), custom_(custom) {}
+    Evaluator(EvalContext& context, const CustomFunctionRegistry& custom)
+        : context_(context), custom_(custom) {}
 
     // The formula's value; a reference to an empty cell gives 0, a block #VALUE!.
     Value evaluate(const Formula& formula, int hostCol, int hostRow);

@@ -13,19 +13,29 @@
 namespace spread::formula {
 
 enum class OpCode : std::uint8_t {
-    Number,     // number
-    Text,       // index: strings[index]
-    Bool,       // flags: 0 or 1
-    Error,      // flags: ErrorCode
-    Ref,        // one cell: c1, r1; flags: kColAbs1, kRowAbs1
-    Range,      // c1, r1 .. c2, r2 (top left .. bottom right); flags: all four
-    RefError,   // a reference whose target was deleted or moved off the grid
-    Missing,    // an argument left out: "ROUND(1.5,)"
-    Paren,      // brackets written in the formula; kept so they render back
+    Number,   // number
+    Text,     // index: strings[index]
+    Bool,     // flags: 0 or 1
+    Error,    // flags: ErrorCode
+    Ref,      // one cell: c1, r1; flags: kColAbs1, kRowAbs1
+    Range,    // c1, r1 .. c2, r2 (top left .. bottom right); flags: all four
+    RefError, // a reference whose target was deleted or moved off the grid
+    Missing,  // an argument left out: "ROUND(1.5,)"
+    Paren,    // brackets written in the formula; kept so they render back
     Negate,
     UnaryPlus,
-    Add, Subtract, Multiply, Divide, Power, Concat,
-    Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    Concat,
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
     Call,       // built-in function: index into the table, argc arguments
     CallCustom, // custom function: strings[index] is its name, argc arguments
     IfTest,     // pops the condition; jumps to index (else) or to end (after the IF's Call)
@@ -60,8 +70,7 @@ struct Formula {
 
 // Absolute column/row of a reference part: the stored value itself when absolute,
 // else the holding cell's coordinate plus the stored offset.
-inline int absolutePart(std::int32_t stored, bool absolute, int host)
-{
+inline int absolutePart(std::int32_t stored, bool absolute, int host) {
     return absolute ? stored : host + stored;
 }
 
@@ -71,8 +80,7 @@ struct Corners {
     int c1, r1, c2, r2;
 };
 
-inline Corners absoluteCorners(const Op& op, int hostCol, int hostRow)
-{
+inline Corners absoluteCorners(const Op& op, int hostCol, int hostRow) {
     Corners k;
     k.c1 = absolutePart(op.ref.c1, op.flags & kColAbs1, hostCol);
     k.r1 = absolutePart(op.ref.r1, op.flags & kRowAbs1, hostRow);

@@ -50,8 +50,7 @@ public:
     const Operand& operand(int i) const { return first_[i]; }
 
     // The argument as one value: a single cell's content; #VALUE! for a block.
-    Value value(int i) const
-    {
+    Value value(int i) const {
         const Operand& o = first_[i];
         if (!o.isRef)
             return o.value;
@@ -62,9 +61,7 @@ public:
 
     // Every value the argument holds: the cells of a reference (visit(value,
     // true)) or the argument itself (visit(value, false)). Return false to stop.
-    template <class Visit>
-    void forEach(int i, Visit&& visit) const
-    {
+    template <class Visit> void forEach(int i, Visit&& visit) const {
         const Operand& o = first_[i];
         if (!o.isRef) {
             visit(o.value, false);

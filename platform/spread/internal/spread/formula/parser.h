@@ -24,8 +24,8 @@
 
 namespace spread::formula {
 
-constexpr int kMaxNesting = 200;         // brackets and function calls inside each other
-constexpr int kMaxFormulaLength = 8192;  // bytes of formula text
+constexpr int kMaxNesting = 200;        // brackets and function calls inside each other
+constexpr int kMaxFormulaLength = 8192; // bytes of formula text
 
 enum class ParseStatus {
     Ok,

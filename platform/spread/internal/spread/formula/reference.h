@@ -11,8 +11,7 @@ namespace spread::formula {
 constexpr int kMaxColumn = 16384;
 constexpr int kMaxRow = 1048576;
 
-inline bool inGrid(int col, int row)
-{
+inline bool inGrid(int col, int row) {
     return col >= 1 && col <= kMaxColumn && row >= 1 && row <= kMaxRow;
 }
 

@@ -17,14 +17,12 @@ enum class ErrorCode : std::uint8_t { Div0, Value, Ref, Name, NA, Num, NoValue }
 class Value {
 public:
     Value() = default;
-    Value(const Value& o) : type_(o.type_), error_(o.error_), number_(o.number_)
-    {
+    Value(const Value& o) : type_(o.type_), error_(o.error_), number_(o.number_) {
         if (o.text_)
             text_ = std::make_unique<std::string>(*o.text_);
     }
     Value(Value&&) noexcept = default;
-    Value& operator=(const Value& o)
-    {
+    Value& operator=(const Value& o) {
         if (this == &o)
             return *this;
         type_ = o.type_;
@@ -38,23 +36,20 @@ public:
     }
     Value& operator=(Value&&) noexcept = default;
 
-    static Value number(double n)
-    {
+    static Value number(double n) {
         Value v;
         v.type_ = ValueType::Number;
         v.number_ = n;
         return v;
     }
     static Value text(std::string_view s);
-    static Value boolean(bool b)
-    {
+    static Value boolean(bool b) {
         Value v;
         v.type_ = ValueType::Bool;
         v.number_ = b ? 1 : 0;
         return v;
     }
-    static Value error(ErrorCode e)
-    {
+    static Value error(ErrorCode e) {
         Value v;
         v.type_ = ValueType::Error;
         v.error_ = e;
@@ -69,8 +64,7 @@ public:
     bool isError() const { return type_ == ValueType::Error; }
 
     // In place, without building a new value: the evaluator's hot path.
-    void setNumber(double n)
-    {
+    void setNumber(double n) {
         type_ = ValueType::Number;
         number_ = n;
         text_.reset();
