@@ -105,6 +105,9 @@ TEST(MacroJob, TheSampleScriptSetsTheWidthModalAndModeless) {
             << r.output;
         EXPECT_DOUBLE_EQ(plateVariable(w.drawing(), "W"), 220);
         EXPECT_DOUBLE_EQ(plateVariable(w.drawing(), "H"), 350) << "the others as they were";
+        EXPECT_EQ(r.output.find("cannot be read"), std::string::npos)
+            << "the sample has a bolt table";
+        EXPECT_EQ(r.output.find("message:"), std::string::npos) << r.output;
     }
 }
 
