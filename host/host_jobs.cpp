@@ -1,6 +1,7 @@
 #include "host_jobs.h"
 
 #include "evaluate_job.h"
+#include "macro_job.h"
 
 #include "acad/command_line.h"
 
@@ -40,6 +41,10 @@ const std::vector<HostJob>& hostJobs() {
          "evaluate a connection standard for a macro of a drawing file, print the outputs "
          "with their old and new values and write the drawing back",
          -1, evaluateJob},
+        {"macro", kMacroArguments,
+         "open the macro dialog on a macro of a drawing file, play a script of a person's "
+         "actions, print what was applied and shown and write the drawing back",
+         -1, macroJob},
     };
     return jobs;
 }
