@@ -13,14 +13,17 @@
 #include "frame/module_globals.h"
 #include "frame/section_choice.h"
 #include "macro/dlg_macro_prof_segmented.h"
+#include "macro/dlg_macro_tab.h"
 #include "macro/focus_zones.h"
 #include "macro/macro_dlg_owner.h"
 #include "macro/macro_tab_focus.h"
 #include "macro/tab_page_apply.h"
+#include "macro/tab_page_array.h"
 #include "macro/tab_page_geometry.h"
 #include "macro/tab_page_layout.h"
 #include "macro/tab_page_values.h"
 #include "res/dlg_macro_prof_tab_res.h"
+#include "spread/grid_window.h"
 #include "win/window.h"
 
 #include <cstdio>
@@ -503,9 +506,24 @@ HBRUSH DlgMacroProfTab::OnCtlColor(CDC* dc, CWnd* window, UINT colorKind) {
 BOOL DlgMacroProfTab::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
+    if (mReady && id == kGridPlaceholder &&
+        (code == SSN_BUTTONCLICKEDKEY || code == SSN_BUTTONCLICKED)) {
+        onGridButton();
+        return TRUE;
+    }
     if (mReady && mTemplate.isADynControl(id))
         onTemplateCommand(id, code);
     return CDialog::OnCommand(wParam, lParam);
+}
+
+void DlgMacroProfTab::onGridButton() {
+    MacroTabData* tab = getPageTab();
+    SS_COORD col = 0;
+    SS_COORD row = 0;
+    // Arrays without a button of their own in the template are grid rows, referenced
+    // by the negative row number.
+    if (tab && mGrid.GetCellSendingMsg(&col, &row))
+        openArrayDialogForButton(this, tab, -static_cast<int>(row));
 }
 
 bool DlgMacroProfTab::onTemplateCommand(int id, int code) {
@@ -513,6 +531,8 @@ bool DlgMacroProfTab::onTemplateCommand(int id, int code) {
     if (!tab)
         return false;
     if (code == CBN_SELCHANGE || code == EN_KILLFOCUS) {
+        if (code == CBN_SELCHANGE)
+            swapBlockFromCombo(getOwnerMacroData(this), tab, &mTemplate, id);
         applyPage();
         return true;
     }
@@ -521,9 +541,18 @@ bool DlgMacroProfTab::onTemplateCommand(int id, int code) {
         return false;
     int index = 0;
     switch (static_cast<int>(type)) {
+    case QndCtrlArrayButton:
+        openArrayDialogForButton(this, tab, id);
+        return true;
     case QndCtrlCheckBox:
         applyPage();
         return true;
+    case QndCtrlFlexButton: {
+        const MacroTabData before = *tab;
+        if (clickFlexFixButton(id, tab, &mTemplate))
+            applyTabDifferences(this, tab->name, before, *tab);
+        return true;
+    }
     case 25:
     case 26:
         editComputedValue(this, tab, &mTemplate, id);
@@ -563,6 +592,10 @@ BOOL DlgMacroProfTab::PreTranslateMessage(MSG* msg) {
         return handleTab() ? TRUE : CDialog::PreTranslateMessage(msg);
     case VK_RETURN:
         return mReady ? handleEnter(msg) : CDialog::PreTranslateMessage(msg);
+    case VK_F12:
+        if (openTemplateInDesigner(getPageTab()))
+            return TRUE;
+        return CDialog::PreTranslateMessage(msg);
     default:
         return CDialog::PreTranslateMessage(msg);
     }

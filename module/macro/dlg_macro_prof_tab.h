@@ -80,6 +80,7 @@ private:
     bool setCurrentProfData(const MacroProfData& props);
     Qnd_String selectedGroup() const;
     bool onTemplateCommand(int id, int code);
+    void onGridButton();
     bool handleTab();
     bool handleEnter(MSG* msg);
 
