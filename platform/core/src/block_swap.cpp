@@ -2,6 +2,7 @@
 
 #include "core/macro_data.h"
 #include "core/path_names.h"
+#include "core/update_module.h"
 
 namespace {
 
@@ -25,6 +26,18 @@ bool swapBlockRefs(MacroData* data, const Qnd_String& tabName, const Qnd_String&
     Qnd_String name;
     if (!getFileName(path, name) || !removeExtension(name) || name.isEmpty())
         return false;
-    data->getTab(index)->blockName = name;
+    MacroTabData* tab = data->getTab(index);
+    const Qnd_String before = tab->blockName;
+    tab->blockName = name;
+    if (data->macroIds.length() == 0)
+        return true;
+    // The drawing's modules of the tab's group take the block too; when they cannot,
+    // the tab's block goes back, so that tab and drawing do not disagree.
+    AcArray<int> kinds;
+    kinds.append(kMacroItemBlock);
+    if (!UpdateModule(tab->name, *data, kinds, AcArray<int>())) {
+        data->getTab(index)->blockName = before;
+        return false;
+    }
     return true;
 }

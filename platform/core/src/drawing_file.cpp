@@ -49,6 +49,11 @@
 // module's "segmentedProfiles" ([{"name", "secondText", "clearance",
 // "breakAtEveryPoint", "points": [{"number", "value"}]}]), and the objects of the
 // classes "coordsys" (with its "name") and "plane" (with its "text").
+// So are a bolt module's "boltSettings" (assembly, lengths, options, nuts and washers,
+// "slots" and "holeColumns", as writeBoltSettings lists them), a pattern's
+// "properties" (its two "directions" and four "options"), a module's "arrays" (as
+// writeArrays lists them) and its group's "block" (a drawing name). Mixed states of a
+// dialog never reach the file: three-state fields are 0 or 1 there.
 #include "core/drawing_file.h"
 
 #include "core/coord_sys.h"
@@ -340,6 +345,213 @@ AcArray<int> integers(const Json& object, const char* name, const std::string& w
     return result;
 }
 
+Json utf8Texts(const Qnd_StringArray& values);
+
+Json utf8(const Qnd_String& value) {
+    return qnd::cp1252ToUtf8(value.str());
+}
+
+// The optional bolt settings of a bolt module: every field must be there once the
+// record is.
+void readBoltSettings(const Json& json, Qnd_BoltSettings& settings, const std::string& where) {
+    if (!json.contains("boltSettings"))
+        return;
+    const std::string at = where + ", bolt settings";
+    const Json& b = field(json, "boltSettings", where);
+    settings.assembly = text(b, "assembly", at);
+    settings.penetrationLength = text(b, "penetrationLength", at);
+    settings.addedLength = text(b, "addedLength", at);
+    settings.shopBolted = integerIn(b, "shopBolted", 0, 1, at);
+    settings.countersunk = integerIn(b, "countersunk", 0, 1, at);
+    settings.flipOrientation = integerIn(b, "flipOrientation", 0, 1, at);
+    settings.tapped = integerIn(b, "tapped", 0, 1, at);
+    settings.nut1 = integerIn(b, "nut1", -1, 1, at);
+    settings.nut2 = integerIn(b, "nut2", -1, 1, at);
+    settings.washer1 = integerIn(b, "washer1", -1, 1, at);
+    settings.washer2 = integerIn(b, "washer2", -1, 1, at);
+    settings.washers = integerIn(b, "washers", -1, 1, at);
+    settings.optionCount = integer(b, "optionCount", at);
+    settings.option = integerIn(b, "option", 0, 1, at);
+    const Json& slots = list(b, "slots", at);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const std::string slotAt = item(at, "slot", i);
+        MacroSlottedHole slot;
+        slot.active = integerIn(slots[i], "active", 0, 1, slotAt);
+        slot.kind = integer(slots[i], "kind", slotAt);
+        slot.extraValue = text(slots[i], "extraValue", slotAt);
+        slot.length = text(slots[i], "length", slotAt);
+        slot.radius = text(slots[i], "radius", slotAt);
+        slot.angle = text(slots[i], "angle", slotAt);
+        settings.slottedHoles.append(slot);
+    }
+    const Json& columns = list(b, "holeColumns", at);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string columnAt = item(at, "hole column", i);
+        MacroHoleColumn column;
+        column.active = boolean(columns[i], "active", columnAt);
+        column.value = text(columns[i], "value", columnAt);
+        settings.holeColumns.append(column);
+    }
+}
+
+void writeBoltSettings(const Qnd_BoltSettings& settings, Json& json) {
+    if (settings.isDefault())
+        return;
+    Json slots = Json::array();
+    for (int i = 0; i < settings.slottedHoles.length(); ++i) {
+        const MacroSlottedHole& slot = settings.slottedHoles[i];
+        slots.push_back({{"active", slot.active},
+                         {"kind", slot.kind},
+                         {"extraValue", utf8(slot.extraValue)},
+                         {"length", utf8(slot.length)},
+                         {"radius", utf8(slot.radius)},
+                         {"angle", utf8(slot.angle)}});
+    }
+    Json columns = Json::array();
+    for (int i = 0; i < settings.holeColumns.length(); ++i)
+        columns.push_back({{"active", settings.holeColumns[i].active},
+                           {"value", utf8(settings.holeColumns[i].value)}});
+    json["boltSettings"] = {{"assembly", utf8(settings.assembly)},
+                            {"penetrationLength", utf8(settings.penetrationLength)},
+                            {"addedLength", utf8(settings.addedLength)},
+                            {"shopBolted", settings.shopBolted},
+                            {"countersunk", settings.countersunk},
+                            {"flipOrientation", settings.flipOrientation},
+                            {"tapped", settings.tapped},
+                            {"nut1", settings.nut1},
+                            {"nut2", settings.nut2},
+                            {"washer1", settings.washer1},
+                            {"washer2", settings.washer2},
+                            {"washers", settings.washers},
+                            {"optionCount", settings.optionCount},
+                            {"option", settings.option},
+                            {"slots", slots},
+                            {"holeColumns", columns}};
+}
+
+// The optional properties of a pattern: its two directions and four options.
+void readPatternProperties(const Json& json, Qnd_Pattern& pattern, const std::string& where) {
+    if (!json.contains("properties"))
+        return;
+    const std::string at = where + ", properties";
+    const Json& p = field(json, "properties", where);
+    const Json& directions = list(p, "directions", at);
+    if (directions.size() != 2)
+        fail(at, "\"directions\" must hold two directions");
+    MacroPatternDirection* targets[] = {&pattern.direction1, &pattern.direction2};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string dirAt = item(at, "direction", i);
+        MacroPatternDirection& d = *targets[i];
+        d.switchState = integerIn(directions[i], "switch", 0, 1, dirAt);
+        d.text1 = text(directions[i], "text1", dirAt);
+        d.rows = texts(directions[i], "rows", dirAt);
+        d.text2 = text(directions[i], "text2", dirAt);
+        d.choice = integer(directions[i], "choice", dirAt);
+        if (d.choice < 0)
+            fail(dirAt, "\"choice\" must be 0 or above");
+        d.flag = integerIn(directions[i], "flag", 0, 1, dirAt);
+    }
+    const AcArray<int> options = integers(p, "options", at);
+    if (options.length() != 4)
+        fail(at, "\"options\" must hold four whole numbers");
+    for (int k = 0; k < 4; ++k) {
+        if (options[k] != 0 && options[k] != 1)
+            fail(at, "\"options\" must hold 0 or 1 each");
+    }
+    pattern.option1 = options[0];
+    pattern.option2 = options[1];
+    pattern.option3 = options[2];
+    pattern.option4 = options[3];
+}
+
+void writePatternProperties(const Qnd_Pattern& pattern, Json& json) {
+    const Qnd_Pattern plain;
+    if (pattern.direction1 == plain.direction1 && pattern.direction2 == plain.direction2 &&
+        pattern.option1 == 0 && pattern.option2 == 0 && pattern.option3 == 0 &&
+        pattern.option4 == 0)
+        return;
+    Json directions = Json::array();
+    for (const MacroPatternDirection* d : {&pattern.direction1, &pattern.direction2})
+        directions.push_back({{"switch", d->switchState},
+                              {"text1", utf8(d->text1)},
+                              {"rows", utf8Texts(d->rows)},
+                              {"text2", utf8(d->text2)},
+                              {"choice", d->choice},
+                              {"flag", d->flag}});
+    json["properties"] = {{"directions", directions},
+                          {"options", Json::array({pattern.option1, pattern.option2,
+                                                   pattern.option3, pattern.option4})}};
+}
+
+// The optional dynamic arrays of a module.
+void readArrays(const Json& json, Qnd_Module& module, const std::string& where) {
+    if (!json.contains("arrays"))
+        return;
+    const Json& arrays = list(json, "arrays", where);
+    for (std::size_t i = 0; i < arrays.size(); ++i) {
+        const std::string at = item(where, "array", i);
+        const Json& a = arrays[i];
+        DynArrayData array;
+        array.name = text(a, "name", at);
+        array.templateName = text(a, "template", at);
+        array.arrayType = integerIn(a, "type", 0, 3, at);
+        array.value18 = text(a, "value18", at);
+        array.value19 = text(a, "value19", at);
+        array.value20 = text(a, "value20", at);
+        array.value21 = text(a, "value21", at);
+        array.value22 = text(a, "value22", at);
+        array.secondDimName = text(a, "secondDimension", at);
+        array.thirdDimName = text(a, "thirdDimension", at);
+        array.option = integerIn(a, "option", 0, 1, at);
+        array.valueE = text(a, "valueE", at);
+        array.valueF = text(a, "valueF", at);
+        array.alternate = integerIn(a, "alternate", 0, 1, at);
+        array.skipCount = text(a, "skipCount", at);
+        const Json& entries = list(a, "entries", at);
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            const std::string entryAt = item(at, "entry", k);
+            EntryProps entry;
+            entry.choice = integer(entries[k], "choice", entryAt);
+            entry.enabled = boolean(entries[k], "enabled", entryAt);
+            entry.value = text(entries[k], "value", entryAt);
+            entry.action = static_cast<TsEntryAction>(integer(entries[k], "action", entryAt));
+            array.entries.append(entry);
+        }
+        module.arrays.append(array);
+    }
+}
+
+void writeArrays(const Qnd_Module& module, Json& json) {
+    if (module.arrays.length() == 0)
+        return;
+    json["arrays"] = Json::array();
+    for (int i = 0; i < module.arrays.length(); ++i) {
+        const DynArrayData& a = module.arrays[i];
+        Json entries = Json::array();
+        for (int k = 0; k < a.entries.length(); ++k)
+            entries.push_back({{"choice", a.entries[k].choice},
+                               {"enabled", a.entries[k].enabled},
+                               {"value", utf8(a.entries[k].value)},
+                               {"action", static_cast<int>(a.entries[k].action)}});
+        json["arrays"].push_back({{"name", utf8(a.name)},
+                                  {"template", utf8(a.templateName)},
+                                  {"type", a.arrayType},
+                                  {"value18", utf8(a.value18)},
+                                  {"value19", utf8(a.value19)},
+                                  {"value20", utf8(a.value20)},
+                                  {"value21", utf8(a.value21)},
+                                  {"value22", utf8(a.value22)},
+                                  {"secondDimension", utf8(a.secondDimName)},
+                                  {"thirdDimension", utf8(a.thirdDimName)},
+                                  {"option", a.option},
+                                  {"valueE", utf8(a.valueE)},
+                                  {"valueF", utf8(a.valueF)},
+                                  {"alternate", a.alternate},
+                                  {"skipCount", utf8(a.skipCount)},
+                                  {"entries", entries}});
+    }
+}
+
 void readModuleDefinition(const Json& module, Qnd_Module& target,
                           const std::map<std::int64_t, std::string>& classes,
                           const std::string& moduleWhere) {
@@ -430,6 +642,7 @@ Qnd_Module* readModule(const Json& json, const std::map<std::int64_t, std::strin
         bolt->patternIds = references(json, "patterns", "pattern", classes, where);
         bolt->diameter = text(json, "diameter", where);
         bolt->holeTolerance = text(json, "holeTolerance", where);
+        readBoltSettings(json, bolt->settings, where);
         module = std::move(bolt);
     } else if (kind == "profile") {
         auto prof = std::make_unique<Qnd_ProfModule>();
@@ -448,6 +661,9 @@ Qnd_Module* readModule(const Json& json, const std::map<std::int64_t, std::strin
         fail(where, "\"kind\" is none of plain, bolt and profile");
     }
     readModuleContent(json, *module, where);
+    readArrays(json, *module, where);
+    if (json.contains("block"))
+        module->blockName = text(json, "block", where);
     readModuleDefinition(json, *module, classes, where);
     return module.release();
 }
@@ -521,6 +737,7 @@ AcDbObject* readObject(const Json& json, const std::map<std::int64_t, std::strin
         pattern->nrBolts2 = integer(json, "nrBolts2", where);
         pattern->reverseStart1 = boolean(json, "reverseStart1", where);
         pattern->reverseStart2 = boolean(json, "reverseStart2", where);
+        readPatternProperties(json, *pattern, where);
         return dbPattern.release();
     }
     if (className == "levels") {
@@ -679,6 +896,7 @@ Json writeModule(const Qnd_Module& module) {
             json["patterns"].push_back(id.asOldId());
         json["diameter"] = qnd::cp1252ToUtf8(bolt->diameter.str());
         json["holeTolerance"] = qnd::cp1252ToUtf8(bolt->holeTolerance.str());
+        writeBoltSettings(bolt->settings, json);
     }
     if (const auto* prof = dynamic_cast<const Qnd_ProfModule*>(&module)) {
         json["placements"] = Json::array();
@@ -689,6 +907,9 @@ Json writeModule(const Qnd_Module& module) {
         }
         writeSegmentedProfs(*prof, json);
     }
+    writeArrays(module, json);
+    if (!module.blockName.isEmpty())
+        json["block"] = utf8(module.blockName);
     writeModuleDefinition(module, json);
     return json;
 }
@@ -728,6 +949,7 @@ bool writeObject(const AcDbObject& object, Json& json) {
         json["nrBolts2"] = pattern.nrBolts2;
         json["reverseStart1"] = pattern.reverseStart1;
         json["reverseStart2"] = pattern.reverseStart2;
+        writePatternProperties(pattern, json);
         return true;
     }
     if (const auto* dbLevels = dynamic_cast<const Qnd_DbLevels*>(&object)) {

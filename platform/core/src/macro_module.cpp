@@ -11,7 +11,8 @@ Qnd_Module::~Qnd_Module() = default;
 bool Qnd_Module::equals(const Qnd_Module& other) const {
     return type() == other.type() && mName == other.mName && mGroupName == other.mGroupName &&
            macroItemsEqual(variables, other.variables) && macroItemsEqual(cuts, other.cuts) &&
-           definition == other.definition;
+           definition == other.definition && macroItemsEqual(arrays, other.arrays) &&
+           blockName == other.blockName;
 }
 
 Qnd_ConstrVariable* Qnd_Module::findVariable(const Qnd_String& name) {
@@ -26,10 +27,27 @@ const Qnd_ConstrVariable* Qnd_Module::findVariable(const Qnd_String& name) const
     return const_cast<Qnd_Module*>(this)->findVariable(name);
 }
 
+Qnd_BoltSettings::Qnd_BoltSettings() = default;
+Qnd_BoltSettings::Qnd_BoltSettings(const Qnd_BoltSettings& other) = default;
+Qnd_BoltSettings& Qnd_BoltSettings::operator=(const Qnd_BoltSettings& other) = default;
+Qnd_BoltSettings::~Qnd_BoltSettings() = default;
+
+bool Qnd_BoltSettings::operator==(const Qnd_BoltSettings& other) const {
+    return assembly == other.assembly && penetrationLength == other.penetrationLength &&
+           addedLength == other.addedLength && shopBolted == other.shopBolted &&
+           countersunk == other.countersunk && flipOrientation == other.flipOrientation &&
+           tapped == other.tapped && nut1 == other.nut1 && nut2 == other.nut2 &&
+           washer1 == other.washer1 && washer2 == other.washer2 && washers == other.washers &&
+           optionCount == other.optionCount && option == other.option &&
+           macroItemsEqual(slottedHoles, other.slottedHoles) &&
+           macroItemsEqual(holeColumns, other.holeColumns);
+}
+
 bool Qnd_BoltModule::equals(const Qnd_Module& other) const {
     const auto* bolt = dynamic_cast<const Qnd_BoltModule*>(&other);
     return bolt && Qnd_Module::equals(other) && patternIds == bolt->patternIds &&
-           diameter == bolt->diameter && holeTolerance == bolt->holeTolerance;
+           diameter == bolt->diameter && holeTolerance == bolt->holeTolerance &&
+           settings == bolt->settings;
 }
 
 Qnd_ProfPlacement::Qnd_ProfPlacement() = default;

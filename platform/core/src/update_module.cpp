@@ -45,6 +45,116 @@ bool has(const AcArray<int>& kinds, int kind) {
     return false;
 }
 
+// A text the macros of a group differ in keeps each module's own.
+void takeText(const Qnd_String& value, Qnd_String& target) {
+    if (!isMacroMixedMarker(value))
+        target = value;
+}
+
+// Only an off or on state is written: an undetermined one (or a box that is not
+// available, -1) keeps the module's own.
+void takeState(int value, int& target) {
+    if (value == 0 || value == 1)
+        target = value;
+}
+
+void applyBoltSettings(const MacroBoltData& tab, Qnd_BoltSettings& settings) {
+    takeText(tab.assembly, settings.assembly);
+    takeText(tab.penetrationLength, settings.penetrationLength);
+    takeText(tab.addedLength, settings.addedLength);
+    takeState(tab.shopBolted, settings.shopBolted);
+    takeState(tab.countersunk, settings.countersunk);
+    takeState(tab.flipOrientation, settings.flipOrientation);
+    takeState(tab.tapped, settings.tapped);
+    takeState(tab.nut1, settings.nut1);
+    takeState(tab.nut2, settings.nut2);
+    takeState(tab.washer1, settings.washer1);
+    takeState(tab.washer2, settings.washer2);
+    takeState(tab.washers, settings.washers);
+    if (tab.optionCount >= 0)
+        settings.optionCount = tab.optionCount;
+    takeState(tab.option, settings.option);
+    // The lists become the tab's, entry by entry; what an entry's macros differ in is
+    // kept from the module's entry at that place.
+    Qnd_Array<MacroSlottedHole> slots;
+    for (int i = 0; i < tab.slottedHoles.length(); ++i) {
+        const MacroSlottedHole& from = tab.slottedHoles[i];
+        MacroSlottedHole slot =
+            i < settings.slottedHoles.length() ? settings.slottedHoles[i] : MacroSlottedHole();
+        takeState(from.active, slot.active);
+        slot.kind = from.kind;
+        takeText(from.extraValue, slot.extraValue);
+        takeText(from.length, slot.length);
+        takeText(from.radius, slot.radius);
+        takeText(from.angle, slot.angle);
+        slots.append(slot);
+    }
+    settings.slottedHoles = slots;
+    Qnd_Array<MacroHoleColumn> columns;
+    for (int i = 0; i < tab.holeColumns.length(); ++i) {
+        MacroHoleColumn column =
+            i < settings.holeColumns.length() ? settings.holeColumns[i] : MacroHoleColumn();
+        column.active = tab.holeColumns[i].active;
+        takeText(tab.holeColumns[i].value, column.value);
+        columns.append(column);
+    }
+    settings.holeColumns = columns;
+}
+
+void applyDirection(const MacroPatternDirection& from, MacroPatternDirection& to) {
+    takeState(from.switchState > 0 ? 1 : from.switchState, to.switchState);
+    takeText(from.text1, to.text1);
+    to.rows = from.rows;
+    takeText(from.text2, to.text2);
+    if (from.choice >= 0)
+        to.choice = from.choice;
+    takeState(from.flag, to.flag);
+}
+
+// The properties the pattern dialog edits; none for a pattern without that dialog.
+void applyPatternProperties(const MacroPatternProps& props, Qnd_Pattern& pattern) {
+    if (props.hasProperties <= 0)
+        return;
+    applyDirection(props.firstDirection, pattern.direction1);
+    if (props.hasProperties >= 2)
+        applyDirection(props.secondDirection, pattern.direction2);
+    takeState(props.option1 > 0 ? 1 : props.option1, pattern.option1);
+    takeState(props.option2 > 0 ? 1 : props.option2, pattern.option2);
+    takeState(props.option3 > 0 ? 1 : props.option3, pattern.option3);
+    takeState(props.option4 > 0 ? 1 : props.option4, pattern.option4);
+}
+
+void applyArray(const DynArrayData& from, DynArrayData& to) {
+    to.name = from.name;
+    to.templateName = from.templateName;
+    if (from.arrayType >= 0 && from.arrayType <= 3)
+        to.arrayType = from.arrayType;
+    takeText(from.value18, to.value18);
+    takeText(from.value19, to.value19);
+    takeText(from.value20, to.value20);
+    takeText(from.value21, to.value21);
+    takeText(from.value22, to.value22);
+    takeText(from.secondDimName, to.secondDimName);
+    takeText(from.thirdDimName, to.thirdDimName);
+    takeState(from.option, to.option);
+    takeText(from.valueE, to.valueE);
+    takeText(from.valueF, to.valueF);
+    takeState(from.alternate, to.alternate);
+    takeText(from.skipCount, to.skipCount);
+    Qnd_Array<EntryProps> entries;
+    for (int i = 0; i < from.entries.length(); ++i) {
+        EntryProps entry = i < to.entries.length() ? to.entries[i] : EntryProps();
+        entry.choice = from.entries[i].choice;
+        entry.enabled = from.entries[i].enabled;
+        takeText(from.entries[i].value, entry.value);
+        entry.action = from.entries[i].action;
+        entry.clearDlgReferences();
+        entries.append(entry);
+    }
+    to.entries = entries;
+    to.clearDlgReferences();
+}
+
 template <typename T> T* openAs(AcTransaction* tr, AcDbObjectId id, AcDb::OpenMode mode) {
     AcDbObject* object = nullptr;
     if (tr->getObject(object, id, mode) != Acad::eOk)
@@ -108,6 +218,7 @@ public:
                 bolt->diameter = mTab.boltData.diameter;
             if (!isMacroMixedMarker(mTab.boltData.holeTolerance))
                 bolt->holeTolerance = mTab.boltData.holeTolerance;
+            applyBoltSettings(mTab.boltData, bolt->settings);
         }
         if (bolt && has(mKinds, kMacroItemPattern) && !applyPatterns(*bolt, tr))
             return false;
@@ -116,10 +227,33 @@ public:
             return false;
         if (prof && has(mKinds, kMacroItemSegmentedProf))
             prof->segmentedProfs = mTab.segmentedProfs;
+        if (has(mKinds, kMacroItemArray))
+            applyArrays(module);
+        if (has(mKinds, kMacroItemBlock) && !mTab.blockName.isEmpty() &&
+            !isMacroMixedMarker(mTab.blockName))
+            module.blockName = mTab.blockName;
         return true;
     }
 
 private:
+    // Each array of the tab goes into the module's array of that name, which the module
+    // gains when it has none.
+    void applyArrays(Qnd_Module& module) const {
+        for (int i = 0; i < mTab.arrays.length(); ++i) {
+            const DynArrayData& from = mTab.arrays[i];
+            int found = -1;
+            for (int k = 0; found < 0 && k < module.arrays.length(); ++k) {
+                if (module.arrays[k].name.equal(from.name, false))
+                    found = k;
+            }
+            if (found < 0) {
+                module.arrays.append(DynArrayData());
+                found = module.arrays.length() - 1;
+            }
+            applyArray(from, module.arrays[found]);
+        }
+    }
+
     void applyFlexFix(Qnd_Module& module) const {
         for (int v = 0; v < module.variables.length(); ++v) {
             Qnd_ConstrVariable& variable = module.variables[v];
@@ -149,15 +283,18 @@ private:
             const bool takeFirst = readBoltCount(props.value, first);
             const bool takeSecond = read->pattern()->hasSecondDirection && props.hasCount() &&
                                     readBoltCount(props.count, second);
-            if (!takeFirst && !takeSecond)
+            Qnd_Pattern changed = *read->pattern();
+            if (takeFirst)
+                changed.nrBolts1 = first;
+            if (takeSecond)
+                changed.nrBolts2 = second;
+            applyPatternProperties(props, changed);
+            if (changed == *read->pattern())
                 continue;
             Qnd_DbPattern* write = openAs<Qnd_DbPattern>(tr, id, AcDb::kForWrite);
             if (!write)
                 return false;
-            if (takeFirst)
-                write->patternWrite()->nrBolts1 = first;
-            if (takeSecond)
-                write->patternWrite()->nrBolts2 = second;
+            *write->patternWrite() = changed;
         }
         return true;
     }

@@ -8,4 +8,6 @@ class MacroData;
 // ("Blocks\\Plate.dwg"): its name without folder and extension. Refused (false, nothing
 // changed) for no data or tab, an empty name, no ".dwg", and a path that could lead out
 // of the library folder: one with a drive, a leading backslash or a ".." component.
+// The block is recorded in every module of the tab's group in the data's macros of the
+// working drawing too; when that fails, false and the tab's block stays as it was.
 bool swapBlockRefs(MacroData* data, const Qnd_String& tabName, const Qnd_String& path);

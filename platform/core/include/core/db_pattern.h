@@ -5,6 +5,7 @@
 #include "acad/db_object.h"
 #include "acad/error_status.h"
 #include "acad/transaction.h"
+#include "core/macro_items.h"
 #include "core/qnd_string.h"
 
 constexpr int kQndPatternType = 281;
@@ -22,6 +23,14 @@ public:
     int nrBolts2 = 1; // meaningful with a second direction only
     bool reverseStart1 = false;
     bool reverseStart2 = false;
+    // The properties that the pattern dialog edits: each direction's switch, texts,
+    // rows, choice and flag, and the four options (0 off, 1 on).
+    MacroPatternDirection direction1;
+    MacroPatternDirection direction2;
+    int option1 = 0;
+    int option2 = 0;
+    int option3 = 0;
+    int option4 = 0;
 };
 
 class Qnd_DbPattern : public AcDbCopyable<Qnd_DbPattern> {

@@ -9,6 +9,8 @@
 #include "acad/object_id.h"
 #include "core/constr_variable.h"
 #include "core/cut_constraint.h"
+#include "core/macro_array_data.h"
+#include "core/macro_bolt_data.h"
 #include "core/macro_items.h"
 #include "core/module_definition.h"
 #include "core/qnd_array.h"
@@ -46,10 +48,48 @@ public:
     Qnd_Array<Qnd_CutConstraint> cuts;
     // What the definition editor edits.
     Qnd_ModuleDefinition definition;
+    // The dynamic arrays of the module's group, as the macro dialog edits them; control
+    // references are never stored.
+    Qnd_Array<DynArrayData> arrays;
+    // The block drawing of the module's group (a name without folder and extension);
+    // empty: none.
+    Qnd_String blockName;
 
 private:
     Qnd_String mName;
     Qnd_String mGroupName;
+};
+
+// The bolt settings of a bolt module beyond its diameter and hole tolerance: the
+// assembly, the two lengths, the three-state options (0 off, 1 on), nuts and washers
+// (-1: not available), the extra option, the slotted holes and the hole columns.
+class Qnd_BoltSettings {
+public:
+    Qnd_BoltSettings();
+    Qnd_BoltSettings(const Qnd_BoltSettings& other);
+    Qnd_BoltSettings& operator=(const Qnd_BoltSettings& other);
+    virtual ~Qnd_BoltSettings();
+
+    bool operator==(const Qnd_BoltSettings& other) const;
+    // True while nothing differs from a new module's settings.
+    bool isDefault() const { return *this == Qnd_BoltSettings(); }
+
+    Qnd_String assembly;
+    Qnd_String penetrationLength;
+    Qnd_String addedLength;
+    int shopBolted = 0;
+    int countersunk = 0;
+    int flipOrientation = 0;
+    int tapped = 0;
+    int nut1 = 0;
+    int nut2 = 0;
+    int washer1 = 0;
+    int washer2 = 0;
+    int washers = 0;
+    int optionCount = 0;
+    int option = 0;
+    Qnd_Array<MacroSlottedHole> slottedHoles;
+    Qnd_Array<MacroHoleColumn> holeColumns;
 };
 
 class Qnd_BoltModule : public Qnd_Module {
@@ -63,6 +103,7 @@ public:
     AcArray<AcDbObjectId> patternIds; // the module's pattern objects
     Qnd_String diameter;
     Qnd_String holeTolerance;
+    Qnd_BoltSettings settings;
 };
 
 // A profile placed by a profile module: the member name it goes by and the profile
