@@ -6,11 +6,6 @@ namespace {
 
 int gModalRuns = 0;
 
-std::vector<std::string>& commandLog() {
-    static std::vector<std::string> log;
-    return log;
-}
-
 } // namespace
 
 CAdUiBaseDialog::CAdUiBaseDialog(UINT templateId, CWnd* parent, HINSTANCE)
@@ -27,32 +22,18 @@ CAcUiDialog::CAcUiDialog(UINT templateId, CWnd* parent, HINSTANCE instance)
 void CAcUiDialog::BeginEditorCommand() {
     mInEditorCommand = true;
     acad::beginEditorCommand();
-    acad::logEditorCommand("begin");
 }
 
 // The focus stays where the dialog left it: the stand-in editor never takes it.
 void CAcUiDialog::CompleteEditorCommand(BOOL) {
     mInEditorCommand = false;
     acad::completeEditorCommand();
-    acad::logEditorCommand("complete");
 }
 
 namespace acad {
 
 int baseDialogModalRuns() {
     return gModalRuns;
-}
-
-const std::vector<std::string>& editorCommandLog() {
-    return commandLog();
-}
-
-void logEditorCommand(const std::string& event) {
-    commandLog().push_back(event);
-}
-
-void resetEditorCommandLog() {
-    commandLog().clear();
 }
 
 } // namespace acad

@@ -3,12 +3,8 @@
 // while they are open. BeginEditorCommand hands the editor to the user (for a pick, a
 // zoom, a command) and CompleteEditorCommand takes it back; the dialog's window is left
 // as it is, so a dialog that must get out of the way hides itself first. Every bracket
-// is recorded ("begin", "complete") in the editor's log (acad/editor_view.h) and in the
-// dialogs' own command log below.
+// is recorded ("begin", "complete") in the editor's log (acad/editor_view.h).
 #include "acad/ui_base_dialog.h"
-
-#include <string>
-#include <vector>
 
 class CAcUiDialog : public CAdUiBaseDialog {
 public:
@@ -21,11 +17,3 @@ public:
 private:
     bool mInEditorCommand = false;
 };
-
-namespace acad {
-
-const std::vector<std::string>& editorCommandLog();
-void logEditorCommand(const std::string& event);
-void resetEditorCommandLog();
-
-} // namespace acad
