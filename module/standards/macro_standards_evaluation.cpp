@@ -7,8 +7,7 @@ bool evaluateMacroStandard(Qnd_DbMacro* dbMacro, const Qnd_String& standard, con
                            MacroData& data, AcTransaction* transaction) {
     const Qnd_Macro* macro = dbMacro ? dbMacro->macro() : nullptr;
     TsDlgStandardsData record;
-    if (!macro || !transaction ||
-        record.initialize(dbMacro, standard, key, &data) != Acad::eOk)
+    if (!macro || !transaction || record.initialize(dbMacro, standard, key, &data) != Acad::eOk)
         return false;
     record.transaction = transaction;
     record.takeGeneralVariables(*macro);

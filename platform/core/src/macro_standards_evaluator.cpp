@@ -20,8 +20,8 @@ MacroStandardsEvaluator gEvaluator = nullptr;
 // A failed evaluation: always on the command line, in a box only when the document
 // wants evaluation failures shown.
 void reportFailure(const Qnd_String& standard, const Qnd_String& macroName) {
-    const Qnd_String text = Qnd_String(dialString(kNotEvaluatedText)) + " " + macroName + ": " +
-                            standard + ".";
+    const Qnd_String text =
+        Qnd_String(dialString(kNotEvaluatedText)) + " " + macroName + ": " + standard + ".";
     acutPrintf("*Error* %s\n", text.c_str());
     if (Qnd_DocSettings::current().standardsMessages())
         AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);

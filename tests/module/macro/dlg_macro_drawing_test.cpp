@@ -106,8 +106,11 @@ protected:
         AcDbObject* object = nullptr;
         if (reread.openObject(object, id(macro), AcDb::kForRead) != Acad::eOk)
             return -1;
-        const double value =
-            dynamic_cast<Qnd_DbMacro*>(object)->macro()->findModule("P1")->findVariable(name)->value;
+        const double value = dynamic_cast<Qnd_DbMacro*>(object)
+                                 ->macro()
+                                 ->findModule("P1")
+                                 ->findVariable(name)
+                                 ->value;
         object->close();
         return value;
     }
@@ -120,8 +123,8 @@ protected:
             return "(no cell)";
         auto* page = dynamic_cast<DlgMacroTab*>(host.getPage(0)->window());
         Qnd_String value;
-        if (!page || !readItemValue(nullptr, &page->getGrid(), tab->cells[index].controlRef, value,
-                                    true))
+        if (!page ||
+            !readItemValue(nullptr, &page->getGrid(), tab->cells[index].controlRef, value, true))
             return "(not shown)";
         return value.str();
     }

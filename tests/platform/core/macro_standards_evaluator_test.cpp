@@ -56,8 +56,8 @@ TEST_F(LoadFromStandards, EveryMacroGetsItsStandardAndTheTabsAreReadAgain) {
     ASSERT_TRUE(editMacros(data, ids({10, 11})));
     win::ScriptedUser user;
     ASSERT_TRUE(data.loadFromStandards());
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"EndPlate PlateWidth Plate",
-                                                "EndPlate PlateWidth Plate"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"EndPlate PlateWidth Plate", "EndPlate PlateWidth Plate"}));
     EXPECT_EQ(variable(10, "P1", "W"), 175);
     EXPECT_EQ(variable(11, "P1", "W"), 200);
     ASSERT_EQ(data.tabs.length(), 2);

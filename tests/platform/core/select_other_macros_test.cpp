@@ -40,8 +40,7 @@ TEST_F(SelectOther, PickedMacrosAreMergedAndOtherPicksIgnored) {
     EXPECT_EQ(data.title.str(), "EndPlate");
     ASSERT_EQ(user.picks().size(), 4u);
     EXPECT_EQ(user.picks()[0].prompt, dialString(1804));
-    EXPECT_EQ(acad::commandLine(),
-              std::string(dialString(1805)) + "\n" + dialString(1809) + "\n");
+    EXPECT_EQ(acad::commandLine(), std::string(dialString(1805)) + "\n" + dialString(1809) + "\n");
     EXPECT_TRUE(acad::highlightedObjects().empty()) << "nothing stays highlighted";
     EXPECT_TRUE(user.unexpected().empty());
 }

@@ -42,8 +42,11 @@ double TwoMacroDrawing::variable(int macro, const char* module, const char* name
 void TwoMacroDrawing::setVariable(int macro, const char* module, const char* name, double value) {
     AcDbObject* object = nullptr;
     ASSERT_EQ(db.openObject(object, id(macro), AcDb::kForWrite), Acad::eOk);
-    dynamic_cast<Qnd_DbMacro*>(object)->macroWrite()->findModuleWrite(module)->findVariable(name)->value =
-        value;
+    dynamic_cast<Qnd_DbMacro*>(object)
+        ->macroWrite()
+        ->findModuleWrite(module)
+        ->findVariable(name)
+        ->value = value;
     object->close();
 }
 
