@@ -255,6 +255,30 @@ TEST_F(DlgMacroOnDrawing, ReApplyingAtPickedMembersClosesTheHostACancelKeepsItOp
     EXPECT_TRUE(user.unexpected().empty());
 }
 
+TEST_F(DlgMacroOnDrawing, AFailedLoadFromStandardsStillChecksClashes) {
+    win::ScriptedUser user;
+    user.onModal(IDD_DLG_MACRO, [&](win::ModalDriver& d) {
+        auto* host = static_cast<DlgMacro*>(d.dialog());
+        const int checks = clashRecord(-1).checks;
+        d.click(IDC_MACRO_LOAD_STANDARDS);
+        EXPECT_EQ(host->pageCount(), 1);
+        EXPECT_EQ(clashRecord(-1).checks, checks + 1);
+        d.click(IDOK);
+    });
+    MacroData data;
+    AcDbTransactionManager* manager = db.transactionManager();
+    AcTransaction* tr = manager->startTransaction();
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(tr->getObject(object, id(12), AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(getMacroData(dynamic_cast<Qnd_DbMacro*>(object), data, tr), Acad::eOk);
+    manager->endTransaction();
+    data.macroIds.append(id(12)); // the cleat names no standard
+    StartDlgMacro(data);
+    ASSERT_EQ(user.messageBoxes().size(), 1u);
+    EXPECT_EQ(user.messageBoxes()[0].text, dialString(1803));
+    EXPECT_TRUE(user.unexpected().empty());
+}
+
 TEST(MacroStandardsEvaluation, TheModuleLendsTheCoreItsEvaluationWhileAttached) {
     HINSTANCE instance = win::createModuleHandle("qndss.so");
     ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr));
