@@ -9,6 +9,7 @@
 #include "macrodef/dlg_edit_constraints_launchers.h"
 #include "macrodef/dlg_macro_cuts.h"
 #include "res/module_resources.h"
+#include "standards/macro_standards_evaluation.h"
 
 #include <new>
 
@@ -52,8 +53,11 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
             registerModuleResources(instance);
             // The core opens the cuts dialog of a constraint through this.
             setMacroCutsLauncher(&StartDlgMacroCuts);
+            // The core's "load from standards" evaluates through this.
+            setMacroStandardsEvaluator(&evaluateMacroStandard);
         } else if (reason == DLL_PROCESS_DETACH) {
             setMacroCutsLauncher(nullptr);
+            setMacroStandardsEvaluator(nullptr);
             unregisterModuleResources(instance);
             AfxTermExtensionModule(gExtensionModule);
         }

@@ -4,7 +4,9 @@
 #include "core/clash_check.h"
 #include "core/dial_string.h"
 #include "core/dlg_size.h"
+#include "core/macro_filters.h"
 #include "core/macro_prop_list.h"
+#include "core/select_other_macros.h"
 #include "core/update_module.h"
 #include "frame/dialog_functions.h"
 #include "frame/modeless_macro_dlgs.h"
@@ -315,9 +317,10 @@ void DlgMacro::fillFilterCombos() {
     mSecondFilter.SetCurSel(macroData.secondFilterIndex);
 }
 
-void DlgMacro::onFilterChanged(bool) {
+void DlgMacro::onFilterChanged(bool first) {
     macroData.firstFilterIndex = mFirstFilter.GetCurSel();
     macroData.secondFilterIndex = mSecondFilter.GetCurSel();
+    UpdateAllFilterModified(macroData, first);
     rebuildPages();
     fillFilterCombos();
     fitToPages();
@@ -331,8 +334,12 @@ void DlgMacro::OnSecondFilter() {
     onFilterChanged(false);
 }
 
-void DlgMacro::changeView(int) {
+void DlgMacro::changeView(int view) {
     acedPostCommand("CANCELCMD");
+    const MacroTabData* tab = macroData.getTab(pageTabIndex(mTabs.m_hWnd ? mTabs.GetCurSel() : -1));
+    if (!tab)
+        return;
+    macroData.changeView(tab->name, static_cast<Qnd_ViewDirection>(view));
 }
 
 void DlgMacro::OnView3() {
@@ -354,11 +361,25 @@ void DlgMacro::OnClashSwitch() {
 
 void DlgMacro::OnSelectOtherMacros() {
     acedPostCommand("CANCELCMD");
+    // The user picks in the drawing, which the host would cover.
+    ShowWindow(SW_HIDE);
+    const bool selected = SelectOtherMacros(macroData);
+    ShowWindow(SW_SHOW);
+    if (!selected)
+        return;
+    rebuildPages();
+    fillFilterCombos();
+    clashResetInfo(mSlot, macroData.macroIds);
+    fitToPages();
 }
 
-void DlgMacro::OnReApply() {}
+void DlgMacro::OnReApply() {
+    if (macroData.reApply())
+        close();
+}
 
 void DlgMacro::OnLoadFromStandards() {
+    macroData.loadFromStandards(); // a failure has been told; the pages show the data
     rebuildPages();
     clashcheck(mSlot, macroData.macroIds);
 }

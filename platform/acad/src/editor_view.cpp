@@ -8,6 +8,8 @@ struct EditorView {
     std::set<AcDbObjectId> highlighted;
     std::vector<std::string> log;
     int bracketDepth = 0;
+    std::string direction = "user";
+    std::vector<AcDbObjectId> viewObjects;
 };
 
 EditorView& view() {
@@ -53,6 +55,34 @@ bool pickEntity(const char* prompt, AcDbObjectId& id) {
 
 void zoomExtents() {
     view().log.push_back("zoom");
+}
+
+void setViewDirection(const std::string& direction, const std::vector<AcDbObjectId>& objects) {
+    EditorView& v = view();
+    v.direction = direction;
+    v.viewObjects = objects;
+    std::string event = "view " + direction;
+    for (AcDbObjectId id : objects)
+        event += " " + std::to_string(id.asOldId());
+    v.log.push_back(event);
+}
+
+bool restoreUserView() {
+    EditorView& v = view();
+    if (v.direction == "user")
+        return false;
+    v.direction = "user";
+    v.viewObjects.clear();
+    v.log.push_back("view user");
+    return true;
+}
+
+const std::string& viewDirection() {
+    return view().direction;
+}
+
+const std::vector<AcDbObjectId>& viewObjects() {
+    return view().viewObjects;
 }
 
 bool inEditorCommand() {

@@ -48,7 +48,8 @@ bool MacroData::differences(const MacroData& before, AcArray<Qnd_StringArray>& n
 }
 
 bool MacroData::operator==(const MacroData& other) const {
-    return objectIds == other.objectIds && macroIds == other.macroIds && title == other.title &&
+    return objectIds == other.objectIds && macroIds == other.macroIds &&
+           filterMacroIds == other.filterMacroIds && title == other.title &&
            groupNames == other.groupNames && firstFilterItems == other.firstFilterItems &&
            firstFilterIndex == other.firstFilterIndex && macroNames == other.macroNames &&
            secondFilterItems == other.secondFilterItems &&

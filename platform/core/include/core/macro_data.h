@@ -9,6 +9,7 @@
 #include "core/qnd_array.h"
 #include "core/qnd_string.h"
 #include "core/qnd_string_array.h"
+#include "core/view_direction.h"
 
 class MacroData {
 public:
@@ -53,10 +54,36 @@ public:
     // False, with a message, when the file cannot be written; the old file then stays.
     bool writeToFile(const Qnd_String& name) const;
 
+    // Turns the editor's view to look from a direction at what the named tab edits: the
+    // profiles of its profile data, or, for a tab without profiles, the macros being
+    // edited. kQndViewUser brings back the view the user had before the first turn (no
+    // tab needed); closing the dialog does that. False, the view unchanged, for a tab
+    // that is not there or a direction outside the four (macro_view.cpp).
+    bool changeView(const Qnd_String& tabName, Qnd_ViewDirection view);
+    // Applies the macros again with the dialog's values at new members: for every macro
+    // being edited, in turn, the user picks a new profile for each of its base profiles
+    // (a pick of anything else is asked again); the macro is bound to them and every
+    // tab's values are put into its modules once more, all in one transaction. False,
+    // and nothing changed, when a pick is cancelled, a macro cannot be opened, or a
+    // value is refused (then with a message). True: the dialog has done its job
+    // (macro_reapply.cpp).
+    bool reApply();
+    // Evaluates, for every macro being edited, the standards its settings name (each
+    // spreadsheet of the mapping with a target) and reads the tabs again from the
+    // drawing, as the filters choose them. All macros in one transaction: a failing
+    // evaluation, a macro that cannot be opened or no standard named at all (with a
+    // message) gives false, and the drawing and the data stay as they were
+    // (macro_standards_evaluator.h).
+    bool loadFromStandards();
+
     // When the temporary flag is set and this holds exactly one id, each profile page is
     // given that id.
     AcArray<AcDbObjectId> objectIds;
     AcArray<AcDbObjectId> macroIds; // the macros being edited
+    // Every macro that the second filter chooses among, in its items' order; empty until
+    // the macros are read from the drawing (core/macro_filters.h). macroIds holds the
+    // chosen one, or all of them.
+    AcArray<AcDbObjectId> filterMacroIds;
     Qnd_String title;
     Qnd_StringArray groupNames; // the one at firstFilterIndex names the host's size key
     Qnd_StringArray firstFilterItems;
