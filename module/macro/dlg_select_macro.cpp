@@ -349,11 +349,11 @@ bool StartDlgSelectMacro(const Qnd_String& title, const Qnd_StringArray& dwgFile
     return true;
 }
 
-bool StartDlgSelectMacro(const Qnd_String& title, const Qnd_StringArray& dwgFiles,
-                         const int& width, const int& height, Qnd_String& selectedName,
-                         bool& alternativeEnd, bool showNote) {
+bool StartDlgSelectMacro(const Qnd_String& title, const Qnd_StringArray& dwgFiles, const int& width,
+                         const int& height, Qnd_String& selectedName, bool& alternativeEnd,
+                         bool showNote) {
     AcArray<bool> flags;
     fillArr(flags, dwgFiles.length(), true);
-    return StartDlgSelectMacro(title, dwgFiles, flags, width, height, selectedName,
-                               alternativeEnd, showNote);
+    return StartDlgSelectMacro(title, dwgFiles, flags, width, height, selectedName, alternativeEnd,
+                               showNote);
 }

@@ -65,11 +65,9 @@ private:
 // and alternativeEnd whether the dialog ended through its alternative end; true.
 // Otherwise both stay as they were; false.
 QND_EXPORT bool StartDlgSelectMacro(const Qnd_String& title, const Qnd_StringArray& dwgFiles,
-                                    const AcArray<bool>& flags, const int& width,
-                                    const int& height, Qnd_String& selectedName,
-                                    bool& alternativeEnd, bool showNote);
+                                    const AcArray<bool>& flags, const int& width, const int& height,
+                                    Qnd_String& selectedName, bool& alternativeEnd, bool showNote);
 // The same with every drawing offered.
 QND_EXPORT bool StartDlgSelectMacro(const Qnd_String& title, const Qnd_StringArray& dwgFiles,
-                                    const int& width, const int& height,
-                                    Qnd_String& selectedName, bool& alternativeEnd,
-                                    bool showNote);
+                                    const int& width, const int& height, Qnd_String& selectedName,
+                                    bool& alternativeEnd, bool showNote);

@@ -108,8 +108,8 @@ bool Qnd_MacroPropsFilter::setModuleStatus(const Qnd_String& module, bool on) {
     return true;
 }
 
-bool Qnd_MacroPropsFilter::setModulePropStatus(const Qnd_String& module,
-                                               const Qnd_String& property, bool on) {
+bool Qnd_MacroPropsFilter::setModulePropStatus(const Qnd_String& module, const Qnd_String& property,
+                                               bool on) {
     Module* found = findModule(module);
     if (!found)
         return false;
@@ -129,8 +129,7 @@ Qnd_MacroPropsFilter::Module* Qnd_MacroPropsFilter::findModule(const Qnd_String&
     return nullptr;
 }
 
-const Qnd_MacroPropsFilter::Module*
-Qnd_MacroPropsFilter::findModule(const Qnd_String& name) const {
+const Qnd_MacroPropsFilter::Module* Qnd_MacroPropsFilter::findModule(const Qnd_String& name) const {
     return const_cast<Qnd_MacroPropsFilter*>(this)->findModule(name);
 }
 

@@ -42,8 +42,7 @@ void put32(std::string& out, unsigned long v) {
 
 namespace qnd {
 
-std::string drawPreviewBmp(int width, int height,
-                           const std::vector<std::pair<int, int>>& modules) {
+std::string drawPreviewBmp(int width, int height, const std::vector<std::pair<int, int>>& modules) {
     std::vector<Rgb> pixels(std::size_t(width) * std::size_t(height), kField);
     auto at = [&](int x, int y) -> Rgb& { return pixels[std::size_t(y) * width + x]; };
     for (int x = 0; x < width; ++x) {
@@ -63,8 +62,8 @@ std::string drawPreviewBmp(int width, int height,
         const int count = std::min<int>(int(modules.size()), innerHeight);
         const int band = std::max(1, innerHeight / count);
         for (int i = 0; i < count; ++i) {
-            const int length = std::max(innerWidth / 4,
-                                        int((long long)innerWidth * modules[i].second / most));
+            const int length =
+                std::max(innerWidth / 4, int((long long)innerWidth * modules[i].second / most));
             const int y0 = top + i * band;
             // A pixel between bands, when there is room for one.
             const int y1 = std::min(top + innerHeight, y0 + (band > 1 ? band - 1 : 1));

@@ -58,9 +58,8 @@ class MacroPropsFilterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.write("Plate1.dwg", macroDrawing("Plate1", {{"plain", "Plate", {"W", "H"}}}));
-        folder.write("Plate2.dwg",
-                     macroDrawing("Plate2", {{"plain", "plate", {"w", "T"}},
-                                             {"bolt", "Bolts", {"D"}}}));
+        folder.write("Plate2.dwg", macroDrawing("Plate2", {{"plain", "plate", {"w", "T"}},
+                                                           {"bolt", "Bolts", {"D"}}}));
         folder.write("Beam1.dwg", macroDrawing("Beam1", {{"profile", "Beam", {}}}));
         folder.write("Broken.dwg", "this is no drawing");
         for (const char* name : {"Plate1.dwg", "Broken.dwg", "Plate2.dwg", "Beam1.dwg"})
@@ -160,8 +159,8 @@ TEST_F(MacroPropsFilterTest, PreviewsAreBmpsOfTheSizeDrawnFromTheModules) {
 
     const std::string bytes = folder.read("Plate2.abm");
     win::BitmapPixels pixels;
-    ASSERT_TRUE(win::decodeBmp(reinterpret_cast<const unsigned char*>(bytes.data()),
-                               bytes.size(), pixels));
+    ASSERT_TRUE(
+        win::decodeBmp(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pixels));
     EXPECT_EQ(pixels.width(), 40);
     EXPECT_EQ(pixels.height(), 30);
     EXPECT_EQ(pixels.at(0, 0), RGB(128, 128, 128)) << "the frame";

@@ -84,7 +84,8 @@ TEST(ListViewTest, AClickSelectsTheItemUnderTheMouseOnly) {
         d.select(kList, 1);
         EXPECT_EQ(l.GetNextItem(1, LVNI_SELECTED), -1) << "one item selected";
         d.select(kList, -1);
-        EXPECT_EQ(log(), (std::vector<std::string>{"click 1, selected 1", "click -1, selected -1"}));
+        EXPECT_EQ(log(),
+                  (std::vector<std::string>{"click 1, selected 1", "click -1, selected -1"}));
         d.key(VK_ESCAPE);
     });
     dlg.DoModal();

@@ -28,7 +28,6 @@ bool CreatePreviewBMPs(int width, int height, const Qnd_StringArray& drawings,
 namespace qnd {
 
 // The preview's bytes for a drawing's modules, given as (type code, property count).
-std::string drawPreviewBmp(int width, int height,
-                           const std::vector<std::pair<int, int>>& modules);
+std::string drawPreviewBmp(int width, int height, const std::vector<std::pair<int, int>>& modules);
 
 } // namespace qnd
