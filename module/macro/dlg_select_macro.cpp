@@ -25,9 +25,6 @@ const char* const kPanelValue = "LARGE_DLG";
 constexpr int kIconPanelShown = 241;
 constexpr int kIconPanelHidden = 240;
 constexpr int kNoteHeight = 60;
-// Grid options: the header column shares widths, and F8 switching.
-constexpr short kHeaderColCounted = 4;
-constexpr short kOption13 = 13;
 constexpr COLORREF kDefaultColour = 0x8000000B;
 constexpr COLORREF kUnusedSlotColour = 0xDCDCDC;
 constexpr long kHeaderStyle = 0x8C;
@@ -114,9 +111,9 @@ BOOL DlgSelectMacro::OnInitDialog() {
     CDialog::OnInitDialog();
     mFilterGrid.createOverCtrl(this, IDC_SELECT_MACRO_FILTER_GRID, true);
     mFilterGrid.setDefaultLook(0);
-    mFilterGrid.SetBool(kHeaderColCounted, FALSE);
+    mFilterGrid.SetBool(SSB_HEADERCOLCOUNTED, FALSE);
     mFilterGrid.setFitMode(0);
-    mFilterGrid.SetBool(kOption13, TRUE);
+    mFilterGrid.SetBool(kOptionF8, TRUE);
     mFilterGrid.SetLockColor(kDefaultColour, kDefaultColour);
     setupFlatIconButton(this, &mPanelToggle, IDC_SELECT_MACRO_PANEL_TOGGLE, kIconPanelShown,
                         CString("Show or hide filter options"));
