@@ -4,6 +4,7 @@
 #include "core/clash_check.h"
 #include "core/dial_string.h"
 #include "core/dlg_size.h"
+#include "core/image_check.h"
 #include "core/macro_filters.h"
 #include "core/macro_prop_list.h"
 #include "core/select_other_macros.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -116,6 +118,8 @@ void DlgMacro::DoDataExchange(CDataExchange* dx) {
 }
 
 void DlgMacro::setupButtons() {
+    // In the order of the host's icon buttons; the clash switch (index 5) is an image
+    // check box.
     const struct {
         UINT id;
         int icon;
@@ -123,19 +127,25 @@ void DlgMacro::setupButtons() {
     } buttons[] = {
         {IDC_MACRO_SELECT_OTHER, 217, 973}, {IDC_MACRO_VIEW_3, 218, 974},
         {IDC_MACRO_VIEW_0, 220, 975},       {IDC_MACRO_VIEW_1, 222, 976},
-        {IDC_MACRO_VIEW_2, 221, 977},       {IDC_MACRO_LOAD_STANDARDS, 259, 0},
-        {IDC_MACRO_LOAD_LIST, 232, 978},    {IDC_MACRO_SAVE_LIST, 233, 979},
+        {IDC_MACRO_VIEW_2, 221, 977},       {IDC_MACRO_CLASH, 237, 980},
+        {IDC_MACRO_LOAD_STANDARDS, 259, 0}, {IDC_MACRO_LOAD_LIST, 232, 978},
+        {IDC_MACRO_SAVE_LIST, 233, 979},
     };
+    static_assert(std::size(buttons) == std::extent_v<decltype(mButtons)>);
     int i = 0;
     for (const auto& b : buttons) {
+        CButtonST& button = mButtons[i++];
+        if (b.id == IDC_MACRO_CLASH) {
+            CreateImageCheck(this, &button, IDC_MACRO_CLASH, b.icon, 0, b.tooltip, true);
+            continue;
+        }
         const CString tip =
             b.tooltip ? CString(dialString(b.tooltip)) : CString("Load from standards");
-        setupFlatIconButton(this, &mButtons[i++], b.id, b.icon, tip);
+        setupFlatIconButton(this, &button, b.id, b.icon, tip);
     }
     SetDlgItemText(IDC_MACRO_FIRST_FILTER_GROUP, dialString(755));
     SetDlgItemText(IDC_MACRO_SECOND_FILTER_GROUP, dialString(981));
     SetDlgItemText(IDC_MACRO_REAPPLY, dialString(982));
-    SetDlgItemText(IDC_MACRO_CLASH, dialString(980));
     SetDlgItemText(IDOK, dialString(285));
 }
 

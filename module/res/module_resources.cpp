@@ -27,6 +27,7 @@
 #include "res/dlg_open_save_filtered_res.h"
 #include "res/dlg_prof_cuts_res.h"
 #include "res/dlg_prof_features_res.h"
+#include "res/dlg_select_macro_res.h"
 #include "res/dlg_size_headers_res.h"
 #include "res/dlg_ss_mapping_page_res.h"
 #include "res/dlg_standards_host_res.h"
@@ -78,6 +79,7 @@ void registerModuleResources(HINSTANCE module) {
     registerDlgMacroTabResource(module);
     registerDlgMacroPatternResource(module);
     registerDlgArrayResource(module);
+    registerDlgSelectMacroResource(module);
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& res = kEmbeddedResources[i];
         if (std::strcmp(res.kind, "bitmap") == 0)

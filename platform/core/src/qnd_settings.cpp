@@ -46,6 +46,10 @@ void Qnd_Settings::initFromEnvironment() {
 }
 
 std::string Qnd_Settings::sourceTree() {
+#ifdef QND_SOURCE_TREE
+    // Named by the build (platform/CMakeLists.txt).
+    return QND_SOURCE_TREE;
+#else
     // The build names this file by its full path inside the source tree.
     static const char* const kThisFile = "platform/core/src/qnd_settings.cpp";
     std::string file = __FILE__;
@@ -53,4 +57,5 @@ std::string Qnd_Settings::sourceTree() {
     if (file.size() > tail && file.compare(file.size() - tail, tail, kThisFile) == 0)
         return file.substr(0, file.size() - tail - 1);
     return std::filesystem::current_path().string();
+#endif
 }

@@ -78,7 +78,11 @@ BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy) {
 
 namespace win::detail {
 
-bool listViewUserDoubleClick(HWND h, int index) {
+namespace {
+
+// The item under the mouse becomes the only selected one (none on empty space), then
+// the parent hears the click as WM_NOTIFY with an NMITEMACTIVATE.
+bool userClick(HWND h, int index, UINT code) {
     if (!find(h))
         return false;
     ListViewState& s = state(h);
@@ -91,10 +95,20 @@ bool listViewUserDoubleClick(HWND h, int index) {
     NMITEMACTIVATE n;
     n.hdr.hwndFrom = h;
     n.hdr.idFrom = (UINT_PTR)GetDlgCtrlID(h);
-    n.hdr.code = NM_DBLCLK;
+    n.hdr.code = code;
     n.iItem = index;
     SendMessage(GetParent(h), WM_NOTIFY, n.hdr.idFrom, (LPARAM)&n);
     return true;
+}
+
+} // namespace
+
+bool listViewUserDoubleClick(HWND h, int index) {
+    return userClick(h, index, NM_DBLCLK);
+}
+
+bool listViewUserClick(HWND h, int index) {
+    return userClick(h, index, NM_CLICK);
 }
 
 LRESULT listViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {

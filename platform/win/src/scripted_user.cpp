@@ -188,7 +188,8 @@ void ModalDriver::select(int id, int index) {
     if (!h)
         return;
     bool combo = classIs(h, "ComboBox"), tabs = classIs(h, WC_TABCONTROL);
-    if (!combo && !tabs && !classIs(h, "ListBox")) {
+    bool listView = classIs(h, WC_LISTVIEW);
+    if (!combo && !tabs && !listView && !classIs(h, "ListBox")) {
         user_.recordUnexpected(
             format("select in %d: dialog %u: the control has no entries", id, id_));
         return;
@@ -199,9 +200,10 @@ void ModalDriver::select(int id, int index) {
         return;
     }
     clickWindow(h);
-    bool done = combo  ? detail::comboUserSelect(h, index)
-                : tabs ? detail::tabUserSelect(h, index)
-                       : detail::listBoxUserSelect(h, index);
+    bool done = combo      ? detail::comboUserSelect(h, index)
+                : tabs     ? detail::tabUserSelect(h, index)
+                : listView ? detail::listViewUserClick(h, index)
+                           : detail::listBoxUserSelect(h, index);
     if (!done)
         user_.recordUnexpected(format("select in %d: dialog %u has no entry %d", id, id_, index));
     pumpMessages();

@@ -86,6 +86,7 @@ bool listBoxUserSelect(HWND list, int index);
 bool tabUserSelect(HWND tabs, int index);
 // -1: empty space.
 bool listViewUserDoubleClick(HWND list, int index);
+bool listViewUserClick(HWND list, int index);
 
 // Timers of a window die with it.
 void killWindowTimers(HWND hwnd);

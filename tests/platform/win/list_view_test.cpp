@@ -29,6 +29,12 @@ protected:
                         std::to_string(list().GetNextItem(-1, LVNI_SELECTED)));
         *result = 0;
     }
+    void OnClick(NMHDR* n, LRESULT* result) {
+        const auto* activate = reinterpret_cast<NMITEMACTIVATE*>(n);
+        log().push_back("click " + std::to_string(activate->iItem) + ", selected " +
+                        std::to_string(list().GetNextItem(-1, LVNI_SELECTED)));
+        *result = 0;
+    }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -37,6 +43,7 @@ private:
 
 BEGIN_MESSAGE_MAP(ListHost, CDialog)
 ON_NOTIFY(NM_DBLCLK, kList, OnDblclk)
+ON_NOTIFY(NM_CLICK, kList, OnClick)
 END_MESSAGE_MAP()
 
 TEST(ListViewTest, ADoubleClickSelectsWhatIsUnderTheMouseAndTellsTheParent) {
@@ -62,6 +69,27 @@ TEST(ListViewTest, ADoubleClickSelectsWhatIsUnderTheMouseAndTellsTheParent) {
     dlg.DoModal();
     EXPECT_EQ(log(), (std::vector<std::string>{"double click 1, selected 1",
                                                "double click -1, selected -1"}));
+}
+
+TEST(ListViewTest, AClickSelectsTheItemUnderTheMouseOnly) {
+    registerDialog(kDialog, {item(WC_LISTVIEW, kList, WS_TABSTOP, 5, 5, 150, 80)});
+    win::ScriptedUser user;
+    ListHost dlg;
+    user.onModal(kDialog, [&](win::ModalDriver& d) {
+        log().clear();
+        CListCtrl& l = dlg.list();
+        l.InsertItem(0, "beam", -1);
+        l.InsertItem(1, "column", -1);
+        l.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        d.select(kList, 1);
+        EXPECT_EQ(l.GetNextItem(1, LVNI_SELECTED), -1) << "one item selected";
+        d.select(kList, -1);
+        EXPECT_EQ(log(),
+                  (std::vector<std::string>{"click 1, selected 1", "click -1, selected -1"}));
+        d.key(VK_ESCAPE);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(user.unexpected().empty());
 }
 
 TEST(ListViewTest, ImageListsCopyTheirBitmapsAndRefuseAnEmptySide) {

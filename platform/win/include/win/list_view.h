@@ -2,10 +2,10 @@
 // The list view ("SysListView32") with an image list of thumbnails, and CListCtrl and
 // CImageList over them. An image list keeps its own copies of the bitmaps added to it;
 // one cannot be made with a side of 0 (ImageList_Create gives null), as on Windows.
-// Selection set from code is silent; a double click of the user (the scripted user's
-// doubleClick) selects the item under the mouse, or nothing on empty space, and then
-// tells the parent NM_DBLCLK as WM_NOTIFY with an NMITEMACTIVATE (iItem -1 for empty
-// space).
+// Selection set from code is silent. A click of the user (the scripted user's select)
+// selects the item under the mouse, or nothing on empty space, and tells the parent
+// NM_CLICK; a double click (the scripted user's doubleClick) does the same and tells it
+// NM_DBLCLK, both as WM_NOTIFY with an NMITEMACTIVATE (iItem -1 for empty space).
 #include "win/cwnd.h"
 #include "win/gdi.h"
 

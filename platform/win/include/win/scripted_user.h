@@ -54,7 +54,8 @@ public:
     void key(UINT virtualKey, bool shift = false, bool control = false);
     // Picks an entry of a combo or list box, or a tab, with the mouse: CBN_SELCHANGE,
     // LBN_SELCHANGE, or TCN_SELCHANGING and TCN_SELCHANGE. By text: the entry or tab
-    // of that whole text, ignoring case.
+    // of that whole text, ignoring case. In a list view (by index only) a click on the
+    // item, which becomes the only one selected: NM_CLICK.
     void select(int id, int index);
     void select(int id, const char* text);
     // A double click into a list view: on the item at index, or on empty space for -1.
