@@ -17,6 +17,9 @@ typedef int TsUIArrayType;
 // meaning, so only "nothing asked" has a name here.
 enum TsEntryAction : int { kEntryActionNone = 0 };
 
+// The choice of an entry whose macros differ: the last of the entry choices (text 695).
+constexpr int kEntryChoiceMixed = 2;
+
 // One entry of an array (template kind 23).
 class EntryProps {
 public:
