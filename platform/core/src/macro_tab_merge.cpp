@@ -134,9 +134,15 @@ void mergeArrays(Qnd_Array<DynArrayData>& merged, const Qnd_Array<DynArrayData>&
 }
 
 void mergeBlock(MacroTabData& merged, const Qnd_String& blockName) {
-    mergeText(merged.blockName, blockName);
-    if (!blockName.isEmpty())
-        merged.hasBlock = true;
+    // A module without block says nothing about the group's block, which any module of
+    // the group may hold.
+    if (blockName.isEmpty())
+        return;
+    if (merged.blockName.isEmpty())
+        merged.blockName = blockName;
+    else
+        mergeText(merged.blockName, blockName);
+    merged.hasBlock = true;
 }
 
 void mergeMacroTab(MacroTabData& merged, const MacroTabData& other) {
@@ -186,6 +192,5 @@ void mergeMacroTab(MacroTabData& merged, const MacroTabData& other) {
     for (int i = 0; i < other.profData.length(); ++i)
         merged.profData.append(other.profData[i]);
     mergeArrays(merged.arrays, other.arrays);
-    if (other.hasBlock || merged.hasBlock)
-        mergeBlock(merged, other.blockName);
+    mergeBlock(merged, other.blockName);
 }

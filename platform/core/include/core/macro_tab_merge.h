@@ -24,8 +24,8 @@ void mergePatternProperties(MacroPatternProps& merged, const MacroPatternProps& 
 void mergeArray(DynArrayData& merged, const DynArrayData& other);
 // Arrays matched by name (ignoring case); one that the tab lacks is added as it is.
 void mergeArrays(Qnd_Array<DynArrayData>& merged, const Qnd_Array<DynArrayData>& other);
-// The group's block: offered when one of them has a block; its name mixed when they
-// differ.
+// The group's block: offered when one of them has a block; its name mixed when two
+// blocks differ (a module without block leaves the tab's as it is).
 void mergeBlock(MacroTabData& merged, const Qnd_String& blockName);
 
 // A tab of the same name from another macro, every item: cells by name (values mixed),
