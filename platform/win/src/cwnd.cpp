@@ -238,8 +238,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         } else {
             // Without a handler of its own the parent lets the control answer, as
             // CWnd::OnCtlColor does.
-            handled = reflectControlColor(message - WM_CTLCOLORMSGBOX, (HWND)lParam, (HDC)wParam,
-                                          r);
+            handled =
+                reflectControlColor(message - WM_CTLCOLORMSGBOX, (HWND)lParam, (HDC)wParam, r);
         }
     } else if (const win::MessageMapEntry* e = findEntry(GetMessageMap(), message, 0, 0)) {
         e->call(this, wParam, lParam, r);

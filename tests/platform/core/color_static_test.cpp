@@ -60,8 +60,8 @@ struct Context {
 class ColorStaticTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        coretest::registerDialog(kDialog, {{kLabel, "Static", 5, 5, 60, 10},
-                                           {kPlain, "Static", 5, 20, 60, 10}});
+        coretest::registerDialog(
+            kDialog, {{kLabel, "Static", 5, 5, 60, 10}, {kPlain, "Static", 5, 20, 60, 10}});
     }
 };
 

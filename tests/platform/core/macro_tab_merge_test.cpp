@@ -27,9 +27,8 @@ std::string macroObjects(int patternId, int macroId, const char* name, int count
                          const char* arrayTemplate, const char* entryValue, int entryChoice,
                          const char* block) {
     char text[4096];
-    std::snprintf(
-        text, sizeof text,
-        R"({"id": %d, "class": "pattern", "name": "Row", "secondDirection": true,
+    std::snprintf(text, sizeof text,
+                  R"({"id": %d, "class": "pattern", "name": "Row", "secondDirection": true,
             "nrBolts1": 3, "nrBolts2": 2, "reverseStart1": false, "reverseStart2": false,
             "properties": {"directions": [
                {"switch": 1, "text1": "60", "rows": %s, "text2": "", "choice": %s, "flag": 0},
@@ -53,8 +52,8 @@ std::string macroObjects(int patternId, int macroId, const char* name, int count
                "secondDimension": "", "thirdDimension": "", "option": 0, "valueE": "",
                "valueF": "", "alternate": 0, "skipCount": "",
                "entries": [{"choice": %d, "enabled": true, "value": "%s", "action": 0}]}]}]})",
-        patternId, rows, choice, macroId, name, patternId, countersunk, radius, block,
-        arrayTemplate, entryChoice, entryValue);
+                  patternId, rows, choice, macroId, name, patternId, countersunk, radius, block,
+                  arrayTemplate, entryChoice, entryValue);
     return text;
 }
 
@@ -64,8 +63,8 @@ protected:
         const std::string text =
             std::string(R"({"drawing": 1, "objects": [)") +
             macroObjects(1, 2, "M1", 0, "4", "0", R"(["70", "80"])", "T1", "100", 0, "Plate") +
-            ", " +
-            macroObjects(3, 4, "M2", 1, "4", "1", R"(["70"])", "T2", "150", 1, "Plate") + "]}";
+            ", " + macroObjects(3, 4, "M2", 1, "4", "1", R"(["70"])", "T2", "150", 1, "Plate") +
+            "]}";
         Qnd_String error;
         ASSERT_TRUE(readDrawingText(text, db, error)) << error.c_str();
         acdbHostApplicationServices()->setWorkingDatabase(&db);
