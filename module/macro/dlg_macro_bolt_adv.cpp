@@ -5,7 +5,9 @@
 #include "core/dial_string.h"
 #include "core/dlg_size.h"
 #include "core/int_arr.h"
+#include "core/macro_mixed_marker.h"
 #include "core/string_arr.h"
+#include "frame/dialog_functions.h"
 #include "macro/dlg_macro_tab.h"
 #include "res/dlg_macro_bolt_adv_res.h"
 #include "win/data_exchange.h"
@@ -53,6 +55,13 @@ constexpr UINT kSlotFields[] = {IDC_BOLT_RADIUS_LABEL, IDC_BOLT_RADIUS,      IDC
                                 IDC_BOLT_EXTRA_LABEL,  IDC_BOLT_EXTRA,       IDC_BOLT_KIND_LABEL,
                                 IDC_BOLT_KIND};
 
+constexpr UINT kLabelIds[] = {IDC_BOLT_WASHER1_LABEL, IDC_BOLT_WASHER2_LABEL,
+                              IDC_BOLT_WASHERS_LABEL, IDC_BOLT_NUT1_LABEL, IDC_BOLT_NUT2_LABEL};
+
+// The nut and washer labels stand beside their small check boxes; a colour of their own
+// ties them to the boxes apart from the other texts of the dialog.
+constexpr COLORREF kLabelColor = RGB(0, 0, 160);
+
 Qnd_String slotItemText(int index) {
     return Qnd_String(dialString(999)) + " nr: " + Qnd_String(index + 1);
 }
@@ -91,11 +100,21 @@ void DlgMacroBoltAdv::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_BOLT_ASSEMBLY, assemblyCombo);
     DDX_Control(dx, IDC_BOLT_KIND, kindCombo);
     DDX_Control(dx, IDC_BOLT_SLOT_LIST, slotList);
+    DDX_Control(dx, IDC_BOLT_NUT2, nut2Box);
+    DDX_Control(dx, IDC_BOLT_NUT1, nut1Box);
+    DDX_Control(dx, IDC_BOLT_WASHERS, washersBox);
+    DDX_Control(dx, IDC_BOLT_WASHER2, washer2Box);
+    DDX_Control(dx, IDC_BOLT_WASHER1, washer1Box);
+    for (int i = 0; i < 5; ++i)
+        DDX_Control(dx, static_cast<int>(kLabelIds[i]), labels[i]);
 }
 
 BOOL DlgMacroBoltAdv::OnInitDialog() {
     CDialog::OnInitDialog();
     ChangeDlgSize(this, kSizeKey, true);
+    setupBitmapButton(this, &picture, IDC_BOLT_PICTURE, "DrawBolt2.bmp", true, false, true);
+    for (CColorStatic& label : labels)
+        label.SetTextColor(kLabelColor);
     SetWindowText(dialString(983));
     const struct {
         UINT id;
@@ -226,8 +245,11 @@ void DlgMacroBoltAdv::readDialog(bool entryOnly, int entryIndex) {
         bolt.penetrationLength = textOf(this, IDC_BOLT_PENETRATION);
         bolt.addedLength = textOf(this, IDC_BOLT_ADDED_LENGTH);
         bolt.holeTolerance = textOf(this, IDC_BOLT_TOLERANCE);
-        if (bolt.optionCount > 0)
-            bolt.option = IsDlgButtonChecked(IDC_BOLT_OPTION) == BST_CHECKED ? 1 : 0;
+        // An option the macros differ in shows checked; it stays undetermined until the
+        // box is unchecked, so that an unrelated change does not switch it on for all.
+        const bool checked = IsDlgButtonChecked(IDC_BOLT_OPTION) == BST_CHECKED;
+        if (bolt.optionCount > 0 && !(bolt.option == 2 && checked))
+            bolt.option = checked ? 1 : 0;
         bolt.tapped = stateOf(IsDlgButtonChecked(IDC_BOLT_TAPPED));
         bolt.flipOrientation = stateOf(IsDlgButtonChecked(IDC_BOLT_FLIP));
         bolt.countersunk = stateOf(IsDlgButtonChecked(IDC_BOLT_COUNTERSUNK));
@@ -263,7 +285,12 @@ bool DlgMacroBoltAdv::validateBoltData() {
         const MacroSlottedHole& slot = bolt.slottedHoles[i];
         if (slot.active == 0)
             continue;
-        if (std::atof(slot.radius.c_str()) > 0 && std::atof(slot.length.c_str()) > 0)
+        // A size that the macros differ in is each macro's own, and stays so: it is no
+        // size that could be refused.
+        auto sized = [](const Qnd_String& text) {
+            return isMacroMixedMarker(text) || std::atof(text.c_str()) > 0;
+        };
+        if (sized(slot.radius) && sized(slot.length))
             continue;
         const Qnd_String text = Qnd_String(dialString(1000)) + " " + Qnd_String(i + 1) + " " +
                                 dialString(1001) + "\n\n" + dialString(888) + ".";

@@ -3,11 +3,14 @@
 // through the tab page, and the dialog then shows what the tab holds after the update.
 // An active slotted-hole entry needs a radius and a length above 0; until it has them,
 // nothing is applied and the dialog stays open.
+#include "core/button_st.h"
 #include "core/check_combo_box.h"
+#include "core/color_static.h"
 #include "core/macro_bolt_data.h"
 #include "core/qnd_string_array.h"
 #include "grid/qnd_spread.h"
 #include "win/afxwin.h"
+#include "win/button.h"
 #include "win/combo_box.h"
 
 class DlgMacroTab;
@@ -21,6 +24,8 @@ public:
     // diameters offered.
     void setData(DlgMacroTab* page, const MacroBoltData& bolt, const Qnd_StringArray& diameters);
     const MacroBoltData& getBoltData() const { return bolt; }
+    CButtonST& getPicture() { return picture; }
+    CColorStatic& getNutLabel(int index) { return labels[index]; }
     Qnd_Spread& getGrid() { return grid; }
 
     // False, with a message naming the first active entry without a valid size.
@@ -51,6 +56,15 @@ private:
     CComboBox assemblyCombo;
     CComboBox kindCombo;
     CCheckComboBox slotList;
+    CButton nut2Box;
+    CButton nut1Box;
+    CButton washersBox;
+    CButton washer2Box;
+    CButton washer1Box;
+    // The labels of washer 1, washer 2, washers, nut 1 and nut 2 (8665, 8675, 8672, 8669,
+    // 8667).
+    CColorStatic labels[5];
+    CButtonST picture;
     int currentEntry = -1;
     Qnd_StringArray diameters;
     MacroBoltData bolt;

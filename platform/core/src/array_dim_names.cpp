@@ -7,7 +7,27 @@
 #include <algorithm>
 #include <vector>
 
-bool DynArrayData::getValidDimNames(const AcArray<AcDbObjectId>& ids, const Qnd_String&,
+namespace {
+
+// The names a dimension of an array on the tab may take in one macro: its general
+// variables, and the variables that the dialog shows of the modules of the tab's group.
+void namesOfTab(const Qnd_Macro& macro, const Qnd_String& tabName, Qnd_StringArray& names) {
+    macro.getGeneralVariables(names);
+    for (int m = 0; m < macro.moduleCount(); ++m) {
+        const Qnd_Module& module = *macro.moduleAt(m);
+        if (!module.moduleGroup().equal(tabName, false))
+            continue;
+        for (int v = 0; v < module.variables.length(); ++v) {
+            const Qnd_ConstrVariable& variable = module.variables[v];
+            if (variable.shown && !names.contains(variable.name, false))
+                names.append(variable.name);
+        }
+    }
+}
+
+} // namespace
+
+bool DynArrayData::getValidDimNames(const AcArray<AcDbObjectId>& ids, const Qnd_String& tabName,
                                     TsUIArrayType arrayType, bool first, bool second, bool third,
                                     Qnd_StringArray& names) {
     names.setLogicalLength(0);
@@ -26,7 +46,7 @@ bool DynArrayData::getValidDimNames(const AcArray<AcDbObjectId>& ids, const Qnd_
         auto* dbMacro = dynamic_cast<Qnd_DbMacro*>(object);
         Qnd_StringArray variables;
         if (dbMacro && dbMacro->macro())
-            dbMacro->macro()->getGeneralVariables(variables);
+            namesOfTab(*dbMacro->macro(), tabName, variables);
         object->close();
         if (!dbMacro)
             return false;

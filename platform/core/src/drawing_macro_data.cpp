@@ -2,6 +2,7 @@
 
 #include "core/db_pattern.h"
 #include "core/db_profile.h"
+#include "core/macro_tab_merge.h"
 #include "core/prof_placement_update.h"
 #include "core/qnd_settings.h"
 
@@ -98,18 +99,74 @@ bool addPatterns(MacroTabData& tab, const Qnd_BoltModule& bolt, AcTransaction* t
         const Qnd_DbPattern* dbPattern = openAs<Qnd_DbPattern>(id, AcDb::kForRead, tr);
         if (!dbPattern)
             return false;
-        int index = 0;
-        if (tab.findPatternWithName(dbPattern->name(), index))
-            continue;
         const Qnd_Pattern& pattern = *dbPattern->pattern();
         MacroPatternProps props;
         props.name = dbPattern->name();
         props.value = Qnd_String(pattern.nrBolts1);
         if (pattern.hasSecondDirection)
             props.count = Qnd_String(pattern.nrBolts2);
-        tab.patterns.append(props);
+        // Every pattern of the drawing has its properties dialog, for the directions it
+        // has.
+        props.hasProperties = pattern.hasSecondDirection ? 2 : 1;
+        props.firstDirection = pattern.direction1;
+        props.secondDirection = pattern.direction2;
+        props.option1 = pattern.option1;
+        props.option2 = pattern.option2;
+        props.option3 = pattern.option3;
+        props.option4 = pattern.option4;
+        int index = 0;
+        // The numbers of bolts stay the first module's, as the standards read them; the
+        // properties show where the group's patterns differ.
+        if (tab.findPatternWithName(dbPattern->name(), index))
+            mergePatternProperties(tab.patterns[index], props);
+        else
+            tab.patterns.append(props);
     }
     return true;
+}
+
+// The bolt settings of a bolt module as the tab holds them.
+void takeBoltSettings(const Qnd_BoltSettings& settings, MacroBoltData& bolt) {
+    bolt.assembly = settings.assembly;
+    bolt.penetrationLength = settings.penetrationLength;
+    bolt.addedLength = settings.addedLength;
+    bolt.shopBolted = settings.shopBolted;
+    bolt.countersunk = settings.countersunk;
+    bolt.flipOrientation = settings.flipOrientation;
+    bolt.tapped = settings.tapped;
+    bolt.nut1 = settings.nut1;
+    bolt.nut2 = settings.nut2;
+    bolt.washer1 = settings.washer1;
+    bolt.washer2 = settings.washer2;
+    bolt.washers = settings.washers;
+    bolt.optionCount = settings.optionCount;
+    bolt.option = settings.option;
+    bolt.slottedHoles = settings.slottedHoles;
+    bolt.holeColumns = settings.holeColumns;
+}
+
+// The settings of the group's next bolt module: the first one's are taken, later ones
+// merged into them.
+void addBoltSettings(MacroTabData& tab, const Qnd_BoltSettings& settings, bool first) {
+    if (first) {
+        takeBoltSettings(settings, tab.boltData);
+        return;
+    }
+    MacroBoltData other;
+    takeBoltSettings(settings, other);
+    mergeBoltSettings(tab.boltData, other);
+}
+
+// The arrays and the block of the group's next module.
+void addArraysAndBlock(MacroTabData& tab, const Qnd_Module& module, bool first) {
+    if (first) {
+        tab.arrays = module.arrays;
+        tab.blockName = module.blockName;
+        tab.hasBlock = !module.blockName.isEmpty();
+        return;
+    }
+    mergeArrays(tab.arrays, module.arrays);
+    mergeBlock(tab, module.blockName);
 }
 
 bool addPlacements(MacroTabData& tab, const Qnd_ProfModule& prof, AcTransaction* tr) {
@@ -202,7 +259,9 @@ Acad::ErrorStatus getMacroData(const Qnd_DbMacro* dbMacro, MacroData& data,
             addCells(tab, module);
             for (int v = 0; v < module.variables.length(); ++v)
                 addFlexFix(tab, module.variables[v]);
+            addArraysAndBlock(tab, module, m == group.modules[0]);
             if (const auto* bolt = dynamic_cast<const Qnd_BoltModule*>(&module)) {
+                addBoltSettings(tab, bolt->settings, !boltTexts);
                 if (!boltTexts) {
                     tab.boltData.diameter = bolt->diameter;
                     tab.boltData.holeTolerance = bolt->holeTolerance;
@@ -218,6 +277,36 @@ Acad::ErrorStatus getMacroData(const Qnd_DbMacro* dbMacro, MacroData& data,
         tabs.append(tab);
     }
     data.tabs = tabs;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus getMacroData(const AcArray<AcDbObjectId>& macroIds, MacroData& data,
+                               AcTransaction* transaction) {
+    if (!transaction || macroIds.length() == 0)
+        return Acad::eInvalidInput;
+    Qnd_Array<MacroTabData> tabs;
+    Qnd_StringArray names;
+    for (int i = 0; i < macroIds.length(); ++i) {
+        const auto* dbMacro = openAs<Qnd_DbMacro>(macroIds[i], AcDb::kForRead, transaction);
+        MacroData one;
+        if (!dbMacro || getMacroData(dbMacro, one, transaction) != Acad::eOk)
+            return Acad::eInvalidInput;
+        names.append(dbMacro->macro()->name);
+        for (int t = 0; t < one.tabs.length(); ++t) {
+            int found = -1;
+            for (int k = 0; found < 0 && k < tabs.length(); ++k) {
+                if (tabs[k].name.equal(one.tabs[t].name, false))
+                    found = k;
+            }
+            if (found < 0)
+                tabs.append(one.tabs[t]);
+            else
+                mergeMacroTab(tabs[found], one.tabs[t]);
+        }
+    }
+    data.tabs = tabs;
+    data.macroIds = macroIds;
+    data.macroNames = names;
     return Acad::eOk;
 }
 

@@ -101,10 +101,23 @@ void applyBoltSettings(const MacroBoltData& tab, Qnd_BoltSettings& settings) {
     settings.holeColumns = columns;
 }
 
+// The rows become the tab's; a row the patterns differ in keeps the pattern's own
+// (and is left out where the pattern has no row at that place).
+void applyRows(const Qnd_StringArray& from, Qnd_StringArray& to) {
+    Qnd_StringArray rows;
+    for (int i = 0; i < from.length(); ++i) {
+        if (!isMacroMixedMarker(from[i]))
+            rows.append(from[i]);
+        else if (i < to.length())
+            rows.append(to[i]);
+    }
+    to = rows;
+}
+
 void applyDirection(const MacroPatternDirection& from, MacroPatternDirection& to) {
     takeState(from.switchState > 0 ? 1 : from.switchState, to.switchState);
     takeText(from.text1, to.text1);
-    to.rows = from.rows;
+    applyRows(from.rows, to.rows);
     takeText(from.text2, to.text2);
     if (from.choice >= 0)
         to.choice = from.choice;
@@ -126,7 +139,7 @@ void applyPatternProperties(const MacroPatternProps& props, Qnd_Pattern& pattern
 
 void applyArray(const DynArrayData& from, DynArrayData& to) {
     to.name = from.name;
-    to.templateName = from.templateName;
+    takeText(from.templateName, to.templateName);
     if (from.arrayType >= 0 && from.arrayType <= 3)
         to.arrayType = from.arrayType;
     takeText(from.value18, to.value18);
@@ -144,7 +157,8 @@ void applyArray(const DynArrayData& from, DynArrayData& to) {
     Qnd_Array<EntryProps> entries;
     for (int i = 0; i < from.entries.length(); ++i) {
         EntryProps entry = i < to.entries.length() ? to.entries[i] : EntryProps();
-        entry.choice = from.entries[i].choice;
+        if (from.entries[i].choice != kEntryChoiceMixed)
+            entry.choice = from.entries[i].choice;
         entry.enabled = from.entries[i].enabled;
         takeText(from.entries[i].value, entry.value);
         entry.action = from.entries[i].action;

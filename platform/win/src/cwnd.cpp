@@ -9,6 +9,7 @@
 #include "win/char_case.h"
 #include "win/combo_box.h"
 #include "win/data_exchange.h"
+#include "win/dc.h"
 #include "win/dialog.h"
 #include "win/dialog_manager.h"
 #include "win/edit.h"
@@ -234,6 +235,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         if (const win::MessageMapEntry* e = findEntry(GetMessageMap(), WM_CTLCOLOR, 0, 0)) {
             e->call(this, message - WM_CTLCOLORMSGBOX, lParam, r);
             handled = TRUE;
+        } else {
+            // Without a handler of its own the parent lets the control answer, as
+            // CWnd::OnCtlColor does.
+            handled =
+                reflectControlColor(message - WM_CTLCOLORMSGBOX, (HWND)lParam, (HDC)wParam, r);
         }
     } else if (const win::MessageMapEntry* e = findEntry(GetMessageMap(), message, 0, 0)) {
         e->call(this, wParam, lParam, r);
@@ -623,6 +629,20 @@ BOOL CWnd::OnEraseBkgnd(CDC*) {
 BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
     return (BOOL)Default();
 }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+HBRUSH CWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) {
+    LRESULT reflected = 0;
+    if (wnd && reflectControlColor(kind, wnd->m_hWnd, dc ? dc->m_hDC : nullptr, reflected))
+        return reinterpret_cast<HBRUSH>(reflected);
     return reinterpret_cast<HBRUSH>(Default());
+}
+
+BOOL CWnd::reflectControlColor(UINT kind, HWND control, HDC dc, LRESULT& result) {
+    CWnd* child = control ? FromHandlePermanent(control) : nullptr;
+    const win::MessageMapEntry* e =
+        child ? findEntry(child->GetMessageMap(), WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0) : nullptr;
+    if (!e)
+        return FALSE;
+    AFX_CTLCOLOR request{control, dc, kind};
+    e->call(child, 0, reinterpret_cast<LPARAM>(&request), result);
+    return TRUE;
 }

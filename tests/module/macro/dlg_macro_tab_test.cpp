@@ -560,3 +560,30 @@ TEST_F(DlgMacroTabTest, BoltDialogSwitchingEntriesStoresWithoutApplying) {
 
 } // namespace
 } // namespace macrotest
+
+namespace macrotest {
+namespace {
+
+TEST_F(DlgMacroTabTest, BoltDialogKeepsWhatMergedMacrosDifferIn) {
+    MacroTabData t = slotTab();
+    // Entry 2 is active with a radius the macros differ in: no size to refuse.
+    t.boltData.slottedHoles[1].radius = macroMixedMarker();
+    t.boltData.optionCount = 1;
+    t.boltData.option = 2;
+    openTab(t);
+    user->onModal(IDD_DLG_MACRO_BOLT_ADV, [&](win::ModalDriver& d) {
+        EXPECT_EQ(d.checked(IDC_BOLT_OPTION), BST_CHECKED);
+        d.click(IDC_BOLT_WASHER2);
+        d.click(IDC_BOLT_OPTION);
+        d.key(VK_ESCAPE);
+    });
+    driver->click(1114);
+    EXPECT_TRUE(user->messageBoxes().empty());
+    ASSERT_EQ(tabHost.page.boltsApplied.size(), 2u);
+    EXPECT_EQ(tabHost.page.boltsApplied[0].option, 2) << "an unrelated change keeps it mixed";
+    EXPECT_TRUE(isMacroMixedMarker(tabHost.page.boltsApplied[0].slottedHoles[1].radius));
+    EXPECT_EQ(tabHost.page.boltsApplied[1].option, 0) << "unchecked: off for every macro";
+}
+
+} // namespace
+} // namespace macrotest

@@ -17,6 +17,9 @@ typedef int TsUIArrayType;
 // meaning, so only "nothing asked" has a name here.
 enum TsEntryAction : int { kEntryActionNone = 0 };
 
+// The choice of an entry whose macros differ: the last of the entry choices (text 695).
+constexpr int kEntryChoiceMixed = 2;
+
 // One entry of an array (template kind 23).
 class EntryProps {
 public:
@@ -63,8 +66,10 @@ public:
     bool hasCtrlRef(int ref) const;
     bool operator==(const DynArrayData& other) const;
 
-    // The names that a dimension of an array of that type may take: the general
-    // variables that every one of the macros holds, sorted ignoring case. Exactly one of
+    // The names that a dimension of an array of that type on the named tab may take:
+    // the general variables and the variables the dialog shows of the modules of the
+    // tab's group (the group named like the tab), as far as every one of the macros
+    // holds them, each once, sorted ignoring case. Exactly one of
     // first, second and third names the dimension asked for; array type 1 has only its
     // second dimension, and a type outside 0 to 3 none. Empty (false) for no macro, or
     // one that cannot be opened in the working drawing.

@@ -17,6 +17,14 @@ class CDataExchange;
 class CDC;
 class CFont;
 
+// What a parent hands to a control with a reflected WM_CTLCOLOR: the control, the
+// context it paints with and the kind of colour request (CTLCOLOR_...).
+struct AFX_CTLCOLOR {
+    HWND hWnd;
+    HDC hDC;
+    UINT nCtlType;
+};
+
 class CWnd : public CObject {
     DECLARE_DYNAMIC(CWnd)
 public:
@@ -161,6 +169,9 @@ protected:
     afx_msg void OnContextMenu(CWnd* wnd, CPoint point);
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind);
+    // Hands a colour request to the control when it answers reflected WM_CTLCOLOR
+    // (ON_WM_CTLCOLOR_REFLECT); false when it does not.
+    BOOL reflectControlColor(UINT kind, HWND control, HDC dc, LRESULT& result);
     afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
 
     WNDPROC m_pfnSuper = nullptr;
@@ -192,5 +203,10 @@ template <auto F> void controlColor(CWnd* w, WPARAM kind, LPARAM lp, LRESULT& r)
     r = reinterpret_cast<LRESULT>((self<F>(w)->*F)(
         CWnd::GetCurrentMessage() ? dcOf(CWnd::GetCurrentMessage()->wParam) : nullptr,
         CWnd::FromHandle((HWND)lp), (UINT)kind));
+}
+template <auto F> void reflectedControlColor(CWnd* w, WPARAM, LPARAM lp, LRESULT& r) {
+    const auto* request = reinterpret_cast<const AFX_CTLCOLOR*>(lp);
+    r = reinterpret_cast<LRESULT>(
+        (self<F>(w)->*F)(request->hDC ? dcOf((WPARAM)request->hDC) : nullptr, request->nCtlType));
 }
 } // namespace win::thunk

@@ -89,6 +89,8 @@ template <auto F> void eraseBackground(CWnd* w, WPARAM wp, LPARAM, LRESULT& r) {
     r = (self<F>(w)->*F)(dcOf(wp));
 }
 template <auto F> void controlColor(CWnd* w, WPARAM kind, LPARAM lp, LRESULT& r);
+// A reflected WM_CTLCOLOR carries its request (AFX_CTLCOLOR, win/cwnd.h) as lParam.
+template <auto F> void reflectedControlColor(CWnd* w, WPARAM, LPARAM lp, LRESULT& r);
 
 } // namespace thunk
 } // namespace win
@@ -194,5 +196,9 @@ protected:                                                                      
     ON_QND_ENTRY(WM_ERASEBKGND, 0, 0, 0, &win::thunk::eraseBackground<&ThisClass::OnEraseBkgnd>)
 #define ON_WM_CTLCOLOR()                                                                           \
     ON_QND_ENTRY(WM_CTLCOLOR, 0, 0, 0, &win::thunk::controlColor<&ThisClass::OnCtlColor>)
+// A control that answers its own colour request: HBRUSH CtlColor(CDC*, UINT kind).
+#define ON_WM_CTLCOLOR_REFLECT()                                                                   \
+    ON_QND_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0,                                           \
+                 &win::thunk::reflectedControlColor<&ThisClass::CtlColor>)
 #define ON_WM_CONTEXTMENU()                                                                        \
     ON_QND_ENTRY(WM_CONTEXTMENU, 0, 0, 0, &win::thunk::contextMenu<&ThisClass::OnContextMenu>)

@@ -72,6 +72,9 @@
 #define WM_CTLCOLORDLG 0x0136
 #define WM_CTLCOLORSCROLLBAR 0x0137
 #define WM_CTLCOLORSTATIC 0x0138
+// A control's own handling of a message that its parent reflects back to it: the
+// message's number plus this base (MFC's reflection). Only WM_CTLCOLOR is reflected.
+#define WM_REFLECT_BASE 0xBC00
 #define WM_MOUSEFIRST 0x0200
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201

@@ -1,0 +1,196 @@
+#include "core/macro_tab_merge.h"
+
+#include "core/macro_mixed_marker.h"
+
+namespace {
+
+void mergeText(Qnd_String& merged, const Qnd_String& other) {
+    if (!(merged == other))
+        merged = macroMixedMarker();
+}
+
+void mergeState(int& merged, int other, int mixed) {
+    if (merged != other)
+        merged = mixed;
+}
+
+// Place by place; a place that only one side has is mixed through mix.
+template <typename T, typename Merge, typename Mix>
+void mergeList(Qnd_Array<T>& merged, const Qnd_Array<T>& other, Merge merge, Mix mix) {
+    const int common = merged.length() < other.length() ? merged.length() : other.length();
+    for (int i = 0; i < common; ++i)
+        merge(merged[i], other[i]);
+    for (int i = common; i < merged.length(); ++i)
+        mix(merged[i]);
+    for (int i = common; i < other.length(); ++i) {
+        merged.append(other[i]);
+        mix(merged[merged.length() - 1]);
+    }
+}
+
+void mergeRows(Qnd_StringArray& merged, const Qnd_StringArray& other) {
+    const int common = merged.length() < other.length() ? merged.length() : other.length();
+    for (int i = 0; i < common; ++i)
+        mergeText(merged[i], other[i]);
+    for (int i = common; i < merged.length(); ++i)
+        merged[i] = macroMixedMarker();
+    for (int i = common; i < other.length(); ++i)
+        merged.append(macroMixedMarker());
+}
+
+void mixSlot(MacroSlottedHole& slot) {
+    slot.active = 2;
+    for (Qnd_String* text : {&slot.extraValue, &slot.length, &slot.radius, &slot.angle})
+        *text = macroMixedMarker();
+}
+
+void mergeSlot(MacroSlottedHole& merged, const MacroSlottedHole& other) {
+    mergeState(merged.active, other.active, 2);
+    mergeText(merged.extraValue, other.extraValue);
+    mergeText(merged.length, other.length);
+    mergeText(merged.radius, other.radius);
+    mergeText(merged.angle, other.angle);
+}
+
+void mergeDirection(MacroPatternDirection& merged, const MacroPatternDirection& other) {
+    mergeState(merged.switchState, other.switchState, -1);
+    mergeText(merged.text1, other.text1);
+    mergeRows(merged.rows, other.rows);
+    mergeText(merged.text2, other.text2);
+    mergeState(merged.choice, other.choice, -1);
+}
+
+void mixEntry(EntryProps& entry) {
+    entry.choice = kEntryChoiceMixed;
+    entry.value = macroMixedMarker();
+}
+
+void mergeEntry(EntryProps& merged, const EntryProps& other) {
+    mergeState(merged.choice, other.choice, kEntryChoiceMixed);
+    mergeText(merged.value, other.value);
+}
+
+int findArray(const Qnd_Array<DynArrayData>& arrays, const Qnd_String& name) {
+    for (int i = 0; i < arrays.length(); ++i) {
+        if (arrays[i].name.equal(name, false))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+void mergeBoltSettings(MacroBoltData& merged, const MacroBoltData& other) {
+    mergeText(merged.assembly, other.assembly);
+    mergeText(merged.penetrationLength, other.penetrationLength);
+    mergeText(merged.addedLength, other.addedLength);
+    for (int MacroBoltData::*state :
+         {&MacroBoltData::shopBolted, &MacroBoltData::countersunk, &MacroBoltData::flipOrientation,
+          &MacroBoltData::tapped, &MacroBoltData::nut1, &MacroBoltData::nut2,
+          &MacroBoltData::washer1, &MacroBoltData::washer2, &MacroBoltData::washers,
+          &MacroBoltData::option})
+        mergeState(merged.*state, other.*state, 2);
+    mergeState(merged.optionCount, other.optionCount, -1);
+    mergeList(merged.slottedHoles, other.slottedHoles, mergeSlot, mixSlot);
+    mergeList(
+        merged.holeColumns, other.holeColumns,
+        [](MacroHoleColumn& m, const MacroHoleColumn& o) { mergeText(m.value, o.value); },
+        [](MacroHoleColumn& m) { m.value = macroMixedMarker(); });
+}
+
+void mergePatternProperties(MacroPatternProps& merged, const MacroPatternProps& other) {
+    if (other.hasProperties > merged.hasProperties)
+        merged.hasProperties = other.hasProperties;
+    mergeDirection(merged.firstDirection, other.firstDirection);
+    mergeDirection(merged.secondDirection, other.secondDirection);
+    mergeState(merged.option1, other.option1, -1);
+    mergeState(merged.option2, other.option2, -1);
+    mergeState(merged.option3, other.option3, -1);
+    mergeState(merged.option4, other.option4, -1);
+}
+
+void mergeArray(DynArrayData& merged, const DynArrayData& other) {
+    mergeText(merged.templateName, other.templateName);
+    mergeState(merged.arrayType, other.arrayType, -1);
+    for (Qnd_String DynArrayData::*text :
+         {&DynArrayData::value18, &DynArrayData::value21, &DynArrayData::value22,
+          &DynArrayData::value20, &DynArrayData::value19, &DynArrayData::secondDimName,
+          &DynArrayData::thirdDimName, &DynArrayData::valueE, &DynArrayData::valueF,
+          &DynArrayData::skipCount})
+        mergeText(merged.*text, other.*text);
+    mergeState(merged.option, other.option, -1);
+    mergeState(merged.alternate, other.alternate, -1);
+    mergeList(merged.entries, other.entries, mergeEntry, mixEntry);
+}
+
+void mergeArrays(Qnd_Array<DynArrayData>& merged, const Qnd_Array<DynArrayData>& other) {
+    for (int i = 0; i < other.length(); ++i) {
+        const int found = findArray(merged, other[i].name);
+        if (found < 0)
+            merged.append(other[i]);
+        else
+            mergeArray(merged[found], other[i]);
+    }
+}
+
+void mergeBlock(MacroTabData& merged, const Qnd_String& blockName) {
+    // A module without block says nothing about the group's block, which any module of
+    // the group may hold.
+    if (blockName.isEmpty())
+        return;
+    if (merged.blockName.isEmpty())
+        merged.blockName = blockName;
+    else
+        mergeText(merged.blockName, blockName);
+    merged.hasBlock = true;
+}
+
+void mergeMacroTab(MacroTabData& merged, const MacroTabData& other) {
+    for (int i = 0; i < other.cells.length(); ++i) {
+        int index = 0;
+        if (merged.findCellWithName(other.cells[i].name, index))
+            mergeText(merged.cells[index].value, other.cells[i].value);
+        else
+            merged.cells.append(other.cells[i]);
+    }
+    for (int g = 0; g < other.flexFixGroups.length(); ++g) {
+        const MacroFlexFixGroup& group = other.flexFixGroups[g];
+        int index = 0;
+        if (!merged.findFlexFixGroup(group.name, index)) {
+            merged.flexFixGroups.append(group);
+            continue;
+        }
+        MacroFlexFixGroup& target = merged.flexFixGroups[index];
+        for (int e = 0; e < group.entries.length(); ++e) {
+            int entry = 0;
+            if (target.findEntry(group.entries[e].name, entry))
+                mergeState(target.entries[entry].state, group.entries[e].state, 2);
+            else
+                target.entries.append(group.entries[e]);
+        }
+    }
+    mergeText(merged.boltData.diameter, other.boltData.diameter);
+    mergeText(merged.boltData.holeTolerance, other.boltData.holeTolerance);
+    mergeBoltSettings(merged.boltData, other.boltData);
+    for (int i = 0; i < other.patterns.length(); ++i) {
+        int index = 0;
+        if (!merged.findPatternWithName(other.patterns[i].name, index)) {
+            merged.patterns.append(other.patterns[i]);
+            continue;
+        }
+        MacroPatternProps& target = merged.patterns[index];
+        mergeText(target.value, other.patterns[i].value);
+        // A count that only one of them has is shown as it is: the other has no second
+        // direction that it could be written into.
+        const Qnd_String& count = other.patterns[i].count;
+        if (target.count.isEmpty())
+            target.count = count;
+        else if (!count.isEmpty())
+            mergeText(target.count, count);
+        mergePatternProperties(target, other.patterns[i]);
+    }
+    for (int i = 0; i < other.profData.length(); ++i)
+        merged.profData.append(other.profData[i]);
+    mergeArrays(merged.arrays, other.arrays);
+    mergeBlock(merged, other.blockName);
+}
