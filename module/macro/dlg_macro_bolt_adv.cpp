@@ -276,8 +276,11 @@ void DlgMacroBoltAdv::readDialog(bool entryOnly, int entryIndex) {
     slot.length = textOf(this, IDC_BOLT_LENGTH);
     slot.angle = textOf(this, IDC_BOLT_ANGLE);
     slot.extraValue = textOf(this, IDC_BOLT_EXTRA);
-    const int kind = kindCombo.GetCurSel();
-    slot.kind = (kind < 0 || kind == kindCombo.GetCount() - 1) ? -1 : kind;
+    const int chosen = kindCombo.GetCurSel();
+    const int kind = (chosen < 0 || chosen == kindCombo.GetCount() - 1) ? -1 : chosen;
+    if (kind != slot.kind)
+        slot.kindMixed = false;
+    slot.kind = kind;
 }
 
 bool DlgMacroBoltAdv::validateBoltData() {

@@ -177,7 +177,10 @@ void DlgMacroPattern::readDirection(MacroPatternDirection& direction, bool first
     direction.switchState = stateOf(IsDlgButtonChecked(ids.switchBox));
     direction.text1 = textOf(this, ids.text1);
     direction.text2 = textOf(this, ids.text2);
-    direction.flag = IsDlgButtonChecked(ids.flag) == BST_CHECKED ? 1 : 0;
+    const int flag = IsDlgButtonChecked(ids.flag) == BST_CHECKED ? 1 : 0;
+    if (flag != direction.flag)
+        direction.flagMixed = false;
+    direction.flag = flag;
     Qnd_Spread& grid = first ? firstGrid : secondGrid;
     for (int row = 1; row <= direction.rows.length(); ++row)
         grid.getCellText(1, row, direction.rows[row - 1], kSpreadText);

@@ -33,6 +33,8 @@ bool MacroBoltData::setHoleColumns(const AcArray<bool>& flags, const Qnd_StringA
     int i = 0;
     // Iterated rather than indexed: a list of bools hands out values, not references.
     for (bool flag : flags) {
+        if (holeColumns[i].active != flag)
+            holeColumns[i].activeMixed = false;
         holeColumns[i].active = flag;
         holeColumns[i].value = values[i];
         ++i;

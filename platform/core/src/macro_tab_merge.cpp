@@ -40,12 +40,15 @@ void mergeRows(Qnd_StringArray& merged, const Qnd_StringArray& other) {
 
 void mixSlot(MacroSlottedHole& slot) {
     slot.active = 2;
+    slot.kindMixed = true;
     for (Qnd_String* text : {&slot.extraValue, &slot.length, &slot.radius, &slot.angle})
         *text = macroMixedMarker();
 }
 
 void mergeSlot(MacroSlottedHole& merged, const MacroSlottedHole& other) {
     mergeState(merged.active, other.active, 2);
+    if (merged.kind != other.kind || other.kindMixed)
+        merged.kindMixed = true;
     mergeText(merged.extraValue, other.extraValue);
     mergeText(merged.length, other.length);
     mergeText(merged.radius, other.radius);
@@ -58,6 +61,8 @@ void mergeDirection(MacroPatternDirection& merged, const MacroPatternDirection& 
     mergeRows(merged.rows, other.rows);
     mergeText(merged.text2, other.text2);
     mergeState(merged.choice, other.choice, -1);
+    if (merged.flag != other.flag || other.flagMixed)
+        merged.flagMixed = true;
 }
 
 void mixEntry(EntryProps& entry) {
@@ -94,8 +99,15 @@ void mergeBoltSettings(MacroBoltData& merged, const MacroBoltData& other) {
     mergeList(merged.slottedHoles, other.slottedHoles, mergeSlot, mixSlot);
     mergeList(
         merged.holeColumns, other.holeColumns,
-        [](MacroHoleColumn& m, const MacroHoleColumn& o) { mergeText(m.value, o.value); },
-        [](MacroHoleColumn& m) { m.value = macroMixedMarker(); });
+        [](MacroHoleColumn& m, const MacroHoleColumn& o) {
+            if (m.active != o.active || o.activeMixed)
+                m.activeMixed = true;
+            mergeText(m.value, o.value);
+        },
+        [](MacroHoleColumn& m) {
+            m.activeMixed = true;
+            m.value = macroMixedMarker();
+        });
 }
 
 void mergePatternProperties(MacroPatternProps& merged, const MacroPatternProps& other) {

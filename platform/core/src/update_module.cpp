@@ -82,7 +82,8 @@ void applyBoltSettings(const MacroBoltData& tab, Qnd_BoltSettings& settings) {
         MacroSlottedHole slot =
             i < settings.slottedHoles.length() ? settings.slottedHoles[i] : MacroSlottedHole();
         takeState(from.active, slot.active);
-        slot.kind = from.kind;
+        if (!from.kindMixed)
+            slot.kind = from.kind;
         takeText(from.extraValue, slot.extraValue);
         takeText(from.length, slot.length);
         takeText(from.radius, slot.radius);
@@ -94,7 +95,8 @@ void applyBoltSettings(const MacroBoltData& tab, Qnd_BoltSettings& settings) {
     for (int i = 0; i < tab.holeColumns.length(); ++i) {
         MacroHoleColumn column =
             i < settings.holeColumns.length() ? settings.holeColumns[i] : MacroHoleColumn();
-        column.active = tab.holeColumns[i].active;
+        if (!tab.holeColumns[i].activeMixed)
+            column.active = tab.holeColumns[i].active;
         takeText(tab.holeColumns[i].value, column.value);
         columns.append(column);
     }
@@ -121,7 +123,8 @@ void applyDirection(const MacroPatternDirection& from, MacroPatternDirection& to
     takeText(from.text2, to.text2);
     if (from.choice >= 0)
         to.choice = from.choice;
-    takeState(from.flag, to.flag);
+    if (!from.flagMixed)
+        takeState(from.flag, to.flag);
 }
 
 // The properties the pattern dialog edits; none for a pattern without that dialog.

@@ -25,13 +25,17 @@ namespace {
 std::string macroObjects(int patternId, int macroId, const char* name, int countersunk,
                          const char* radius, const char* choice, const char* rows,
                          const char* arrayTemplate, const char* entryValue, int entryChoice,
-                         const char* block) {
+                         const char* block, int variant = 0) {
+    // The slot's kind, the pattern's first flag and the hole column's flag differ by variant.
+    const int kind = variant == 0 ? 1 : 0;
+    const int flag = variant == 0 ? 0 : 1;
+    const char* columnActive = variant == 0 ? "true" : "false";
     char text[4096];
     std::snprintf(text, sizeof text,
                   R"({"id": %d, "class": "pattern", "name": "Row", "secondDirection": true,
             "nrBolts1": 3, "nrBolts2": 2, "reverseStart1": false, "reverseStart2": false,
             "properties": {"directions": [
-               {"switch": 1, "text1": "60", "rows": %s, "text2": "", "choice": %s, "flag": 0},
+               {"switch": 1, "text1": "60", "rows": %s, "text2": "", "choice": %s, "flag": %d},
                {"switch": 0, "text1": "", "rows": [], "text2": "", "choice": 0, "flag": 0}],
                "options": [0, 1, 0, 0]}},
            {"id": %d, "class": "macro", "name": "%s", "baseProfiles": [],
@@ -42,9 +46,9 @@ std::string macroObjects(int patternId, int macroId, const char* name, int count
                "shopBolted": 1, "countersunk": %d, "flipOrientation": 0, "tapped": 0,
                "nut1": 1, "nut2": -1, "washer1": 0, "washer2": 0, "washers": 0,
                "optionCount": 1, "option": 0,
-               "slots": [{"active": 1, "kind": 1, "extraValue": "", "length": "8",
+               "slots": [{"active": 1, "kind": %d, "extraValue": "", "length": "8",
                           "radius": "%s", "angle": "0"}],
-               "holeColumns": []}},
+               "holeColumns": [{"active": %s, "value": "50"}]}},
             {"kind": "plain", "name": "P", "group": "J", "variables": [], "cuts": [],
              "block": "%s",
              "arrays": [{"name": "A", "template": "%s", "type": 2, "value18": "3",
@@ -52,8 +56,8 @@ std::string macroObjects(int patternId, int macroId, const char* name, int count
                "secondDimension": "", "thirdDimension": "", "option": 0, "valueE": "",
                "valueF": "", "alternate": 0, "skipCount": "",
                "entries": [{"choice": %d, "enabled": true, "value": "%s", "action": 0}]}]}]})",
-                  patternId, rows, choice, macroId, name, patternId, countersunk, radius, block,
-                  arrayTemplate, entryChoice, entryValue);
+                  patternId, rows, choice, flag, macroId, name, patternId, countersunk, kind,
+                  radius, columnActive, block, arrayTemplate, entryChoice, entryValue);
     return text;
 }
 
@@ -63,7 +67,7 @@ protected:
         const std::string text =
             std::string(R"({"drawing": 1, "objects": [)") +
             macroObjects(1, 2, "M1", 0, "4", "0", R"(["70", "80"])", "T1", "100", 0, "Plate") +
-            ", " + macroObjects(3, 4, "M2", 1, "4", "1", R"(["70"])", "T2", "150", 1, "Plate") +
+            ", " + macroObjects(3, 4, "M2", 1, "4", "1", R"(["70"])", "T2", "150", 1, "Plate", 1) +
             "]}";
         Qnd_String error;
         ASSERT_TRUE(readDrawingText(text, db, error)) << error.c_str();
@@ -174,6 +178,71 @@ TEST_F(MacroTabMergeTest, AnUpdateFromTheMergedTabKeepsWhatTheMacrosDifferIn) {
         EXPECT_EQ(array.entries[0].choice, m);
         EXPECT_EQ(array.entries[0].value.str(), m == 0 ? "100" : "150");
     }
+}
+
+// A slot's kind, a hole column's flag and a pattern direction's flag have no mixed value
+// to show: the tab shows the first macro's, and an update that does not change it must
+// leave each macro its own; a change of it reaches them all.
+TEST_F(MacroTabMergeTest, FlagsAndKindsTheMacrosDifferInStayTheirsUntilChanged) {
+    MacroData data = read(ids);
+    AcArray<int> kinds;
+    kinds.append(kMacroItemPattern);
+    kinds.append(kMacroItemBoltData);
+    auto check = [&](int kind0, int kind1, bool column0, bool column1, int flag0, int flag1) {
+        const int macros[] = {2, 4};
+        const int patterns[] = {1, 3};
+        const int expectedKind[] = {kind0, kind1};
+        const bool expectedColumn[] = {column0, column1};
+        const int expectedFlag[] = {flag0, flag1};
+        for (int m = 0; m < 2; ++m) {
+            SCOPED_TRACE(m);
+            // Opened for read and closed again, so that the next update can write.
+            AcDbObject* object = nullptr;
+            ASSERT_EQ(db.openObject(object, AcDbObjectId().setFromOldId(macros[m]), AcDb::kForRead),
+                      Acad::eOk);
+            const auto* bolt = dynamic_cast<const Qnd_BoltModule*>(
+                dynamic_cast<Qnd_DbMacro*>(object)->macro()->findModule("B"));
+            ASSERT_NE(bolt, nullptr);
+            ASSERT_EQ(bolt->settings.slottedHoles.length(), 1);
+            EXPECT_EQ(bolt->settings.slottedHoles[0].kind, expectedKind[m]);
+            ASSERT_EQ(bolt->settings.holeColumns.length(), 1);
+            EXPECT_EQ(bolt->settings.holeColumns[0].active, expectedColumn[m]);
+            object->close();
+            ASSERT_EQ(
+                db.openObject(object, AcDbObjectId().setFromOldId(patterns[m]), AcDb::kForRead),
+                Acad::eOk);
+            EXPECT_EQ(dynamic_cast<Qnd_DbPattern*>(object)->pattern()->direction1.flag,
+                      expectedFlag[m]);
+            object->close();
+        }
+    };
+
+    MacroTabData& tab = data.tabs[0];
+    tab.boltData.penetrationLength = "12"; // an unrelated change
+    tab.patterns[0].firstDirection.text1 = "65";
+    ASSERT_TRUE(UpdateModule("J", data, kinds, AcArray<int>()));
+    check(1, 0, true, false, 0, 1);
+
+    // What a dialog does when the user changes them: the value read differs from the one
+    // shown.
+    tab.boltData.slottedHoles[0].kind = -1;
+    tab.boltData.slottedHoles[0].kindMixed = false;
+    AcArray<bool> flags;
+    Qnd_StringArray values;
+    tab.boltData.getHoleColumns(flags, values);
+    ASSERT_EQ(values.length(), 1);
+    const bool shown = tab.boltData.holeColumns[0].active;
+    AcArray<bool> same = flags;
+    ASSERT_TRUE(tab.boltData.setHoleColumns(same, values));
+    EXPECT_TRUE(tab.boltData.holeColumns[0].activeMixed) << "the flag shown was not changed";
+    AcArray<bool> flipped;
+    flipped.append(!shown);
+    ASSERT_TRUE(tab.boltData.setHoleColumns(flipped, values));
+    EXPECT_FALSE(tab.boltData.holeColumns[0].activeMixed);
+    tab.patterns[0].firstDirection.flag = 1;
+    tab.patterns[0].firstDirection.flagMixed = false;
+    ASSERT_TRUE(UpdateModule("J", data, kinds, AcArray<int>()));
+    check(-1, -1, !shown, !shown, 1, 1);
 }
 
 TEST_F(MacroTabMergeTest, ListsBecomeAsLongAsTheLongestWithTheMissingPlacesMixed) {

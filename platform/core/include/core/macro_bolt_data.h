@@ -20,6 +20,9 @@ public:
 
     int active = 0; // three-state
     int kind = 0;   // the index of the slot kind; -1 for the last one
+    // The macros edited together differ in the kind: each keeps its own until the kind
+    // shown is changed.
+    bool kindMixed = false;
     Qnd_String extraValue;
     Qnd_String length;
     Qnd_String radius;
@@ -38,6 +41,9 @@ public:
     bool operator==(const MacroHoleColumn& other) const = default;
 
     bool active = false;
+    // The macros edited together differ in the flag: each keeps its own until the flag
+    // shown is changed.
+    bool activeMixed = false;
     Qnd_String value;
 };
 
@@ -51,7 +57,8 @@ public:
     // The hole columns as two parallel lists (flags and values), as a grid shows them.
     void getHoleColumns(AcArray<bool>& flags, Qnd_StringArray& values) const;
     // Replaces the hole columns; false, and nothing changes, when the two lists differ
-    // in length (a flag without its value cannot be stored).
+    // in length (a flag without its value cannot be stored). A column whose flag is
+    // mixed stays so while the flag given is the one it shows.
     bool setHoleColumns(const AcArray<bool>& flags, const Qnd_StringArray& values);
 
     void clearDlgReferences();

@@ -46,6 +46,9 @@ public:
     Qnd_String text2;
     int choice = 0; // -1: mixed
     int flag = 0;   // 0 or 1
+    // The patterns edited together differ in the flag: each keeps its own until the
+    // flag shown is changed.
+    bool flagMixed = false;
 };
 
 // A bolt pattern of a tab.
