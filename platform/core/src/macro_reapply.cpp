@@ -96,13 +96,14 @@ bool MacroData::reApply() {
         ok = dbMacro && dbMacro->setBaseProfIds(bindings[m]);
     }
     // The values the dialog shows, written once more into the modules at their new
-    // place; what the tabs do not read from the drawing (bolt settings, arrays) is left
-    // as the modules hold it.
+    // place (what merged macros differ in stays each one's own).
     AcArray<int> kinds;
     kinds.append(kMacroItemCell);
     kinds.append(kMacroItemPattern);
     kinds.append(kMacroItemFlexFix);
     kinds.append(kMacroItemProfData);
+    kinds.append(kMacroItemBoltData);
+    kinds.append(kMacroItemArray);
     for (int t = 0; ok && t < tabs.length(); ++t) {
         AcArray<int> cells;
         for (int c = 0; c < tabs[t].cells.length(); ++c)
