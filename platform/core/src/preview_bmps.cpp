@@ -5,37 +5,24 @@
 #include "core/macro_module.h"
 #include "core/path_names.h"
 #include "macro_drawing_contents.h"
+#include "win/gdi.h"
 
 #include <algorithm>
 
 namespace {
 
-struct Rgb {
-    unsigned char r, g, b;
-};
+constexpr COLORREF kField = RGB(255, 255, 255);
+constexpr COLORREF kFrame = RGB(128, 128, 128);
 
-constexpr Rgb kField{255, 255, 255};
-constexpr Rgb kFrame{128, 128, 128};
-
-Rgb moduleColour(int type) {
+COLORREF moduleColour(int type) {
     switch (type) {
     case kQndBoltModuleType:
-        return {200, 40, 40};
+        return RGB(200, 40, 40);
     case kQndProfModuleType:
-        return {40, 160, 60};
+        return RGB(40, 160, 60);
     default:
-        return {40, 90, 200};
+        return RGB(40, 90, 200);
     }
-}
-
-void put16(std::string& out, unsigned v) {
-    out += char(v & 0xFF);
-    out += char((v >> 8) & 0xFF);
-}
-
-void put32(std::string& out, unsigned long v) {
-    put16(out, unsigned(v & 0xFFFF));
-    put16(out, unsigned((v >> 16) & 0xFFFF));
 }
 
 } // namespace
@@ -43,8 +30,8 @@ void put32(std::string& out, unsigned long v) {
 namespace qnd {
 
 std::string drawPreviewBmp(int width, int height, const std::vector<std::pair<int, int>>& modules) {
-    std::vector<Rgb> pixels(std::size_t(width) * std::size_t(height), kField);
-    auto at = [&](int x, int y) -> Rgb& { return pixels[std::size_t(y) * width + x]; };
+    win::BitmapPixels pixels(width, height, 24, kField);
+    auto at = [&](int x, int y) -> COLORREF& { return pixels.at(x, y); };
     for (int x = 0; x < width; ++x) {
         at(x, 0) = kFrame;
         at(x, height - 1) = kFrame;
@@ -67,42 +54,13 @@ std::string drawPreviewBmp(int width, int height, const std::vector<std::pair<in
             const int y0 = top + i * band;
             // A pixel between bands, when there is room for one.
             const int y1 = std::min(top + innerHeight, y0 + (band > 1 ? band - 1 : 1));
-            const Rgb colour = moduleColour(modules[i].first);
+            const COLORREF colour = moduleColour(modules[i].first);
             for (int y = y0; y < y1; ++y)
                 for (int x = left; x < left + std::max(1, length); ++x)
                     at(x, y) = colour;
         }
     }
-    const unsigned long stride = (unsigned long)(width * 3 + 3) / 4 * 4;
-    const unsigned long headers = 14 + 40, image = stride * (unsigned long)height;
-    std::string out;
-    out.reserve(headers + image);
-    out += "BM";
-    put32(out, headers + image);
-    put32(out, 0);
-    put32(out, headers);
-    put32(out, 40);
-    put32(out, (unsigned long)width);
-    put32(out, (unsigned long)height);
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0);
-    put32(out, image);
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, 0);
-    put32(out, 0);
-    // Rows bottom up, each pixel blue, green, red, each row padded to four bytes.
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            const Rgb& p = at(x, y);
-            out += char(p.b);
-            out += char(p.g);
-            out += char(p.r);
-        }
-        out.append(stride - (unsigned long)width * 3, '\0');
-    }
-    return out;
+    return win::encodeBmp(pixels);
 }
 
 } // namespace qnd

@@ -85,3 +85,54 @@ bool decodeBmp(const unsigned char* bytes, size_t size, BitmapPixels& out) {
 }
 
 } // namespace win
+
+namespace win {
+
+namespace {
+
+void put16(std::string& out, unsigned v) {
+    out += char(v & 0xFF);
+    out += char((v >> 8) & 0xFF);
+}
+
+void put32(std::string& out, unsigned long v) {
+    put16(out, unsigned(v & 0xFFFF));
+    put16(out, unsigned((v >> 16) & 0xFFFF));
+}
+
+} // namespace
+
+std::string encodeBmp(const BitmapPixels& pixels) {
+    const unsigned long width = unsigned(pixels.width()), height = unsigned(pixels.height());
+    const unsigned long stride = (width * 3 + 3) / 4 * 4;
+    const unsigned long headers = 14 + 40, image = stride * height;
+    std::string out;
+    out.reserve(headers + image);
+    out += "BM";
+    put32(out, headers + image);
+    put32(out, 0);
+    put32(out, headers);
+    put32(out, 40);
+    put32(out, width);
+    put32(out, height); // positive: rows bottom-up
+    put16(out, 1);
+    put16(out, 24);
+    put32(out, 0); // no compression
+    put32(out, image);
+    put32(out, 2835); // 72 dots per inch
+    put32(out, 2835);
+    put32(out, 0);
+    put32(out, 0);
+    for (unsigned long y = height; y-- > 0;) {
+        for (unsigned long x = 0; x < width; ++x) {
+            COLORREF c = pixels.at(int(x), int(y));
+            out += char(GetBValue(c));
+            out += char(GetGValue(c));
+            out += char(GetRValue(c));
+        }
+        out.append(stride - width * 3, '\0');
+    }
+    return out;
+}
+
+} // namespace win

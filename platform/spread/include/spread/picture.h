@@ -51,6 +51,6 @@ private:
 using PicturePtr = std::shared_ptr<const Picture>;
 
 // The pixels as a 24-bit BMP file.
-std::string encodeBmp(const win::BitmapPixels& pixels);
+using win::encodeBmp;
 
 } // namespace spread

@@ -4,6 +4,7 @@
 // with the bit depth it was made with; drawing on it belongs to device contexts.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -198,6 +199,8 @@ constexpr long long kMaxBmpFileSize = kMaxBmpPixels * 4 + 65536;
 // Decodes the bytes of a BMP file (1, 4, 8, 16, 24 or 32 bits per pixel, not
 // compressed); false, out unchanged, for bytes that are no complete BMP.
 bool decodeBmp(const unsigned char* bytes, size_t size, BitmapPixels& out);
+// The pixels as a 24-bit BMP file (rows bottom-up, no compression).
+std::string encodeBmp(const BitmapPixels& pixels);
 // A bitmap that holds these pixels.
 HBITMAP createBitmap(BitmapPixels pixels);
 // The pixels of a live bitmap; null for any other handle.
