@@ -3,6 +3,7 @@
 #include "core/db_pattern.h"
 #include "core/db_profile.h"
 #include "core/macro_tab_merge.h"
+#include "core/merged_macro_data.h"
 #include "core/prof_placement_update.h"
 #include "core/qnd_settings.h"
 
@@ -292,17 +293,7 @@ Acad::ErrorStatus getMacroData(const AcArray<AcDbObjectId>& macroIds, MacroData&
         if (!dbMacro || getMacroData(dbMacro, one, transaction) != Acad::eOk)
             return Acad::eInvalidInput;
         names.append(dbMacro->macro()->name);
-        for (int t = 0; t < one.tabs.length(); ++t) {
-            int found = -1;
-            for (int k = 0; found < 0 && k < tabs.length(); ++k) {
-                if (tabs[k].name.equal(one.tabs[t].name, false))
-                    found = k;
-            }
-            if (found < 0)
-                tabs.append(one.tabs[t]);
-            else
-                mergeMacroTab(tabs[found], one.tabs[t]);
-        }
+        mergeMacroTabs(tabs, one.tabs);
     }
     data.tabs = tabs;
     data.macroIds = macroIds;

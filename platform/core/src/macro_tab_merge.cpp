@@ -160,9 +160,11 @@ void mergeBlock(MacroTabData& merged, const Qnd_String& blockName) {
 void mergeMacroTab(MacroTabData& merged, const MacroTabData& other) {
     for (int i = 0; i < other.cells.length(); ++i) {
         int index = 0;
-        if (merged.findCellWithName(other.cells[i].name, index))
+        if (merged.findCellWithName(other.cells[i].name, index)) {
             mergeText(merged.cells[index].value, other.cells[i].value);
-        else
+            // Read-only for one of them is read-only for all.
+            merged.cells[index].readOnly = merged.cells[index].readOnly || other.cells[i].readOnly;
+        } else
             merged.cells.append(other.cells[i]);
     }
     for (int g = 0; g < other.flexFixGroups.length(); ++g) {
@@ -203,6 +205,8 @@ void mergeMacroTab(MacroTabData& merged, const MacroTabData& other) {
     }
     for (int i = 0; i < other.profData.length(); ++i)
         merged.profData.append(other.profData[i]);
+    if (merged.segmentedProfs.length() == 0)
+        merged.segmentedProfs = other.segmentedProfs;
     mergeArrays(merged.arrays, other.arrays);
     mergeBlock(merged, other.blockName);
 }

@@ -5,92 +5,19 @@
 #include "core/drawing_macro.h"
 #include "core/drawing_macro_data.h"
 #include "core/macro_filters.h"
-#include "core/macro_mixed_marker.h"
-
-namespace {
-
-constexpr int kMixedFlexFixState = 2;
-
-void mergeText(Qnd_String& into, const Qnd_String& other) {
-    if (into != other)
-        into = macroMixedMarker();
-}
-
-void mergeCells(MacroTabData& into, const MacroTabData& other) {
-    for (int i = 0; i < other.cells.length(); ++i) {
-        const MacroCell& cell = other.cells[i];
-        int index = 0;
-        if (!into.findCellWithName(cell.name, index)) {
-            into.cells.append(cell);
-            continue;
-        }
-        mergeText(into.cells[index].value, cell.value);
-        into.cells[index].readOnly = into.cells[index].readOnly || cell.readOnly;
-    }
-}
-
-void mergePatterns(MacroTabData& into, const MacroTabData& other) {
-    for (int i = 0; i < other.patterns.length(); ++i) {
-        const MacroPatternProps& pattern = other.patterns[i];
-        int index = 0;
-        if (!into.findPatternWithName(pattern.name, index)) {
-            into.patterns.append(pattern);
-            continue;
-        }
-        mergeText(into.patterns[index].value, pattern.value);
-        mergeText(into.patterns[index].count, pattern.count);
-    }
-}
-
-void mergeFlexFix(MacroTabData& into, const MacroTabData& other) {
-    for (int g = 0; g < other.flexFixGroups.length(); ++g) {
-        const MacroFlexFixGroup& group = other.flexFixGroups[g];
-        int index = 0;
-        if (!into.findFlexFixGroup(group.name, index)) {
-            into.flexFixGroups.append(group);
-            continue;
-        }
-        MacroFlexFixGroup& target = into.flexFixGroups[index];
-        for (int e = 0; e < group.entries.length(); ++e) {
-            int entry = 0;
-            if (!target.findEntry(group.entries[e].name, entry))
-                target.entries.append(group.entries[e]);
-            else if (target.entries[entry].state != group.entries[e].state)
-                target.entries[entry].state = kMixedFlexFixState;
-        }
-    }
-}
-
-void mergeTab(MacroTabData& into, const MacroTabData& other) {
-    mergeCells(into, other);
-    mergePatterns(into, other);
-    if (into.getBoltData() && other.getBoltData()) {
-        mergeText(into.boltData.diameter, other.boltData.diameter);
-        mergeText(into.boltData.holeTolerance, other.boltData.holeTolerance);
-    }
-    for (int i = 0; i < other.profData.length(); ++i)
-        into.profData.append(other.profData[i]);
-    if (into.segmentedProfs.length() == 0)
-        into.segmentedProfs = other.segmentedProfs;
-    mergeFlexFix(into, other);
-}
-
-} // namespace
+#include "core/macro_tab_merge.h"
 
 void mergeMacroTabs(Qnd_Array<MacroTabData>& into, const Qnd_Array<MacroTabData>& other) {
     for (int i = 0; i < other.length(); ++i) {
-        int index = 0;
-        bool found = false;
-        for (int k = 0; !found && k < into.length(); ++k) {
-            if (into[k].name.equal(other[i].name, false)) {
-                index = k;
-                found = true;
-            }
+        int found = -1;
+        for (int k = 0; found < 0 && k < into.length(); ++k) {
+            if (into[k].name.equal(other[i].name, false))
+                found = k;
         }
-        if (found)
-            mergeTab(into[index], other[i]);
-        else
+        if (found < 0)
             into.append(other[i]);
+        else
+            mergeMacroTab(into[found], other[i]);
     }
 }
 
@@ -101,29 +28,13 @@ bool readMergedMacroTabs(const AcArray<AcDbObjectId>& ids, Qnd_Array<MacroTabDat
         return false;
     AcDbTransactionManager* manager = database->transactionManager();
     AcTransaction* tr = manager->startTransaction();
-    Qnd_Array<MacroTabData> merged;
-    Qnd_StringArray read;
-    bool ok = true;
-    for (int i = 0; ok && i < ids.length(); ++i) {
-        AcDbObject* object = nullptr;
-        const auto* dbMacro = tr->getObject(object, ids[i], AcDb::kForRead) == Acad::eOk
-                                  ? dynamic_cast<const Qnd_DbMacro*>(object)
-                                  : nullptr;
-        MacroData one;
-        ok = dbMacro && getMacroData(dbMacro, one, tr) == Acad::eOk;
-        if (!ok)
-            break;
-        if (i == 0)
-            merged = one.tabs;
-        else
-            mergeMacroTabs(merged, one.tabs);
-        read.append(dbMacro->macro()->name);
-    }
+    MacroData read;
+    const bool ok = getMacroData(ids, read, tr) == Acad::eOk;
     manager->endTransaction();
     if (!ok)
         return false;
-    tabs = merged;
-    names = read;
+    tabs = read.tabs;
+    names = read.macroNames;
     return true;
 }
 

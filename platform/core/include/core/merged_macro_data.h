@@ -2,14 +2,9 @@
 // The macro data of several macros of the working drawing shown together, as the macro
 // dialog edits them at once: each macro is read as getMacroData reads it, and the tabs
 // of the same name (ignoring case) become one tab, in the order of their first
-// appearance. Within a merged tab:
-// - a cell, pattern, bolt text or flex/fix entry of the same name is one item; where
-//   the macros' values differ it holds the mixed-values marker (text 695; flex/fix
-//   entries the state 2), and a cell is read-only when it is read-only in any macro;
-// - an item that only some macros have is taken as they have it;
-// - profile data are kept per profile, so that the group's merged record
-//   (MacroTabData::getMergedPropsOfGroup) shows what its profiles differ in;
-// - the caption, template, kind and the other items are the first macro's.
+// appearance, merged as mergeMacroTab says (core/macro_tab_merge.h): what the macros
+// differ in holds its mixed state, a cell read-only in one of them is read-only, profile
+// data are kept per profile, the caption, template and kind are the first macro's.
 #include "acad/ac_array.h"
 #include "acad/object_id.h"
 #include "core/macro_data.h"
