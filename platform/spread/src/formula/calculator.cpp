@@ -29,13 +29,25 @@ bool blank(std::string_view text) {
 Calculator::Calculator(EvalContext& context) : context_(context), evaluator_(context, custom_) {}
 
 int Calculator::idAt(int col, int row) const {
-    auto it = at_.find(key(col, row));
-    return it == at_.end() ? -1 : it->second;
+    std::uint32_t id = at_.find(cellHash(col, row), [&](std::uint32_t i) {
+        return entries_[i].col == col && entries_[i].row == row;
+    });
+    return id == IdIndex::kNone ? -1 : static_cast<int>(id);
+}
+
+void Calculator::index(int id) {
+    const Entry& e = entries_[id];
+    at_.insert(static_cast<std::uint32_t>(id), cellHash(e.col, e.row), [&](std::uint32_t i) {
+        return cellHash(entries_[i].col, entries_[i].row);
+    });
 }
 
 int Calculator::place(int col, int row, Formula&& f) {
+    ProgramPool::Id program = programs_.add(std::move(f));
     int id = idAt(col, row);
-    if (id < 0) {
+    if (id >= 0) {
+        programs_.release(entries_[id].program);
+    } else {
         if (!free_.empty()) {
             id = free_.back();
             free_.pop_back();
@@ -43,14 +55,12 @@ int Calculator::place(int col, int row, Formula&& f) {
             id = static_cast<int>(entries_.size());
             entries_.emplace_back();
         }
-        at_.emplace(key(col, row), id);
+        entries_[id].col = col;
+        entries_[id].row = row;
+        index(id);
     }
     Entry& e = entries_[id];
-    e.col = col;
-    e.row = row;
-    e.formula = std::move(f);
-    // Exactly its size: a program stays as long as its cell, and a sheet holds many.
-    e.formula.code.shrink_to_fit();
+    e.program = program;
     e.live = true;
     graphValid_ = false;
     return id;
@@ -58,7 +68,8 @@ int Calculator::place(int col, int row, Formula&& f) {
 
 void Calculator::remove(int id) {
     Entry& e = entries_[id];
-    at_.erase(key(e.col, e.row));
+    at_.erase(static_cast<std::uint32_t>(id), cellHash(e.col, e.row));
+    programs_.release(e.program);
     e = Entry();
     free_.push_back(id);
     graphValid_ = false;
@@ -110,6 +121,7 @@ void Calculator::clearAll() {
     entries_.clear();
     free_.clear();
     at_.clear();
+    programs_.clear();
     graphValid_ = false;
 }
 
@@ -121,7 +133,7 @@ std::string Calculator::formulaText(int col, int row) const {
     int id = idAt(col, row);
     if (id < 0)
         return {};
-    return renderFormula(entries_[id].formula, col, row, style_);
+    return renderFormula(programOf(entries_[id]), col, row, style_);
 }
 
 std::vector<std::pair<int, int>> Calculator::formulaCells() const {
@@ -138,15 +150,8 @@ bool Calculator::recalcAll() {
         return false;
     ensureGraph();
     busy_ = true;
-    // Each program lives in a heap block of its own: fetched a few formulas ahead, it
-    // is in the cache when its turn comes.
-    constexpr size_t kAhead = 8;
-    const size_t n = order_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n)
-            __builtin_prefetch(entries_[order_[i + kAhead]].formula.code.data());
-        store(order_[i]);
-    }
+    for (int id : order_)
+        store(id);
     finish();
     return true;
 }
@@ -197,13 +202,14 @@ void Calculator::finish() {
 
 Value Calculator::compute(int id) {
     const Entry& e = entries_[id];
+    const Formula& program = programOf(e);
     if (graphValid_) {
         if (inCycle_[id])
             return Value::error(ErrorCode::Ref);
     } else {
         // Without the graph at hand (computing one cell at once), at least a
         // formula that reads its own cell is caught.
-        for (const Op& op : e.formula.code) {
+        for (const Op& op : program.code) {
             if (op.code != OpCode::Ref && op.code != OpCode::Range)
                 continue;
             Corners k = absoluteCorners(op, e.col, e.row);
@@ -211,7 +217,7 @@ Value Calculator::compute(int id) {
                 return Value::error(ErrorCode::Ref);
         }
     }
-    return evaluator_.evaluate(e.formula, e.col, e.row);
+    return evaluator_.evaluate(program, e.col, e.row);
 }
 
 void Calculator::store(int id) {
@@ -271,7 +277,7 @@ void Calculator::ensureGraph() {
         const Entry& e = entries_[id];
         if (!e.live)
             continue;
-        for (const Op& op : e.formula.code) {
+        for (const Op& op : programOf(e).code) {
             if (op.code != OpCode::Ref && op.code != OpCode::Range)
                 continue;
             Corners k = absoluteCorners(op, e.col, e.row);
@@ -290,9 +296,9 @@ void Calculator::ensureGraph() {
     std::vector<std::pair<int, int>> edges;
     edges.reserve(cellReaders_.size());
     for (const auto& [k, reader] : cellReaders_) {
-        auto it = at_.find(k);
-        if (it != at_.end())
-            edges.emplace_back(it->second, reader);
+        int from = idAt(static_cast<int>(k >> 32), static_cast<int>(k & 0xffffffffu));
+        if (from >= 0)
+            edges.emplace_back(from, reader);
     }
     if (!blockReaders_.empty()) {
         // Formula cells by column then row, so a block finds its formulas by search.
@@ -407,7 +413,7 @@ bool Calculator::edit(bool rows, bool insert, int at, int count, int last) {
         return true;
     AxisEdit e{rows, insert, at, std::min(count, limit), std::clamp(last, 1, limit)};
     std::vector<int> gone;
-    std::vector<std::pair<std::uint64_t, int>> moved;
+    std::vector<int> moved;
     for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {
         Entry& en = entries_[id];
         if (!en.live)
@@ -418,16 +424,21 @@ bool Calculator::edit(bool rows, bool insert, int at, int count, int last) {
             gone.push_back(id);
             continue;
         }
-        adjustForEdit(en.formula, en.col, en.row, col, row, e);
+        // A program is shared: the adjusted one is added apart.
+        Formula adjusted = programOf(en);
+        adjustForEdit(adjusted, en.col, en.row, col, row, e);
+        ProgramPool::Id program = programs_.add(std::move(adjusted));
+        programs_.release(en.program);
+        en.program = program;
         en.col = col;
         en.row = row;
-        moved.emplace_back(key(col, row), id);
+        moved.push_back(id);
     }
     for (int id : gone)
         remove(id);
     at_.clear();
-    for (const auto& [k, id] : moved)
-        at_.emplace(k, id);
+    for (int id : moved)
+        index(id);
     graphValid_ = false;
     if (autoCalc_)
         recalcAll();
@@ -448,7 +459,7 @@ bool Calculator::copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow)
     std::vector<Copy> copies; // taken first: source and target may overlap
     for (const Entry& e : entries_)
         if (e.live && e.col >= c1 && e.col <= c2 && e.row >= r1 && e.row <= r2)
-            copies.push_back({e.col - c1 + toCol, e.row - r1 + toRow, e.formula});
+            copies.push_back({e.col - c1 + toCol, e.row - r1 + toRow, programOf(e)});
     int tc2 = toCol + (c2 - c1), tr2 = toRow + (r2 - r1);
     for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {
         const Entry& e = entries_[id];

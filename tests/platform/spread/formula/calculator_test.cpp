@@ -192,5 +192,76 @@ TEST(CalculatorTest, CopiedFormulasShiftTheirRelativeReferences) {
     EXPECT_EQ(s.calc.formulaText(1, 12), "A11+1");
 }
 
+TEST(CalculatorTest, FormulasFilledDownShareOneProgramThatEditsSplitApart) {
+    FakeSheet s;
+    for (int r = 1; r <= 6; ++r) {
+        s.setNumber(1, r, r);
+        ASSERT_TRUE(s.calc.setFormula(2, r, "A" + std::to_string(r) + "*2", false).ok());
+    }
+    ASSERT_TRUE(s.calc.setFormula(3, 1, "SUM(B1:B6)", false).ok());
+    EXPECT_EQ(s.calc.programCount(), 2u);
+
+    // Rows inserted inside the fill: the formulas above keep their program, those
+    // below follow their cells, and each still reads its own row.
+    ASSERT_TRUE(s.calc.insertRows(4, 2));
+    for (int r : {1, 2, 3, 6, 7, 8}) {
+        int source = r < 4 ? r : r - 2;
+        EXPECT_EQ(s.calc.formulaText(2, r), "A" + std::to_string(r) + "*2") << r;
+        s.cells[{1, r}] = Value::number(source);
+    }
+    s.cells.erase({1, 4});
+    s.cells.erase({1, 5});
+    EXPECT_EQ(s.calc.formulaText(3, 1), "SUM(B1:B8)");
+    ASSERT_TRUE(s.calc.recalcAll());
+    for (int r : {1, 2, 3, 6, 7, 8})
+        EXPECT_EQ(s.text(2, r), std::to_string(2 * (r < 4 ? r : r - 2))) << r;
+    EXPECT_EQ(s.text(3, 1), "42");
+
+    // A deleted row that some formulas of the fill read turns only theirs to #REF!.
+    ASSERT_TRUE(s.calc.setFormula(4, 1, "A1+A2", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(4, 2, "A2+A3", false).ok());
+    ASSERT_TRUE(s.calc.deleteRows(3, 1));
+    EXPECT_EQ(s.calc.formulaText(4, 1), "A1+A2");
+    EXPECT_EQ(s.calc.formulaText(4, 2), "A2+#REF!");
+
+    // Replacing and clearing formulas many times frees the programs no formula holds.
+    for (int round = 0; round < 200; ++round)
+        for (int r = 1; r <= 7; ++r)
+            ASSERT_TRUE(
+                s.calc.setFormula(5, r, "A" + std::to_string(r) + "+" + std::to_string(round),
+                                  false)
+                    .ok());
+    size_t before = s.calc.programCount();
+    for (int r = 1; r <= 7; ++r)
+        ASSERT_TRUE(s.calc.clearFormula(5, r));
+    EXPECT_EQ(s.calc.programCount(), before - 1);
+    ASSERT_TRUE(s.calc.setFormula(5, 1, "A1+199", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(5, 2, "A2+199", false).ok());
+    EXPECT_EQ(s.calc.programCount(), before);
+    s.calc.clearAll();
+    EXPECT_EQ(s.calc.programCount(), 0u);
+    EXPECT_EQ(s.calc.formulaCount(), 0u);
+}
+
+TEST(CalculatorTest, CopiesOfASharedProgramComputeForTheirOwnCells) {
+    FakeSheet s;
+    s.calc.setAutoCalc(true);
+    for (int r = 1; r <= 3; ++r)
+        s.setNumber(1, r, 10 * r);
+    ASSERT_TRUE(s.calc.setFormula(2, 1, "A1+1", false).ok());
+    ASSERT_TRUE(s.calc.copyRange(2, 1, 2, 1, 2, 2));
+    ASSERT_TRUE(s.calc.copyRange(2, 1, 2, 2, 2, 3));
+    EXPECT_EQ(s.calc.programCount(), 1u);
+    EXPECT_EQ(s.text(2, 3), "31");
+    s.setNumber(1, 2, 5);
+    EXPECT_EQ(s.text(2, 2), "6");
+    EXPECT_EQ(s.text(2, 3), "31");
+    // One cell of the fill changed: the others keep the program they share.
+    ASSERT_TRUE(s.calc.setFormula(2, 2, "A2*3", false).ok());
+    EXPECT_EQ(s.calc.programCount(), 2u);
+    EXPECT_EQ(s.text(2, 2), "15");
+    EXPECT_EQ(s.calc.formulaText(2, 3), "A3+1");
+}
+
 } // namespace
 } // namespace spread::formula

@@ -24,14 +24,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "spread/formula/custom_function.h"
 #include "spread/formula/eval_context.h"
 #include "spread/formula/evaluator.h"
 #include "spread/formula/formula.h"
+#include "spread/formula/id_index.h"
 #include "spread/formula/parser.h"
+#include "spread/formula/program_pool.h"
 #include "spread/formula/reference.h"
 
 namespace spread::formula {
@@ -68,6 +69,8 @@ public:
     // The formula in the current reference style, without "="; empty when none.
     std::string formulaText(int col, int row) const;
     size_t formulaCount() const { return at_.size(); }
+    // Distinct programs the formulas hold: formulas filled from one share one.
+    size_t programCount() const { return programs_.size(); }
     // Cells that hold a formula, in no particular order.
     std::vector<std::pair<int, int>> formulaCells() const;
 
@@ -99,9 +102,10 @@ public:
     bool copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow);
 
 private:
+    // One formula: where it stands and the program it holds.
     struct Entry {
         int col = 0, row = 0;
-        Formula formula;
+        ProgramPool::Id program = 0;
         bool live = false;
     };
     struct BlockReader {
@@ -113,6 +117,9 @@ private:
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(col)) << 32) |
                static_cast<std::uint32_t>(row);
     }
+    static std::uint64_t cellHash(int col, int row) { return IdIndex::mix(key(col, row)); }
+    const Formula& programOf(const Entry& e) const { return programs_.program(e.program); }
+    void index(int id);
     int idAt(int col, int row) const;
     int place(int col, int row, Formula&& f);
     void remove(int id);
@@ -136,7 +143,8 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<int> free_;
-    std::unordered_map<std::uint64_t, int> at_;
+    IdIndex at_; // live entries by cell
+    ProgramPool programs_;
 
     // Derived from the formulas; rebuilt when graphValid_ is false.
     bool graphValid_ = false;
