@@ -261,6 +261,19 @@ Value GridModel::cellValue(int col, int row) {
     return cell ? valueOf(*cell) : Value();
 }
 
+bool GridModel::cellNumber(int col, int row, double& out) {
+    const Cell* cell = sheet_.cell(col, row);
+    if (!cell)
+        return false;
+    if (cell->literal == Cell::Literal::Number || cell->literal == Cell::Literal::Result) {
+        out = cell->literalNumber;
+        return true;
+    }
+    Value v = valueOf(*cell);
+    out = v.asNumber();
+    return v.isNumber();
+}
+
 Value GridModel::valueOf(const Cell& cell) {
     if (cell.literal == Cell::Literal::Number || cell.literal == Cell::Literal::Result)
         return Value::number(cell.literalNumber);

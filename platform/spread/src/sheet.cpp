@@ -76,7 +76,7 @@ bool Sheet::normalizeRange(int& col1, int& row1, int& col2, int& row2) const {
     return true;
 }
 
-const Cell* Sheet::cell(int col, int row) const {
+const Cell* Sheet::headerOrOutside(int col, int row) const {
     if (!normalize(col, row))
         return nullptr;
     return cols_[size_t(col)].find(row);
@@ -432,9 +432,7 @@ bool Sheet::setResult(int col, int row, const CellResult& result) {
 }
 
 bool Sheet::setNumberResult(int col, int row, double number) {
-    if (!normalize(col, row))
-        return false;
-    Cell* c = cols_[size_t(col)].find(row);
+    Cell* c = const_cast<Cell*>(cell(col, row));
     if (!c || !c->hasFormula())
         return false;
     // Beside the cell only: the extra block is written when the result is read.

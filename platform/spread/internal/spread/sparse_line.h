@@ -28,8 +28,7 @@ public:
             if (guess < entries_.size() && entries_[guess].index == index)
                 return &entries_[guess].item;
         }
-        auto it = lower(index);
-        return it != entries_.end() && it->index == index ? &it->item : nullptr;
+        return search(index);
     }
     T* find(int index) { return const_cast<T*>(std::as_const(*this).find(index)); }
 
@@ -111,6 +110,11 @@ public:
 
 private:
     static constexpr int kShortRange = 32;
+
+    [[gnu::noinline]] const T* search(int index) const {
+        auto it = lower(index);
+        return it != entries_.end() && it->index == index ? &it->item : nullptr;
+    }
 
     auto lower(int index) const {
         return std::lower_bound(entries_.begin(), entries_.end(), index,

@@ -37,9 +37,8 @@ int Calculator::idAt(int col, int row) const {
 
 void Calculator::index(int id) {
     const Entry& e = entries_[id];
-    at_.insert(static_cast<std::uint32_t>(id), cellHash(e.col, e.row), [&](std::uint32_t i) {
-        return cellHash(entries_[i].col, entries_[i].row);
-    });
+    at_.insert(static_cast<std::uint32_t>(id), cellHash(e.col, e.row),
+               [&](std::uint32_t i) { return cellHash(entries_[i].col, entries_[i].row); });
 }
 
 int Calculator::place(int col, int row, Formula&& f) {
@@ -200,30 +199,37 @@ void Calculator::finish() {
     busy_ = false;
 }
 
-Value Calculator::compute(int id) {
+bool Calculator::inCircle(int id) const {
+    if (graphValid_)
+        return inCycle_[id] != 0;
+    // Without the graph at hand (computing one cell at once), at least a formula
+    // that reads its own cell is caught.
     const Entry& e = entries_[id];
-    const Formula& program = programOf(e);
-    if (graphValid_) {
-        if (inCycle_[id])
-            return Value::error(ErrorCode::Ref);
-    } else {
-        // Without the graph at hand (computing one cell at once), at least a
-        // formula that reads its own cell is caught.
-        for (const Op& op : program.code) {
-            if (op.code != OpCode::Ref && op.code != OpCode::Range)
-                continue;
-            Corners k = absoluteCorners(op, e.col, e.row);
-            if (e.col >= k.c1 && e.col <= k.c2 && e.row >= k.r1 && e.row <= k.r2)
-                return Value::error(ErrorCode::Ref);
-        }
+    for (const Op& op : programOf(e).code) {
+        if (op.code != OpCode::Ref && op.code != OpCode::Range)
+            continue;
+        Corners k = absoluteCorners(op, e.col, e.row);
+        if (e.col >= k.c1 && e.col <= k.c2 && e.row >= k.r1 && e.row <= k.r2)
+            return true;
     }
-    return evaluator_.evaluate(program, e.col, e.row);
+    return false;
 }
 
 void Calculator::store(int id) {
-    Value v = compute(id);
     const Entry& e = entries_[id];
-    context_.setResult(e.col, e.row, v);
+    const int col = e.col, row = e.row;
+    const Formula& program = programOf(e);
+    if (inCircle(id)) {
+        context_.setResult(col, row, Value::error(ErrorCode::Ref));
+        return;
+    }
+    // Most formulas are arithmetic on numbers: computed without building values.
+    double number;
+    if (evaluator_.evaluateNumber(program, col, row, number)) {
+        context_.setNumberResult(col, row, number);
+        return;
+    }
+    context_.setResult(col, row, evaluator_.evaluate(program, col, row));
 }
 
 void Calculator::markDirty(int id) {

@@ -28,9 +28,8 @@ bool ProgramPool::same(const Formula& a, const Formula& b) {
 
 ProgramPool::Id ProgramPool::add(Formula&& program) {
     const std::uint64_t h = hashOf(program);
-    Id found = index_.find(h, [&](Id id) {
-        return slots_[id].hash == h && same(slots_[id].program, program);
-    });
+    Id found = index_.find(
+        h, [&](Id id) { return slots_[id].hash == h && same(slots_[id].program, program); });
     if (found != IdIndex::kNone) {
         ++slots_[found].holders;
         return found;
@@ -48,6 +47,7 @@ ProgramPool::Id ProgramPool::add(Formula&& program) {
     // Exactly its size: a program stays as long as its formulas, and a sheet holds many.
     s.program.code.shrink_to_fit();
     s.program.strings.shrink_to_fit();
+    markPlain(s.program);
     s.hash = h;
     s.holders = 1;
     index_.insert(id, h, [&](Id other) { return slots_[other].hash; });

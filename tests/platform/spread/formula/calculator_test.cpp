@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fake_sheet.h"
+#include "spread/formula/evaluator.h"
 
 namespace spread::formula {
 namespace {
@@ -228,8 +231,8 @@ TEST(CalculatorTest, FormulasFilledDownShareOneProgramThatEditsSplitApart) {
     for (int round = 0; round < 200; ++round)
         for (int r = 1; r <= 7; ++r)
             ASSERT_TRUE(
-                s.calc.setFormula(5, r, "A" + std::to_string(r) + "+" + std::to_string(round),
-                                  false)
+                s.calc
+                    .setFormula(5, r, "A" + std::to_string(r) + "+" + std::to_string(round), false)
                     .ok());
     size_t before = s.calc.programCount();
     for (int r = 1; r <= 7; ++r)
@@ -261,6 +264,47 @@ TEST(CalculatorTest, CopiesOfASharedProgramComputeForTheirOwnCells) {
     EXPECT_EQ(s.calc.programCount(), 2u);
     EXPECT_EQ(s.text(2, 2), "15");
     EXPECT_EQ(s.calc.formulaText(2, 3), "A3+1");
+}
+
+TEST(CalculatorTest, ArithmeticOnNumbersGivesWhatTheFullEvaluationGives) {
+    FakeSheet s;
+    s.setNumber(1, 1, 3);
+    s.setNumber(1, 2, 0);
+    s.setNumber(1, 3, 1e300);
+    s.setNumber(1, 4, -2.5);
+    s.set(2, 1, Value::text("4"));
+    s.set(2, 2, Value::boolean(true));
+    s.set(2, 3, Value::error(ErrorCode::NA));
+    s.set(2, 4, Value::text("x"));
+    CustomFunctionRegistry none;
+    Evaluator evaluator(s, none);
+    // With numbers only the short road is taken; a text, a logical value, an error,
+    // an empty cell, a division by zero or an overflow leave it to the full one.
+    const struct {
+        const char* text;
+        bool onNumbers;
+    } cases[] = {
+        {"A1+1", true},   {"A1*A2", true},  {"-A1*A2", true},     {"A2*-1", true},
+        {"A2-A2", true},  {"A2/-3", true},  {"(A1-A4)/A4", true}, {"+A4", true},
+        {"A1", true},     {"A3*A3", false}, {"A1/A2", false},     {"A3*A3-A3", false},
+        {"A1+B1", false}, {"A1+B2", false}, {"B3+1", false},      {"B4*2", false},
+        {"C9+1", false},  {"C9", false},    {"-C9", false},       {"A1-A1", true},
+        {"A4*0", true},   {"-(A2)", true},  {"1+2*3-4/5", true},  {"A1-3", true},
+    };
+    for (const auto& c : cases) {
+        Formula f;
+        ASSERT_TRUE(parseFormula(c.text, 5, 5, RefStyle::A1, nullptr, f).ok()) << c.text;
+        markPlain(f);
+        Value full = evaluator.evaluate(f, 5, 5);
+        double number = 0;
+        bool taken = evaluator.evaluateNumber(f, 5, 5, number);
+        EXPECT_EQ(taken, c.onNumbers) << c.text;
+        if (!taken)
+            continue;
+        ASSERT_TRUE(full.isNumber()) << c.text;
+        EXPECT_EQ(std::signbit(number), std::signbit(full.asNumber())) << c.text;
+        EXPECT_EQ(number, full.asNumber()) << c.text;
+    }
 }
 
 } // namespace

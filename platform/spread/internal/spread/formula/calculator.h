@@ -127,7 +127,7 @@ private:
 
     void ensureGraph();
     void buildOrder(const std::vector<int>& precStart, const std::vector<int>& prec);
-    Value compute(int id);
+    bool inCircle(int id) const;
     void store(int id);
     void markReadersOf(int col, int row);
     void markDirty(int id);
