@@ -113,8 +113,8 @@ size_t Sheet::memoryUsage() const {
             const Cell& cell = e.item;
             bytes += heap(cell.text);
             if (cell.extra)
-                bytes += sizeof(CellExtra) + heap(cell.extra->tag) + heap(cell.extra->formulaText) +
-                         heap(cell.extra->result.text);
+                bytes += sizeof(CellExtra) + cell.extra->tag.heapBytes() +
+                         heap(cell.extra->formulaText) + heap(cell.extra->result.text);
             if (cell.style && shared.insert(cell.style.get()).second)
                 bytes += sizeof(CellStyle) + (cell.style->font ? sizeof(Font) : 0);
             if (cell.type && shared.insert(cell.type.get()).second)
@@ -276,7 +276,7 @@ bool Sheet::setTag(int col, int row, std::string_view tag) {
 
 std::string Sheet::tag(int col, int row) const {
     const Cell* c = cell(col, row);
-    return c && c->extra ? c->extra->tag : std::string();
+    return c && c->extra ? c->extra->tag.str() : std::string();
 }
 
 bool Sheet::clearCell(int col, int row) {

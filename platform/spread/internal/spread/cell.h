@@ -22,10 +22,48 @@ struct CellResult {
     bool operator==(const CellResult&) const = default;
 };
 
+// A text that most holders leave empty: one pointer when it is.
+class RareText {
+public:
+    RareText() = default;
+    RareText(const RareText& other) { *this = other; }
+    RareText& operator=(const RareText& other) {
+        if (this != &other)
+            *this = other.str();
+        return *this;
+    }
+    RareText(RareText&&) noexcept = default;
+    RareText& operator=(RareText&&) noexcept = default;
+    RareText& operator=(std::string text) {
+        if (text.empty())
+            text_.reset();
+        else if (text_)
+            *text_ = std::move(text);
+        else
+            text_ = std::make_unique<std::string>(std::move(text));
+        return *this;
+    }
+
+    const std::string& str() const { return text_ ? *text_ : none(); }
+    bool empty() const { return !text_; }
+    // Heap bytes beyond the pointer.
+    size_t heapBytes() const {
+        return text_ ? sizeof(std::string) + (text_->capacity() > 15 ? text_->capacity() + 1 : 0)
+                     : 0;
+    }
+
+private:
+    static const std::string& none() {
+        static const std::string empty;
+        return empty;
+    }
+    std::unique_ptr<std::string> text_;
+};
+
 struct CellExtra {
-    std::string tag;
     std::string formulaText;
     CellResult result;
+    RareText tag;
 
     bool empty() const {
         return tag.empty() && formulaText.empty() && result.kind == CellResult::Kind::None;

@@ -199,11 +199,9 @@ void Calculator::finish() {
     busy_ = false;
 }
 
-bool Calculator::inCircle(int id) const {
-    if (graphValid_)
-        return inCycle_[id] != 0;
-    // Without the graph at hand (computing one cell at once), at least a formula
-    // that reads its own cell is caught.
+// Without the graph at hand (computing one cell at once), at least a formula that
+// reads its own cell is caught.
+bool Calculator::readsItself(int id) const {
     const Entry& e = entries_[id];
     for (const Op& op : programOf(e).code) {
         if (op.code != OpCode::Ref && op.code != OpCode::Range)

@@ -127,7 +127,8 @@ private:
 
     void ensureGraph();
     void buildOrder(const std::vector<int>& precStart, const std::vector<int>& prec);
-    bool inCircle(int id) const;
+    bool inCircle(int id) const { return graphValid_ ? inCycle_[id] != 0 : readsItself(id); }
+    bool readsItself(int id) const;
     void store(int id);
     void markReadersOf(int col, int row);
     void markDirty(int id);
