@@ -237,6 +237,11 @@ void Calculator::markDirty(int id) {
 }
 
 void Calculator::markReadersOf(int col, int row) {
+    // A formula cell's readers are its edges (a custom function may have written
+    // into it while the sheet computed); any other cell's are kept by cell.
+    if (int id = idAt(col, row); id >= 0)
+        for (int d = depStart_[id]; d < depStart_[id + 1]; ++d)
+            markDirty(deps_[d]);
     std::uint64_t k = key(col, row);
     auto it = std::lower_bound(cellReaders_.begin(), cellReaders_.end(), std::make_pair(k, -1));
     for (; it != cellReaders_.end() && it->first == k; ++it)
@@ -277,6 +282,9 @@ void Calculator::ensureGraph() {
     const int n = static_cast<int>(entries_.size());
     cellReaders_.clear();
     blockReaders_.clear();
+    // Edges precedent -> reader between formulas. A reference to a formula cell is
+    // such an edge; one to any other cell is kept by cell, for changes of its value.
+    std::vector<std::pair<int, int>> edges;
     for (int id = 0; id < n; ++id) {
         const Entry& e = entries_[id];
         if (!e.live)
@@ -286,7 +294,12 @@ void Calculator::ensureGraph() {
                 continue;
             Corners k = absoluteCorners(op, e.col, e.row);
             if (op.code == OpCode::Ref) {
-                if (inGrid(k.c1, k.r1))
+                if (!inGrid(k.c1, k.r1))
+                    continue;
+                int from = idAt(k.c1, k.r1);
+                if (from >= 0)
+                    edges.emplace_back(from, id);
+                else
                     cellReaders_.emplace_back(key(k.c1, k.r1), id);
                 continue;
             }
@@ -295,15 +308,7 @@ void Calculator::ensureGraph() {
         }
     }
     std::sort(cellReaders_.begin(), cellReaders_.end());
-
-    // Edges precedent -> reader between formulas.
-    std::vector<std::pair<int, int>> edges;
-    edges.reserve(cellReaders_.size());
-    for (const auto& [k, reader] : cellReaders_) {
-        int from = idAt(static_cast<int>(k >> 32), static_cast<int>(k & 0xffffffffu));
-        if (from >= 0)
-            edges.emplace_back(from, reader);
-    }
+    cellReaders_.shrink_to_fit();
     if (!blockReaders_.empty()) {
         // Formula cells by column then row, so a block finds its formulas by search.
         std::vector<std::tuple<int, int, int>> cells;

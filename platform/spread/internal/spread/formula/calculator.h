@@ -154,7 +154,8 @@ private:
     std::vector<int> groupEnd_;         // position -> end of its group (a circle is one group)
     std::vector<std::uint8_t> inCycle_; // by id
     std::vector<int> depStart_, deps_;  // id -> formulas that read it
-    std::vector<std::pair<std::uint64_t, int>> cellReaders_; // (cell, reader), sorted
+    // (cell, reader) for cells that hold no formula, sorted.
+    std::vector<std::pair<std::uint64_t, int>> cellReaders_;
     std::vector<BlockReader> blockReaders_;
     std::vector<std::uint8_t> dirty_; // by position
     size_t firstDirty_ = 0;
