@@ -182,7 +182,7 @@ bool Sheet::setMaxRows(int count) {
 // ---- texts
 
 void Sheet::setStoredText(int col, int row, std::string text) {
-    Cell& cell = cols_[size_t(col)].at(row);
+    Cell& cell = cellAt(col, row);
     bool hadFormula = cell.hasFormula();
     cell.text = std::move(text);
     cell.literal = Cell::Literal::Unknown;
@@ -267,7 +267,7 @@ bool Sheet::getFloat(int col, int row, double& out) const {
 bool Sheet::setTag(int col, int row, std::string_view tag) {
     if (!normalize(col, row))
         return false;
-    Cell& cell = cols_[size_t(col)].at(row);
+    Cell& cell = cellAt(col, row);
     cell.ensureExtra().tag = std::string(tag);
     cell.dropEmptyExtra();
     eraseIfBlank(col, row);
@@ -404,7 +404,7 @@ bool Sheet::setFormula(int col, int row, std::string_view text) {
             setStoredText(col, row, c->text);
         return true;
     }
-    Cell& cell = cols_[size_t(col)].at(row);
+    Cell& cell = cellAt(col, row);
     CellExtra& x = cell.ensureExtra();
     x.formulaText = std::string(text);
     x.result = CellResult();
@@ -603,7 +603,7 @@ Sheet::Block Sheet::takeBlock(int col1, int row1, int col2, int row2, bool erase
 
 void Sheet::putBlock(const Block& block, int dCol, int dRow) {
     for (const auto& [pos, cell] : block)
-        cols_[size_t(pos.first + dCol)].at(pos.second + dRow) = cell;
+        cellAt(pos.first + dCol, pos.second + dRow) = cell;
 }
 
 bool Sheet::copyRange(int col1, int row1, int col2, int row2, int toCol, int toRow) {

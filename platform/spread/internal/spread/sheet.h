@@ -204,6 +204,9 @@ private:
     friend struct SheetFile;
 
     bool normalize(int& col, int& row) const;
+    // The cell, made when missing; the address is inside the sheet. A column never
+    // holds more cells than the sheet has rows (and the header row).
+    Cell& cellAt(int col, int row) { return cols_[size_t(col)].at(row, size_t(maxRows_) + 1); }
     const Cell* headerOrOutside(int col, int row) const;
     bool normalizeRange(int& col1, int& row1, int& col2, int& row2) const;
     static int normalizeIndex(int index) { return index == kHeader ? 0 : index; }

@@ -6,6 +6,7 @@
 // its first index (a column of a table, of a chain of formulas) is read without a
 // search: the index says where the item stands.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -32,13 +33,21 @@ public:
     }
     T* find(int index) { return const_cast<T*>(std::as_const(*this).find(index)); }
 
-    // The item at the index, created by default construction when missing.
-    T& at(int index) {
+    // The item at the index, created by default construction when missing. `most` is
+    // the most items the line can ever hold (the indexes it may use): growing, it
+    // takes no room beyond that, so a full column of a sheet holds no spare slots.
+    T& at(int index, size_t most = SIZE_MAX) {
         if (T* found = find(index))
             return *found;
         auto it = lower(index);
-        if (it == entries_.end() || it->index != index)
+        if (it == entries_.end() || it->index != index) {
+            if (entries_.size() == entries_.capacity() && entries_.size() < most) {
+                size_t at = size_t(it - entries_.begin());
+                entries_.reserve(std::min(std::max<size_t>(2 * entries_.size(), 1), most));
+                it = entries_.begin() + std::ptrdiff_t(at);
+            }
             it = entries_.insert(it, Entry{index, T()});
+        }
         return it->item;
     }
 
