@@ -172,7 +172,7 @@ public:
     bool loadFile(const std::string& nativePath);
 
     // Direct access for readers, writers and painters; null for an untouched cell.
-    const Cell* cell(int col, int row) const {
+    [[gnu::always_inline]] const Cell* cell(int col, int row) const {
         if (col >= 1 && row >= 1 && col <= maxCols() && row <= maxRows_)
             return cols_[size_t(col)].find(row); // the common case, without normalizing
         return headerOrOutside(col, row);

@@ -23,7 +23,7 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     std::vector<Entry>& entries() { return entries_; }
 
-    const T* find(int index) const {
+    [[gnu::always_inline]] const T* find(int index) const {
         if (!entries_.empty()) {
             size_t guess = size_t(int64_t(index) - entries_.front().index);
             if (guess < entries_.size() && entries_[guess].index == index)
@@ -37,9 +37,10 @@ public:
     // the most items the line can ever hold (the indexes it may use): growing, it
     // takes no room beyond that, so a full column of a sheet holds no spare slots.
     T& at(int index, size_t most = SIZE_MAX) {
-        if (T* found = find(index))
+        bool append = entries_.empty() || entries_.back().index < index; // filling in order
+        if (T* found = append ? nullptr : find(index))
             return *found;
-        auto it = lower(index);
+        auto it = append ? entries_.end() : lower(index);
         if (it == entries_.end() || it->index != index) {
             if (entries_.size() == entries_.capacity() && entries_.size() < most) {
                 size_t at = size_t(it - entries_.begin());
