@@ -298,8 +298,11 @@ void GridModel::visitBlock(int c1, int r1, int c2, int r2, const formula::CellVi
     if (c1 == c2 && c1 >= 1) {
         bool go = true;
         sheet_.forEachCellIn(c1, std::max(r1, 1), c2, r2, [&](int c, int r, const Cell& cell) {
-            if (go)
-                go = visit(c, r, valueOf(cell));
+            if (!go)
+                return;
+            bool number =
+                cell.literal == Cell::Literal::Number || cell.literal == Cell::Literal::Result;
+            go = visit(c, r, number ? Value::number(cell.literalNumber) : valueOf(cell));
         });
         return;
     }

@@ -1,6 +1,7 @@
 #include "spread/formula/calculator.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "reference_adjust.h"
@@ -254,7 +255,18 @@ void Calculator::markReadersOf(int col, int row) {
 void Calculator::sweep() {
     const size_t n = order_.size();
     for (size_t p = firstDirty_; p < n;) {
-        size_t end = static_cast<size_t>(groupEnd_[p]);
+        // Clean formulas are passed over as bytes: a change at the root of a long
+        // column costs what it recomputes, not a step per formula.
+        const void* hit = std::memchr(dirty_.data() + p, 1, n - p);
+        if (!hit)
+            break;
+        const size_t first =
+            static_cast<size_t>(static_cast<const std::uint8_t*>(hit) - dirty_.data());
+        // The group (a circle is one) that holds it, from p on: its members stand
+        // together and share their end.
+        const size_t from = p, end = static_cast<size_t>(groupEnd_[first]);
+        for (p = first; p > from && groupEnd_[p - 1] == groupEnd_[first];)
+            --p;
         bool any = false;
         for (size_t i = p; i < end; ++i) {
             any |= dirty_[i] != 0;

@@ -307,5 +307,35 @@ TEST(CalculatorTest, ArithmeticOnNumbersGivesWhatTheFullEvaluationGives) {
     }
 }
 
+TEST(CalculatorTest, AChangeRecomputesOnlyWhatReadsItAcrossCirclesAndLongColumns) {
+    FakeSheet s;
+    s.calc.setAutoCalc(true);
+    for (int r = 1; r <= 200; ++r)
+        ASSERT_TRUE(s.calc.setFormula(2, r, "A" + std::to_string(r) + "*2", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(3, 1, "D1+E1", false).ok());  // a circle of two,
+    ASSERT_TRUE(s.calc.setFormula(4, 1, "C1+F1", false).ok());  // fed by F1
+    ASSERT_TRUE(s.calc.setFormula(5, 1, "B150+1", false).ok()); // ... and by the column
+    ASSERT_TRUE(s.calc.setFormula(7, 1, "ISERROR(C1)", false).ok());
+    s.results = 0;
+    s.setNumber(1, 150, 4); // one formula of the column, then the circle and its reader
+    EXPECT_EQ(s.text(2, 150), "8");
+    EXPECT_EQ(s.text(5, 1), "9");
+    EXPECT_EQ(s.text(3, 1), "#REF!");
+    EXPECT_EQ(s.text(4, 1), "#REF!");
+    EXPECT_EQ(s.text(7, 1), "TRUE");
+    EXPECT_EQ(s.results, 5);
+    s.results = 0;
+    s.setNumber(6, 1, 1); // into the circle's second member only
+    EXPECT_EQ(s.results, 3);
+    s.results = 0;
+    s.setNumber(1, 200, 1); // the last of the column: nothing else reads it
+    EXPECT_EQ(s.text(2, 200), "2");
+    EXPECT_EQ(s.results, 1);
+    // Broken, the circle computes again.
+    ASSERT_TRUE(s.calc.setFormula(4, 1, "F1", false).ok());
+    EXPECT_EQ(s.text(3, 1), "10");
+    EXPECT_EQ(s.text(7, 1), "FALSE");
+}
+
 } // namespace
 } // namespace spread::formula
