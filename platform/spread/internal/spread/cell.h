@@ -71,14 +71,9 @@ struct CellExtra {
 };
 
 struct Cell {
-    std::string text;   // stored text (see cell_type.h)
-    CellTypePtr type;   // null: the default type
-    CellStylePtr style; // null: every default
-    std::unique_ptr<CellExtra> extra;
-    bool locked = false;
-    // extra->formulaText is not empty; kept beside the cell so that asking costs no
-    // visit to the extra block. Set with the text by whoever writes it.
-    bool formula = false;
+    // What a computation reads and writes comes first, next to the index a sheet's
+    // column keeps before each cell: a recalculation touches one cache line per cell.
+    //
     // The number formulas read from the cell, once known: its text's number, worked out
     // once (so that a number set as text is not read again each time a formula reads
     // it), or a formula's number result, kept beside the cell so that a formula
@@ -87,8 +82,16 @@ struct Cell {
     // that is only here so far (a computation writes nothing else); result() puts it
     // into the extra block when it is read.
     enum class Literal : uint8_t { Unknown, Number, Other, Result };
-    mutable Literal literal = Literal::Unknown;
     mutable double literalNumber = 0;
+    mutable Literal literal = Literal::Unknown;
+    // extra->formulaText is not empty; kept beside the cell so that asking costs no
+    // visit to the extra block. Set with the text by whoever writes it.
+    bool formula = false;
+    bool locked = false;
+    std::string text;   // stored text (see cell_type.h)
+    CellTypePtr type;   // null: the default type
+    CellStylePtr style; // null: every default
+    std::unique_ptr<CellExtra> extra;
 
     Cell() = default;
     Cell(const Cell& other);
