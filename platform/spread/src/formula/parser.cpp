@@ -141,8 +141,20 @@ private:
 
     const BinaryOp* binaryOp() const {
         char c = peek();
-        if (!std::strchr("<>=&+-*/^", c) || c == '\0')
+        switch (c) {
+        case '<':
+        case '>':
+        case '=':
+        case '&':
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '^':
+            break;
+        default:
             return nullptr;
+        }
         for (const auto& b : kBinaryOps)
             if (b.text[0] == c && (!b.text[1] || b.text[1] == peek(1)))
                 return &b;

@@ -9,11 +9,13 @@ namespace spread::formula {
 // same wherever they are held. Programs that mean the same but differ in a byte
 // (a stale coordinate behind a #REF!) are merely kept twice.
 std::uint64_t ProgramPool::hashOf(const Formula& f) {
-    std::uint64_t h = IdIndex::mix(f.code.size() * 31 + std::uint64_t(f.maxStack));
+    std::uint64_t h = f.code.size() * 31 + std::uint64_t(f.maxStack);
     for (const Op& op : f.code) {
         std::uint64_t words[3];
         std::memcpy(words, &op, sizeof words);
-        h = IdIndex::mix(h ^ words[0]) + words[1] * 0x9e3779b97f4a7c15ull + (words[2] << 1);
+        h = (h ^ words[0]) * 0x9e3779b97f4a7c15ull;
+        h = (h ^ words[1] ^ (words[2] << 7)) * 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 29;
     }
     for (const std::string& s : f.strings)
         for (unsigned char c : s)
