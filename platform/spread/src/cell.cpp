@@ -22,10 +22,9 @@ std::string CellResult::asText() const {
 }
 
 Cell::Cell(const Cell& other)
-    : text(other.text), type(other.type), style(other.style),
-      extra(other.extra ? std::make_unique<CellExtra>(*other.extra) : nullptr),
-      locked(other.locked), formula(other.formula), literal(other.literal),
-      literalNumber(other.literalNumber) {}
+    : literalNumber(other.literalNumber), literal(other.literal), formula(other.formula),
+      locked(other.locked), text(other.text), type(other.type), style(other.style),
+      extra(other.extra ? std::make_unique<CellExtra>(*other.extra) : nullptr) {}
 
 Cell& Cell::operator=(const Cell& other) {
     if (this != &other)

@@ -261,6 +261,19 @@ Value GridModel::cellValue(int col, int row) {
     return cell ? valueOf(*cell) : Value();
 }
 
+bool GridModel::cellNumber(int col, int row, double& out) {
+    const Cell* cell = sheet_.cell(col, row);
+    if (!cell)
+        return false;
+    if (cell->literal == Cell::Literal::Number || cell->literal == Cell::Literal::Result) {
+        out = cell->literalNumber;
+        return true;
+    }
+    Value v = valueOf(*cell);
+    out = v.asNumber();
+    return v.isNumber();
+}
+
 Value GridModel::valueOf(const Cell& cell) {
     if (cell.literal == Cell::Literal::Number || cell.literal == Cell::Literal::Result)
         return Value::number(cell.literalNumber);
@@ -285,8 +298,11 @@ void GridModel::visitBlock(int c1, int r1, int c2, int r2, const formula::CellVi
     if (c1 == c2 && c1 >= 1) {
         bool go = true;
         sheet_.forEachCellIn(c1, std::max(r1, 1), c2, r2, [&](int c, int r, const Cell& cell) {
-            if (go)
-                go = visit(c, r, valueOf(cell));
+            if (!go)
+                return;
+            bool number =
+                cell.literal == Cell::Literal::Number || cell.literal == Cell::Literal::Result;
+            go = visit(c, r, number ? Value::number(cell.literalNumber) : valueOf(cell));
         });
         return;
     }

@@ -76,7 +76,7 @@ bool Sheet::normalizeRange(int& col1, int& row1, int& col2, int& row2) const {
     return true;
 }
 
-const Cell* Sheet::cell(int col, int row) const {
+const Cell* Sheet::headerOrOutside(int col, int row) const {
     if (!normalize(col, row))
         return nullptr;
     return cols_[size_t(col)].find(row);
@@ -113,8 +113,8 @@ size_t Sheet::memoryUsage() const {
             const Cell& cell = e.item;
             bytes += heap(cell.text);
             if (cell.extra)
-                bytes += sizeof(CellExtra) + heap(cell.extra->tag) + heap(cell.extra->formulaText) +
-                         heap(cell.extra->result.text);
+                bytes += sizeof(CellExtra) + cell.extra->tag.heapBytes() +
+                         heap(cell.extra->formulaText) + heap(cell.extra->result.text);
             if (cell.style && shared.insert(cell.style.get()).second)
                 bytes += sizeof(CellStyle) + (cell.style->font ? sizeof(Font) : 0);
             if (cell.type && shared.insert(cell.type.get()).second)
@@ -182,7 +182,7 @@ bool Sheet::setMaxRows(int count) {
 // ---- texts
 
 void Sheet::setStoredText(int col, int row, std::string text) {
-    Cell& cell = cols_[size_t(col)].at(row);
+    Cell& cell = cellAt(col, row);
     bool hadFormula = cell.hasFormula();
     cell.text = std::move(text);
     cell.literal = Cell::Literal::Unknown;
@@ -267,7 +267,7 @@ bool Sheet::getFloat(int col, int row, double& out) const {
 bool Sheet::setTag(int col, int row, std::string_view tag) {
     if (!normalize(col, row))
         return false;
-    Cell& cell = cols_[size_t(col)].at(row);
+    Cell& cell = cellAt(col, row);
     cell.ensureExtra().tag = std::string(tag);
     cell.dropEmptyExtra();
     eraseIfBlank(col, row);
@@ -276,7 +276,7 @@ bool Sheet::setTag(int col, int row, std::string_view tag) {
 
 std::string Sheet::tag(int col, int row) const {
     const Cell* c = cell(col, row);
-    return c && c->extra ? c->extra->tag : std::string();
+    return c && c->extra ? c->extra->tag.str() : std::string();
 }
 
 bool Sheet::clearCell(int col, int row) {
@@ -404,7 +404,7 @@ bool Sheet::setFormula(int col, int row, std::string_view text) {
             setStoredText(col, row, c->text);
         return true;
     }
-    Cell& cell = cols_[size_t(col)].at(row);
+    Cell& cell = cellAt(col, row);
     CellExtra& x = cell.ensureExtra();
     x.formulaText = std::string(text);
     x.result = CellResult();
@@ -432,9 +432,7 @@ bool Sheet::setResult(int col, int row, const CellResult& result) {
 }
 
 bool Sheet::setNumberResult(int col, int row, double number) {
-    if (!normalize(col, row))
-        return false;
-    Cell* c = cols_[size_t(col)].find(row);
+    Cell* c = const_cast<Cell*>(cell(col, row));
     if (!c || !c->hasFormula())
         return false;
     // Beside the cell only: the extra block is written when the result is read.
@@ -605,7 +603,7 @@ Sheet::Block Sheet::takeBlock(int col1, int row1, int col2, int row2, bool erase
 
 void Sheet::putBlock(const Block& block, int dCol, int dRow) {
     for (const auto& [pos, cell] : block)
-        cols_[size_t(pos.first + dCol)].at(pos.second + dRow) = cell;
+        cellAt(pos.first + dCol, pos.second + dRow) = cell;
 }
 
 bool Sheet::copyRange(int col1, int row1, int col2, int row2, int toCol, int toRow) {

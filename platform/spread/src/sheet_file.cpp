@@ -550,7 +550,7 @@ void SheetFile::write(const Sheet& sheet, std::string& out) {
         w.num(cell.locked).text(cell.text);
         if (cell.extra) {
             if (!cell.extra->tag.empty())
-                w.word("tag").text(cell.extra->tag);
+                w.word("tag").text(cell.extra->tag.str());
             if (!cell.extra->formulaText.empty())
                 w.word("formula").text(cell.extra->formulaText);
             writeResult(w, cell.extra && cell.hasFormula() ? cell.result() : cell.extra->result);
@@ -595,8 +595,10 @@ bool SheetFile::read(std::string_view bytes, Sheet& into) {
             for (size_t i = 7; i + 1 < f.size(); i += 2) {
                 CellExtra& x = cell.ensureExtra();
                 if (f[i] == "tag") {
-                    if (!unescape(f[i + 1], x.tag))
+                    std::string tag;
+                    if (!unescape(f[i + 1], tag))
                         return false;
+                    x.tag = std::move(tag);
                 } else if (f[i] == "formula") {
                     if (!unescape(f[i + 1], x.formulaText))
                         return false;

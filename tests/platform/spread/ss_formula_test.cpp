@@ -316,6 +316,22 @@ TEST(SsFormulaTest, CallbackMayWriteIntoItsGrid) {
     EXPECT_EQ(g.value(4, 3), "written!"); // the write was taken up after the computation
 }
 
+TEST(SsFormulaTest, CallbackOverwritingAFormulaCellRecomputesItsReaders) {
+    TestGrid g;
+    SSSetBool(g.grid, SSB_AUTOCALC, TRUE);
+    gWriteGrid = g.grid;
+    SSAddCustomFunctionExt(g.grid, "WRITEBACK", 0, 0, writeBack, 0);
+    SSSetFormula(g.grid, 3, 3, "2*5", FALSE);
+    SSSetFormula(g.grid, 4, 3, "C3&\"!\"", FALSE);
+    SSSetFormula(g.grid, 5, 3, "D3&\"?\"", FALSE);
+    EXPECT_EQ(g.value(5, 3), "10!?");
+    // Only the callback's cell computes: what reads C3 follows from the write alone.
+    EXPECT_TRUE(SSSetFormula(g.grid, 1, 1, "WRITEBACK()", TRUE));
+    EXPECT_EQ(g.data(3, 3), "written");
+    EXPECT_EQ(g.value(4, 3), "written!");
+    EXPECT_EQ(g.value(5, 3), "written!?");
+}
+
 // Destroys the grid it computes for: the computation must not outlive its grid.
 bool destroyGrid(SS_VALUE* result, SS_VALUE*, short) {
     DestroyWindow(gWriteGrid);

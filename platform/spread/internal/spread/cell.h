@@ -22,10 +22,48 @@ struct CellResult {
     bool operator==(const CellResult&) const = default;
 };
 
+// A text that most holders leave empty: one pointer when it is.
+class RareText {
+public:
+    RareText() = default;
+    RareText(const RareText& other) { *this = other; }
+    RareText& operator=(const RareText& other) {
+        if (this != &other)
+            *this = other.str();
+        return *this;
+    }
+    RareText(RareText&&) noexcept = default;
+    RareText& operator=(RareText&&) noexcept = default;
+    RareText& operator=(std::string text) {
+        if (text.empty())
+            text_.reset();
+        else if (text_)
+            *text_ = std::move(text);
+        else
+            text_ = std::make_unique<std::string>(std::move(text));
+        return *this;
+    }
+
+    const std::string& str() const { return text_ ? *text_ : none(); }
+    bool empty() const { return !text_; }
+    // Heap bytes beyond the pointer.
+    size_t heapBytes() const {
+        return text_ ? sizeof(std::string) + (text_->capacity() > 15 ? text_->capacity() + 1 : 0)
+                     : 0;
+    }
+
+private:
+    static const std::string& none() {
+        static const std::string empty;
+        return empty;
+    }
+    std::unique_ptr<std::string> text_;
+};
+
 struct CellExtra {
-    std::string tag;
     std::string formulaText;
     CellResult result;
+    RareText tag;
 
     bool empty() const {
         return tag.empty() && formulaText.empty() && result.kind == CellResult::Kind::None;
@@ -33,14 +71,9 @@ struct CellExtra {
 };
 
 struct Cell {
-    std::string text;   // stored text (see cell_type.h)
-    CellTypePtr type;   // null: the default type
-    CellStylePtr style; // null: every default
-    std::unique_ptr<CellExtra> extra;
-    bool locked = false;
-    // extra->formulaText is not empty; kept beside the cell so that asking costs no
-    // visit to the extra block. Set with the text by whoever writes it.
-    bool formula = false;
+    // What a computation reads and writes comes first, next to the index a sheet's
+    // column keeps before each cell: a recalculation touches one cache line per cell.
+    //
     // The number formulas read from the cell, once known: its text's number, worked out
     // once (so that a number set as text is not read again each time a formula reads
     // it), or a formula's number result, kept beside the cell so that a formula
@@ -49,8 +82,16 @@ struct Cell {
     // that is only here so far (a computation writes nothing else); result() puts it
     // into the extra block when it is read.
     enum class Literal : uint8_t { Unknown, Number, Other, Result };
-    mutable Literal literal = Literal::Unknown;
     mutable double literalNumber = 0;
+    mutable Literal literal = Literal::Unknown;
+    // extra->formulaText is not empty; kept beside the cell so that asking costs no
+    // visit to the extra block. Set with the text by whoever writes it.
+    bool formula = false;
+    bool locked = false;
+    std::string text;   // stored text (see cell_type.h)
+    CellTypePtr type;   // null: the default type
+    CellStylePtr style; // null: every default
+    std::unique_ptr<CellExtra> extra;
 
     Cell() = default;
     Cell(const Cell& other);

@@ -172,7 +172,11 @@ public:
     bool loadFile(const std::string& nativePath);
 
     // Direct access for readers, writers and painters; null for an untouched cell.
-    const Cell* cell(int col, int row) const;
+    [[gnu::always_inline]] const Cell* cell(int col, int row) const {
+        if (col >= 1 && row >= 1 && col <= maxCols() && row <= maxRows_)
+            return cols_[size_t(col)].find(row); // the common case, without normalizing
+        return headerOrOutside(col, row);
+    }
     template <class F>
     void forEachCell(F&& f) const // column by column, rows ascending
     {
@@ -200,6 +204,10 @@ private:
     friend struct SheetFile;
 
     bool normalize(int& col, int& row) const;
+    // The cell, made when missing; the address is inside the sheet. A column never
+    // holds more cells than the sheet has rows (and the header row).
+    Cell& cellAt(int col, int row) { return cols_[size_t(col)].at(row, size_t(maxRows_) + 1); }
+    const Cell* headerOrOutside(int col, int row) const;
     bool normalizeRange(int& col1, int& row1, int& col2, int& row2) const;
     static int normalizeIndex(int index) { return index == kHeader ? 0 : index; }
     template <class F> void forRangeCells(int col1, int row1, int col2, int row2, F&& f);

@@ -6,6 +6,7 @@
 // its first index (a column of a table, of a chain of formulas) is read without a
 // search: the index says where the item stands.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -22,24 +23,32 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     std::vector<Entry>& entries() { return entries_; }
 
-    const T* find(int index) const {
+    [[gnu::always_inline]] const T* find(int index) const {
         if (!entries_.empty()) {
             size_t guess = size_t(int64_t(index) - entries_.front().index);
             if (guess < entries_.size() && entries_[guess].index == index)
                 return &entries_[guess].item;
         }
-        auto it = lower(index);
-        return it != entries_.end() && it->index == index ? &it->item : nullptr;
+        return search(index);
     }
     T* find(int index) { return const_cast<T*>(std::as_const(*this).find(index)); }
 
-    // The item at the index, created by default construction when missing.
-    T& at(int index) {
-        if (T* found = find(index))
+    // The item at the index, created by default construction when missing. `most` is
+    // the most items the line can ever hold (the indexes it may use): growing, it
+    // takes no room beyond that, so a full column of a sheet holds no spare slots.
+    T& at(int index, size_t most = SIZE_MAX) {
+        bool append = entries_.empty() || entries_.back().index < index; // filling in order
+        if (T* found = append ? nullptr : find(index))
             return *found;
-        auto it = lower(index);
-        if (it == entries_.end() || it->index != index)
+        auto it = append ? entries_.end() : lower(index);
+        if (it == entries_.end() || it->index != index) {
+            if (entries_.size() == entries_.capacity() && entries_.size() < most) {
+                size_t at = size_t(it - entries_.begin());
+                entries_.reserve(std::min(std::max<size_t>(2 * entries_.size(), 1), most));
+                it = entries_.begin() + std::ptrdiff_t(at);
+            }
             it = entries_.insert(it, Entry{index, T()});
+        }
         return it->item;
     }
 
@@ -111,6 +120,11 @@ public:
 
 private:
     static constexpr int kShortRange = 32;
+
+    [[gnu::noinline]] const T* search(int index) const {
+        auto it = lower(index);
+        return it != entries_.end() && it->index == index ? &it->item : nullptr;
+    }
 
     auto lower(int index) const {
         return std::lower_bound(entries_.begin(), entries_.end(), index,

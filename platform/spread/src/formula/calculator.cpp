@@ -1,6 +1,7 @@
 #include "spread/formula/calculator.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "reference_adjust.h"
@@ -29,13 +30,24 @@ bool blank(std::string_view text) {
 Calculator::Calculator(EvalContext& context) : context_(context), evaluator_(context, custom_) {}
 
 int Calculator::idAt(int col, int row) const {
-    auto it = at_.find(key(col, row));
-    return it == at_.end() ? -1 : it->second;
+    std::uint32_t id = at_.find(cellHash(col, row), [&](std::uint32_t i) {
+        return entries_[i].col == col && entries_[i].row == row;
+    });
+    return id == IdIndex::kNone ? -1 : static_cast<int>(id);
+}
+
+void Calculator::index(int id) {
+    const Entry& e = entries_[id];
+    at_.insert(static_cast<std::uint32_t>(id), cellHash(e.col, e.row),
+               [&](std::uint32_t i) { return cellHash(entries_[i].col, entries_[i].row); });
 }
 
 int Calculator::place(int col, int row, Formula&& f) {
+    ProgramPool::Id program = programs_.add(std::move(f));
     int id = idAt(col, row);
-    if (id < 0) {
+    if (id >= 0) {
+        programs_.release(entries_[id].program);
+    } else {
         if (!free_.empty()) {
             id = free_.back();
             free_.pop_back();
@@ -43,14 +55,12 @@ int Calculator::place(int col, int row, Formula&& f) {
             id = static_cast<int>(entries_.size());
             entries_.emplace_back();
         }
-        at_.emplace(key(col, row), id);
+        entries_[id].col = col;
+        entries_[id].row = row;
+        index(id);
     }
     Entry& e = entries_[id];
-    e.col = col;
-    e.row = row;
-    e.formula = std::move(f);
-    // Exactly its size: a program stays as long as its cell, and a sheet holds many.
-    e.formula.code.shrink_to_fit();
+    e.program = program;
     e.live = true;
     graphValid_ = false;
     return id;
@@ -58,7 +68,8 @@ int Calculator::place(int col, int row, Formula&& f) {
 
 void Calculator::remove(int id) {
     Entry& e = entries_[id];
-    at_.erase(key(e.col, e.row));
+    at_.erase(static_cast<std::uint32_t>(id), cellHash(e.col, e.row));
+    programs_.release(e.program);
     e = Entry();
     free_.push_back(id);
     graphValid_ = false;
@@ -110,6 +121,7 @@ void Calculator::clearAll() {
     entries_.clear();
     free_.clear();
     at_.clear();
+    programs_.clear();
     graphValid_ = false;
 }
 
@@ -121,7 +133,7 @@ std::string Calculator::formulaText(int col, int row) const {
     int id = idAt(col, row);
     if (id < 0)
         return {};
-    return renderFormula(entries_[id].formula, col, row, style_);
+    return renderFormula(programOf(entries_[id]), col, row, style_);
 }
 
 std::vector<std::pair<int, int>> Calculator::formulaCells() const {
@@ -138,15 +150,8 @@ bool Calculator::recalcAll() {
         return false;
     ensureGraph();
     busy_ = true;
-    // Each program lives in a heap block of its own: fetched a few formulas ahead, it
-    // is in the cache when its turn comes.
-    constexpr size_t kAhead = 8;
-    const size_t n = order_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n)
-            __builtin_prefetch(entries_[order_[i + kAhead]].formula.code.data());
-        store(order_[i]);
-    }
+    for (int id : order_)
+        store(id);
     finish();
     return true;
 }
@@ -195,29 +200,35 @@ void Calculator::finish() {
     busy_ = false;
 }
 
-Value Calculator::compute(int id) {
+// Without the graph at hand (computing one cell at once), at least a formula that
+// reads its own cell is caught.
+bool Calculator::readsItself(int id) const {
     const Entry& e = entries_[id];
-    if (graphValid_) {
-        if (inCycle_[id])
-            return Value::error(ErrorCode::Ref);
-    } else {
-        // Without the graph at hand (computing one cell at once), at least a
-        // formula that reads its own cell is caught.
-        for (const Op& op : e.formula.code) {
-            if (op.code != OpCode::Ref && op.code != OpCode::Range)
-                continue;
-            Corners k = absoluteCorners(op, e.col, e.row);
-            if (e.col >= k.c1 && e.col <= k.c2 && e.row >= k.r1 && e.row <= k.r2)
-                return Value::error(ErrorCode::Ref);
-        }
+    for (const Op& op : programOf(e).code) {
+        if (op.code != OpCode::Ref && op.code != OpCode::Range)
+            continue;
+        Corners k = absoluteCorners(op, e.col, e.row);
+        if (e.col >= k.c1 && e.col <= k.c2 && e.row >= k.r1 && e.row <= k.r2)
+            return true;
     }
-    return evaluator_.evaluate(e.formula, e.col, e.row);
+    return false;
 }
 
 void Calculator::store(int id) {
-    Value v = compute(id);
     const Entry& e = entries_[id];
-    context_.setResult(e.col, e.row, v);
+    const int col = e.col, row = e.row;
+    const Formula& program = programOf(e);
+    if (inCircle(id)) {
+        context_.setResult(col, row, Value::error(ErrorCode::Ref));
+        return;
+    }
+    // Most formulas are arithmetic on numbers: computed without building values.
+    double number;
+    if (evaluator_.evaluateNumber(program, col, row, number)) {
+        context_.setNumberResult(col, row, number);
+        return;
+    }
+    context_.setResult(col, row, evaluator_.evaluate(program, col, row));
 }
 
 void Calculator::markDirty(int id) {
@@ -227,6 +238,11 @@ void Calculator::markDirty(int id) {
 }
 
 void Calculator::markReadersOf(int col, int row) {
+    // A formula cell's readers are its edges (a custom function may have written
+    // into it while the sheet computed); any other cell's are kept by cell.
+    if (int id = idAt(col, row); id >= 0)
+        for (int d = depStart_[id]; d < depStart_[id + 1]; ++d)
+            markDirty(deps_[d]);
     std::uint64_t k = key(col, row);
     auto it = std::lower_bound(cellReaders_.begin(), cellReaders_.end(), std::make_pair(k, -1));
     for (; it != cellReaders_.end() && it->first == k; ++it)
@@ -239,7 +255,18 @@ void Calculator::markReadersOf(int col, int row) {
 void Calculator::sweep() {
     const size_t n = order_.size();
     for (size_t p = firstDirty_; p < n;) {
-        size_t end = static_cast<size_t>(groupEnd_[p]);
+        // Clean formulas are passed over as bytes: a change at the root of a long
+        // column costs what it recomputes, not a step per formula.
+        const void* hit = std::memchr(dirty_.data() + p, 1, n - p);
+        if (!hit)
+            break;
+        const size_t first =
+            static_cast<size_t>(static_cast<const std::uint8_t*>(hit) - dirty_.data());
+        // The group (a circle is one) that holds it, from p on: its members stand
+        // together and share their end.
+        const size_t from = p, end = static_cast<size_t>(groupEnd_[first]);
+        for (p = first; p > from && groupEnd_[p - 1] == groupEnd_[first];)
+            --p;
         bool any = false;
         for (size_t i = p; i < end; ++i) {
             any |= dirty_[i] != 0;
@@ -267,16 +294,24 @@ void Calculator::ensureGraph() {
     const int n = static_cast<int>(entries_.size());
     cellReaders_.clear();
     blockReaders_.clear();
+    // Edges precedent -> reader between formulas. A reference to a formula cell is
+    // such an edge; one to any other cell is kept by cell, for changes of its value.
+    std::vector<std::pair<int, int>> edges;
     for (int id = 0; id < n; ++id) {
         const Entry& e = entries_[id];
         if (!e.live)
             continue;
-        for (const Op& op : e.formula.code) {
+        for (const Op& op : programOf(e).code) {
             if (op.code != OpCode::Ref && op.code != OpCode::Range)
                 continue;
             Corners k = absoluteCorners(op, e.col, e.row);
             if (op.code == OpCode::Ref) {
-                if (inGrid(k.c1, k.r1))
+                if (!inGrid(k.c1, k.r1))
+                    continue;
+                int from = idAt(k.c1, k.r1);
+                if (from >= 0)
+                    edges.emplace_back(from, id);
+                else
                     cellReaders_.emplace_back(key(k.c1, k.r1), id);
                 continue;
             }
@@ -285,15 +320,7 @@ void Calculator::ensureGraph() {
         }
     }
     std::sort(cellReaders_.begin(), cellReaders_.end());
-
-    // Edges precedent -> reader between formulas.
-    std::vector<std::pair<int, int>> edges;
-    edges.reserve(cellReaders_.size());
-    for (const auto& [k, reader] : cellReaders_) {
-        auto it = at_.find(k);
-        if (it != at_.end())
-            edges.emplace_back(it->second, reader);
-    }
+    cellReaders_.shrink_to_fit();
     if (!blockReaders_.empty()) {
         // Formula cells by column then row, so a block finds its formulas by search.
         std::vector<std::tuple<int, int, int>> cells;
@@ -407,7 +434,7 @@ bool Calculator::edit(bool rows, bool insert, int at, int count, int last) {
         return true;
     AxisEdit e{rows, insert, at, std::min(count, limit), std::clamp(last, 1, limit)};
     std::vector<int> gone;
-    std::vector<std::pair<std::uint64_t, int>> moved;
+    std::vector<int> moved;
     for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {
         Entry& en = entries_[id];
         if (!en.live)
@@ -418,16 +445,21 @@ bool Calculator::edit(bool rows, bool insert, int at, int count, int last) {
             gone.push_back(id);
             continue;
         }
-        adjustForEdit(en.formula, en.col, en.row, col, row, e);
+        // A program is shared: the adjusted one is added apart.
+        Formula adjusted = programOf(en);
+        adjustForEdit(adjusted, en.col, en.row, col, row, e);
+        ProgramPool::Id program = programs_.add(std::move(adjusted));
+        programs_.release(en.program);
+        en.program = program;
         en.col = col;
         en.row = row;
-        moved.emplace_back(key(col, row), id);
+        moved.push_back(id);
     }
     for (int id : gone)
         remove(id);
     at_.clear();
-    for (const auto& [k, id] : moved)
-        at_.emplace(k, id);
+    for (int id : moved)
+        index(id);
     graphValid_ = false;
     if (autoCalc_)
         recalcAll();
@@ -448,7 +480,7 @@ bool Calculator::copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow)
     std::vector<Copy> copies; // taken first: source and target may overlap
     for (const Entry& e : entries_)
         if (e.live && e.col >= c1 && e.col <= c2 && e.row >= r1 && e.row <= r2)
-            copies.push_back({e.col - c1 + toCol, e.row - r1 + toRow, e.formula});
+            copies.push_back({e.col - c1 + toCol, e.row - r1 + toRow, programOf(e)});
     int tc2 = toCol + (c2 - c1), tr2 = toRow + (r2 - r1);
     for (int id = 0; id < static_cast<int>(entries_.size()); ++id) {
         const Entry& e = entries_[id];

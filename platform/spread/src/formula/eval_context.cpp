@@ -2,6 +2,16 @@
 
 namespace spread::formula {
 
+bool EvalContext::cellNumber(int col, int row, double& out) {
+    Value v = cellValue(col, row);
+    out = v.asNumber();
+    return v.isNumber();
+}
+
+void EvalContext::setNumberResult(int col, int row, double number) {
+    setResult(col, row, Value::number(number));
+}
+
 void EvalContext::visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit) {
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c)

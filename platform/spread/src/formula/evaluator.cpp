@@ -234,6 +234,64 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow) {
     return result;
 }
 
+bool Evaluator::evaluateNumber(const Formula& f, int hostCol, int hostRow, double& out) {
+    if (!f.plain)
+        return false;
+    double stack[kPlainStack + 1];
+    size_t sp = 0;
+    for (const Op& op : f.code) {
+        switch (op.code) {
+        case OpCode::Number:
+            stack[sp++] = op.number;
+            break;
+        case OpCode::Ref: {
+            Corners k = absoluteCorners(op, hostCol, hostRow);
+            if (!inGrid(k.c1, k.r1) || !context_.cellNumber(k.c1, k.r1, stack[sp]))
+                return false;
+            ++sp;
+            break;
+        }
+        case OpCode::Negate: {
+            double x = -stack[sp - 1];
+            stack[sp - 1] = x == 0 ? 0.0 : x; // no -0
+            break;
+        }
+        case OpCode::Add:
+        case OpCode::Subtract:
+        case OpCode::Multiply:
+        case OpCode::Divide: {
+            double x = stack[sp - 2], y = stack[sp - 1], r;
+            --sp;
+            // As evaluate computes them: a sum or product as it comes, a difference
+            // or quotient without -0; a division by zero or an overflow is an error
+            // that evaluate gives.
+            if (op.code == OpCode::Add)
+                r = x + y;
+            else if (op.code == OpCode::Multiply)
+                r = x * y;
+            else if (op.code == OpCode::Subtract)
+                r = x - y;
+            else if (y == 0)
+                return false;
+            else
+                r = x / y;
+            if (!std::isfinite(r))
+                return false;
+            if (r == 0 && (op.code == OpCode::Subtract || op.code == OpCode::Divide))
+                r = 0;
+            stack[sp - 1] = r;
+            break;
+        }
+        default: // Paren, UnaryPlus
+            break;
+        }
+    }
+    if (sp != 1)
+        return false;
+    out = stack[0];
+    return true;
+}
+
 namespace {
 
 // The record a custom function sees for one argument.

@@ -465,8 +465,9 @@ const BuiltinFunction kFunctions[] = {
 } // namespace
 
 int findBuiltin(std::string_view name) {
-    static const std::unordered_map<std::string, int> index = [] {
-        std::unordered_map<std::string, int> m;
+    // Keyed by the table's own names: a look-up builds no string.
+    static const std::unordered_map<std::string_view, int> index = [] {
+        std::unordered_map<std::string_view, int> m;
         for (int i = 0; i < static_cast<int>(std::size(kFunctions)); ++i)
             m.emplace(kFunctions[i].name, i);
         return m;
@@ -474,9 +475,13 @@ int findBuiltin(std::string_view name) {
     char buf[32];
     if (name.size() >= sizeof buf)
         return -1;
-    for (size_t i = 0; i < name.size(); ++i)
-        buf[i] = upperChar(name[i]);
-    auto it = index.find(std::string(buf, name.size()));
+    for (size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        buf[i] = c >= 'a' && c <= 'z'                   ? char(c - 32)
+                 : static_cast<unsigned char>(c) < 0x80 ? c
+                                                        : upperChar(c);
+    }
+    auto it = index.find(std::string_view(buf, name.size()));
     return it == index.end() ? -1 : it->second;
 }
 

@@ -38,6 +38,9 @@ const char* parseStatusText(ParseStatus status) {
 
 namespace {
 
+// The most decimal digits a double holds exactly as a whole number.
+constexpr int kExactDigits = 15;
+
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -138,8 +141,20 @@ private:
 
     const BinaryOp* binaryOp() const {
         char c = peek();
-        if (!std::strchr("<>=&+-*/^", c) || c == '\0')
+        switch (c) {
+        case '<':
+        case '>':
+        case '=':
+        case '&':
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '^':
+            break;
+        default:
             return nullptr;
+        }
         for (const auto& b : kBinaryOps)
             if (b.text[0] == c && (!b.text[1] || b.text[1] == peek(1)))
                 return &b;
@@ -203,16 +218,33 @@ private:
 
     void number() {
         size_t start = pos_;
-        while (isDigit(peek()))
-            ++pos_;
+        // Up to 15 digits without an exponent, the common case, are read exactly here:
+        // the digits as a whole number, then one division by a power of ten that is
+        // itself exact, which rounds as the full reading does.
+        std::uint64_t digits = 0;
+        int count = 0, decimals = 0;
+        while (isDigit(peek())) {
+            digits = digits * 10 + std::uint64_t(peek() - '0');
+            ++count, ++pos_;
+        }
         if (peek() == '.')
-            for (++pos_; isDigit(peek());)
-                ++pos_;
+            for (++pos_; isDigit(peek()); ++pos_) {
+                digits = digits * 10 + std::uint64_t(peek() - '0');
+                ++count, ++decimals;
+            }
         if ((peek() == 'e' || peek() == 'E') &&
             (isDigit(peek(1)) || ((peek(1) == '+' || peek(1) == '-') && isDigit(peek(2))))) {
             pos_ += 2;
             while (isDigit(peek()))
                 ++pos_;
+            count = kExactDigits + 1; // the full reading
+        }
+        if (count > 0 && count <= kExactDigits) {
+            static constexpr double kPowers[kExactDigits + 1] = {1e0,  1e1,  1e2,  1e3, 1e4,  1e5,
+                                                                 1e6,  1e7,  1e8,  1e9, 1e10, 1e11,
+                                                                 1e12, 1e13, 1e14, 1e15};
+            emit(OpCode::Number, 0, 1).number = double(digits) / kPowers[decimals];
+            return;
         }
         double v = 0;
         auto [end, ec] = std::from_chars(s_.data() + start, s_.data() + pos_, v);

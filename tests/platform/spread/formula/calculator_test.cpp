@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fake_sheet.h"
+#include "spread/formula/evaluator.h"
 
 namespace spread::formula {
 namespace {
@@ -190,6 +193,148 @@ TEST(CalculatorTest, CopiedFormulasShiftTheirRelativeReferences) {
     ASSERT_TRUE(s.calc.copyRange(1, 10, 1, 11, 1, 11));
     EXPECT_EQ(s.calc.formulaText(1, 11), "1");
     EXPECT_EQ(s.calc.formulaText(1, 12), "A11+1");
+}
+
+TEST(CalculatorTest, FormulasFilledDownShareOneProgramThatEditsSplitApart) {
+    FakeSheet s;
+    for (int r = 1; r <= 6; ++r) {
+        s.setNumber(1, r, r);
+        ASSERT_TRUE(s.calc.setFormula(2, r, "A" + std::to_string(r) + "*2", false).ok());
+    }
+    ASSERT_TRUE(s.calc.setFormula(3, 1, "SUM(B1:B6)", false).ok());
+    EXPECT_EQ(s.calc.programCount(), 2u);
+
+    // Rows inserted inside the fill: the formulas above keep their program, those
+    // below follow their cells, and each still reads its own row.
+    ASSERT_TRUE(s.calc.insertRows(4, 2));
+    for (int r : {1, 2, 3, 6, 7, 8}) {
+        int source = r < 4 ? r : r - 2;
+        EXPECT_EQ(s.calc.formulaText(2, r), "A" + std::to_string(r) + "*2") << r;
+        s.cells[{1, r}] = Value::number(source);
+    }
+    s.cells.erase({1, 4});
+    s.cells.erase({1, 5});
+    EXPECT_EQ(s.calc.formulaText(3, 1), "SUM(B1:B8)");
+    ASSERT_TRUE(s.calc.recalcAll());
+    for (int r : {1, 2, 3, 6, 7, 8})
+        EXPECT_EQ(s.text(2, r), std::to_string(2 * (r < 4 ? r : r - 2))) << r;
+    EXPECT_EQ(s.text(3, 1), "42");
+
+    // A deleted row that some formulas of the fill read turns only theirs to #REF!.
+    ASSERT_TRUE(s.calc.setFormula(4, 1, "A1+A2", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(4, 2, "A2+A3", false).ok());
+    ASSERT_TRUE(s.calc.deleteRows(3, 1));
+    EXPECT_EQ(s.calc.formulaText(4, 1), "A1+A2");
+    EXPECT_EQ(s.calc.formulaText(4, 2), "A2+#REF!");
+
+    // Replacing and clearing formulas many times frees the programs no formula holds.
+    for (int round = 0; round < 200; ++round)
+        for (int r = 1; r <= 7; ++r)
+            ASSERT_TRUE(
+                s.calc
+                    .setFormula(5, r, "A" + std::to_string(r) + "+" + std::to_string(round), false)
+                    .ok());
+    size_t before = s.calc.programCount();
+    for (int r = 1; r <= 7; ++r)
+        ASSERT_TRUE(s.calc.clearFormula(5, r));
+    EXPECT_EQ(s.calc.programCount(), before - 1);
+    ASSERT_TRUE(s.calc.setFormula(5, 1, "A1+199", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(5, 2, "A2+199", false).ok());
+    EXPECT_EQ(s.calc.programCount(), before);
+    s.calc.clearAll();
+    EXPECT_EQ(s.calc.programCount(), 0u);
+    EXPECT_EQ(s.calc.formulaCount(), 0u);
+}
+
+TEST(CalculatorTest, CopiesOfASharedProgramComputeForTheirOwnCells) {
+    FakeSheet s;
+    s.calc.setAutoCalc(true);
+    for (int r = 1; r <= 3; ++r)
+        s.setNumber(1, r, 10 * r);
+    ASSERT_TRUE(s.calc.setFormula(2, 1, "A1+1", false).ok());
+    ASSERT_TRUE(s.calc.copyRange(2, 1, 2, 1, 2, 2));
+    ASSERT_TRUE(s.calc.copyRange(2, 1, 2, 2, 2, 3));
+    EXPECT_EQ(s.calc.programCount(), 1u);
+    EXPECT_EQ(s.text(2, 3), "31");
+    s.setNumber(1, 2, 5);
+    EXPECT_EQ(s.text(2, 2), "6");
+    EXPECT_EQ(s.text(2, 3), "31");
+    // One cell of the fill changed: the others keep the program they share.
+    ASSERT_TRUE(s.calc.setFormula(2, 2, "A2*3", false).ok());
+    EXPECT_EQ(s.calc.programCount(), 2u);
+    EXPECT_EQ(s.text(2, 2), "15");
+    EXPECT_EQ(s.calc.formulaText(2, 3), "A3+1");
+}
+
+TEST(CalculatorTest, ArithmeticOnNumbersGivesWhatTheFullEvaluationGives) {
+    FakeSheet s;
+    s.setNumber(1, 1, 3);
+    s.setNumber(1, 2, 0);
+    s.setNumber(1, 3, 1e300);
+    s.setNumber(1, 4, -2.5);
+    s.set(2, 1, Value::text("4"));
+    s.set(2, 2, Value::boolean(true));
+    s.set(2, 3, Value::error(ErrorCode::NA));
+    s.set(2, 4, Value::text("x"));
+    CustomFunctionRegistry none;
+    Evaluator evaluator(s, none);
+    // With numbers only the short road is taken; a text, a logical value, an error,
+    // an empty cell, a division by zero or an overflow leave it to the full one.
+    const struct {
+        const char* text;
+        bool onNumbers;
+    } cases[] = {
+        {"A1+1", true},   {"A1*A2", true},  {"-A1*A2", true},     {"A2*-1", true},
+        {"A2-A2", true},  {"A2/-3", true},  {"(A1-A4)/A4", true}, {"+A4", true},
+        {"A1", true},     {"A3*A3", false}, {"A1/A2", false},     {"A3*A3-A3", false},
+        {"A1+B1", false}, {"A1+B2", false}, {"B3+1", false},      {"B4*2", false},
+        {"C9+1", false},  {"C9", false},    {"-C9", false},       {"A1-A1", true},
+        {"A4*0", true},   {"-(A2)", true},  {"1+2*3-4/5", true},  {"A1-3", true},
+    };
+    for (const auto& c : cases) {
+        Formula f;
+        ASSERT_TRUE(parseFormula(c.text, 5, 5, RefStyle::A1, nullptr, f).ok()) << c.text;
+        markPlain(f);
+        Value full = evaluator.evaluate(f, 5, 5);
+        double number = 0;
+        bool taken = evaluator.evaluateNumber(f, 5, 5, number);
+        EXPECT_EQ(taken, c.onNumbers) << c.text;
+        if (!taken)
+            continue;
+        ASSERT_TRUE(full.isNumber()) << c.text;
+        EXPECT_EQ(std::signbit(number), std::signbit(full.asNumber())) << c.text;
+        EXPECT_EQ(number, full.asNumber()) << c.text;
+    }
+}
+
+TEST(CalculatorTest, AChangeRecomputesOnlyWhatReadsItAcrossCirclesAndLongColumns) {
+    FakeSheet s;
+    s.calc.setAutoCalc(true);
+    for (int r = 1; r <= 200; ++r)
+        ASSERT_TRUE(s.calc.setFormula(2, r, "A" + std::to_string(r) + "*2", false).ok());
+    ASSERT_TRUE(s.calc.setFormula(3, 1, "D1+E1", false).ok());  // a circle of two,
+    ASSERT_TRUE(s.calc.setFormula(4, 1, "C1+F1", false).ok());  // fed by F1
+    ASSERT_TRUE(s.calc.setFormula(5, 1, "B150+1", false).ok()); // ... and by the column
+    ASSERT_TRUE(s.calc.setFormula(7, 1, "ISERROR(C1)", false).ok());
+    s.results = 0;
+    s.setNumber(1, 150, 4); // one formula of the column, then the circle and its reader
+    EXPECT_EQ(s.text(2, 150), "8");
+    EXPECT_EQ(s.text(5, 1), "9");
+    EXPECT_EQ(s.text(3, 1), "#REF!");
+    EXPECT_EQ(s.text(4, 1), "#REF!");
+    EXPECT_EQ(s.text(7, 1), "TRUE");
+    EXPECT_EQ(s.results, 5);
+    s.results = 0;
+    s.setNumber(6, 1, 1); // into the circle's second member only
+    EXPECT_EQ(s.results, 3);
+    s.results = 0;
+    s.setNumber(1, 200, 1); // the last of the column: nothing else reads it
+    EXPECT_EQ(s.text(2, 200), "2");
+    EXPECT_EQ(s.results, 1);
+    // Broken, the circle computes again.
+    ASSERT_TRUE(s.calc.setFormula(4, 1, "F1", false).ok());
+    EXPECT_EQ(s.text(3, 1), "10");
+    EXPECT_EQ(s.text(7, 1), "FALSE");
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "spread/formula/renderer.h"
@@ -102,6 +105,38 @@ TEST(ParserTest, RendersBackInEitherReferenceStyle) {
             ASSERT_TRUE(parseFormula(once, 3, 3, style, nullptr, again).ok()) << once;
             EXPECT_EQ(renderFormula(again, 3, 3, style), once);
         }
+    }
+}
+
+TEST(ParserTest, NumbersReadAsTheNearestDouble) {
+    auto read = [](const std::string& text) {
+        Formula f;
+        EXPECT_TRUE(parseFormula(text, 1, 1, RefStyle::A1, nullptr, f).ok()) << text;
+        EXPECT_EQ(f.code.size(), 1u) << text;
+        return f.code.empty() ? -1.0 : f.code[0].number;
+    };
+    auto nearest = [](const std::string& text) {
+        double v = 0;
+        std::from_chars(text.data(), text.data() + text.size(), v);
+        return v;
+    };
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (std::string text :
+         {"0", "0.1", "0.3", "1.5", "1.", ".5", "99.99", "123456789012345", "1234567890123456",
+          "0.000000000000001", "9007199254740993", "0.1234567890123456789", "1e5", "2.5E-3",
+          "000000000000000000001.25", "3.141592653589793", "0.30000000000000004"})
+        EXPECT_TRUE(same(read(text), nearest(text))) << text;
+    // Decimals of every length a short reading takes, and a little beyond.
+    std::mt19937_64 random(20);
+    for (int i = 0; i < 20000; ++i) {
+        int digits = 1 + int(random() % 17), point = int(random() % (digits + 1));
+        std::string text;
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                text += '.';
+            text += char('0' + random() % 10);
+        }
+        ASSERT_TRUE(same(read(text), nearest(text))) << text;
     }
 }
 

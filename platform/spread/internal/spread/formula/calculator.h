@@ -24,14 +24,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "spread/formula/custom_function.h"
 #include "spread/formula/eval_context.h"
 #include "spread/formula/evaluator.h"
 #include "spread/formula/formula.h"
+#include "spread/formula/id_index.h"
 #include "spread/formula/parser.h"
+#include "spread/formula/program_pool.h"
 #include "spread/formula/reference.h"
 
 namespace spread::formula {
@@ -68,6 +69,8 @@ public:
     // The formula in the current reference style, without "="; empty when none.
     std::string formulaText(int col, int row) const;
     size_t formulaCount() const { return at_.size(); }
+    // Distinct programs the formulas hold: formulas filled from one share one.
+    size_t programCount() const { return programs_.size(); }
     // Cells that hold a formula, in no particular order.
     std::vector<std::pair<int, int>> formulaCells() const;
 
@@ -99,9 +102,10 @@ public:
     bool copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow);
 
 private:
+    // One formula: where it stands and the program it holds.
     struct Entry {
         int col = 0, row = 0;
-        Formula formula;
+        ProgramPool::Id program = 0;
         bool live = false;
     };
     struct BlockReader {
@@ -113,6 +117,9 @@ private:
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(col)) << 32) |
                static_cast<std::uint32_t>(row);
     }
+    static std::uint64_t cellHash(int col, int row) { return IdIndex::mix(key(col, row)); }
+    const Formula& programOf(const Entry& e) const { return programs_.program(e.program); }
+    void index(int id);
     int idAt(int col, int row) const;
     int place(int col, int row, Formula&& f);
     void remove(int id);
@@ -120,7 +127,8 @@ private:
 
     void ensureGraph();
     void buildOrder(const std::vector<int>& precStart, const std::vector<int>& prec);
-    Value compute(int id);
+    bool inCircle(int id) const { return graphValid_ ? inCycle_[id] != 0 : readsItself(id); }
+    bool readsItself(int id) const;
     void store(int id);
     void markReadersOf(int col, int row);
     void markDirty(int id);
@@ -136,7 +144,8 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<int> free_;
-    std::unordered_map<std::uint64_t, int> at_;
+    IdIndex at_; // live entries by cell
+    ProgramPool programs_;
 
     // Derived from the formulas; rebuilt when graphValid_ is false.
     bool graphValid_ = false;
@@ -145,7 +154,8 @@ private:
     std::vector<int> groupEnd_;         // position -> end of its group (a circle is one group)
     std::vector<std::uint8_t> inCycle_; // by id
     std::vector<int> depStart_, deps_;  // id -> formulas that read it
-    std::vector<std::pair<std::uint64_t, int>> cellReaders_; // (cell, reader), sorted
+    // (cell, reader) for cells that hold no formula, sorted.
+    std::vector<std::pair<std::uint64_t, int>> cellReaders_;
     std::vector<BlockReader> blockReaders_;
     std::vector<std::uint8_t> dirty_; // by position
     size_t firstDirty_ = 0;

@@ -17,6 +17,9 @@ public:
 
     // Empty for a cell without content. Columns and rows from 1.
     virtual Value cellValue(int col, int row) = 0;
+    // True when the cell's value is a number, given in `out`: the common read, which a
+    // sheet may answer without building a value. The default asks cellValue.
+    virtual bool cellNumber(int col, int row, double& out);
 
     // Visits the cells of the block c1..c2, r1..r2. A sheet with sparse storage may
     // skip empty cells; the engine's functions treat a skipped cell as empty. The
@@ -25,6 +28,8 @@ public:
 
     // A formula cell's newly computed result.
     virtual void setResult(int col, int row, const Value& value) = 0;
+    // The same for a number result; the default goes through setResult.
+    virtual void setNumberResult(int col, int row, double number);
 };
 
 } // namespace spread::formula

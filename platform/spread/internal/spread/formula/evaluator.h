@@ -18,6 +18,11 @@ public:
 
     // The formula's value; a reference to an empty cell gives 0, a block #VALUE!.
     Value evaluate(const Formula& formula, int hostCol, int hostRow);
+    // A plain program (Formula::plain) run on numbers alone: true with the result in
+    // `out` when every cell it reads holds a number and the arithmetic gives a finite
+    // number, the same number evaluate gives. False otherwise, having changed
+    // nothing: evaluate then gives the value, error or not.
+    bool evaluateNumber(const Formula& formula, int hostCol, int hostRow, double& out);
 
 private:
     Value callCustom(const Formula& f, const Op& op, Operand* args);

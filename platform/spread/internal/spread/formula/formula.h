@@ -64,9 +64,35 @@ struct Formula {
     std::vector<Op> code;
     std::vector<std::string> strings; // texts and custom function names
     int maxStack = 0;                 // deepest value stack the program needs
+    // Only numbers, single-cell references and + - * / on them, with a short stack:
+    // the program may run on plain numbers (see markPlain).
+    bool plain = false;
 
     bool empty() const { return code.empty(); }
 };
+
+// The deepest stack a plain program may use.
+constexpr int kPlainStack = 16;
+
+// Sets f.plain from its operations.
+inline void markPlain(Formula& f) {
+    f.plain = !f.code.empty() && f.maxStack <= kPlainStack;
+    for (const Op& op : f.code)
+        switch (op.code) {
+        case OpCode::Number:
+        case OpCode::Ref:
+        case OpCode::Paren:
+        case OpCode::UnaryPlus:
+        case OpCode::Negate:
+        case OpCode::Add:
+        case OpCode::Subtract:
+        case OpCode::Multiply:
+        case OpCode::Divide:
+            break;
+        default:
+            f.plain = false;
+        }
+}
 
 // Absolute column/row of a reference part: the stored value itself when absolute,
 // else the holding cell's coordinate plus the stored offset.
