@@ -431,16 +431,6 @@ bool Sheet::setResult(int col, int row, const CellResult& result) {
     return true;
 }
 
-bool Sheet::setNumberResult(int col, int row, double number) {
-    Cell* c = const_cast<Cell*>(cell(col, row));
-    if (!c || !c->hasFormula())
-        return false;
-    // Beside the cell only: the extra block is written when the result is read.
-    c->literal = Cell::Literal::Result;
-    c->literalNumber = number;
-    return true;
-}
-
 CellResult Sheet::result(int col, int row) const {
     const Cell* c = cell(col, row);
     if (c && c->hasFormula())

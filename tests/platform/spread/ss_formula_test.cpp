@@ -316,6 +316,37 @@ TEST(SsFormulaTest, CallbackMayWriteIntoItsGrid) {
     EXPECT_EQ(g.value(4, 3), "written!"); // the write was taken up after the computation
 }
 
+// Writes a number into A1 of the grid it computes for, then answers 1.
+bool writeA1(SS_VALUE* result, SS_VALUE*, short) {
+    SSSetValue(gWriteGrid, 1, 1, "9");
+    result->Status = SS_VALUE_STATUS_OK;
+    result->Type = SS_VALUE_TYPE_LONG;
+    result->Val.Long = 1;
+    return true;
+}
+
+// A formula reading the cell computed just before it is handed that number, unless a
+// callback in between wrote the sheet (here over that cell): then it reads what the
+// cell holds now.
+TEST(SsFormulaTest, AFormulaReadsACellACallbackWroteAfterItWasComputed) {
+    TestGrid g;
+    SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+    gWriteGrid = g.grid;
+    SSAddCustomFunctionExt(g.grid, "WRITEA1", 0, 0, writeA1, 0);
+    ASSERT_TRUE(SSSetFormula(g.grid, 1, 1, "2+3", FALSE));
+    ASSERT_TRUE(SSSetFormula(g.grid, 2, 1, "WRITEA1()", FALSE));
+    ASSERT_TRUE(SSSetFormula(g.grid, 3, 1, "A1+1", FALSE));
+    ASSERT_TRUE(SSSetFormula(g.grid, 1, 2, "A1+1", FALSE));
+    EXPECT_TRUE(SSReCalc(g.grid));
+    double a1 = 0, c1 = 0, a2 = 0;
+    ASSERT_TRUE(SSGetFloat(g.grid, 1, 1, &a1));
+    ASSERT_TRUE(SSGetFloat(g.grid, 3, 1, &c1));
+    ASSERT_TRUE(SSGetFloat(g.grid, 1, 2, &a2));
+    EXPECT_EQ(c1, a1 + 1); // computed right after the callback
+    EXPECT_EQ(a2, a1 + 1);
+    EXPECT_EQ(g.value(2, 1), "1");
+}
+
 TEST(SsFormulaTest, CallbackOverwritingAFormulaCellRecomputesItsReaders) {
     TestGrid g;
     SSSetBool(g.grid, SSB_AUTOCALC, TRUE);

@@ -71,8 +71,8 @@ private:
     // EvalContext
     formula::Value cellValue(int col, int row) override;
     bool cellNumber(int col, int row, double& out) override;
-    void setNumberResult(int col, int row, double number) override {
-        sheet_.setNumberResult(col, row, number);
+    bool setNumberResult(int col, int row, double number) override {
+        return sheet_.setNumberResult(col, row, number);
     }
     void visitBlock(int c1, int r1, int c2, int r2, const formula::CellVisitor& visit) override;
     void setResult(int col, int row, const formula::Value& value) override;

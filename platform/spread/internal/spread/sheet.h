@@ -113,8 +113,17 @@ public:
     bool setFormula(int col, int row, std::string_view text);
     std::string formula(int col, int row) const;
     bool setResult(int col, int row, const CellResult& result);
-    // The same for a number, the common result, made in place.
-    bool setNumberResult(int col, int row, double number);
+    // The same for a number, the common result, made in place: beside the cell only,
+    // the extra block is written when the result is read. Inline: a recalculation
+    // makes one call per formula.
+    bool setNumberResult(int col, int row, double number) {
+        Cell* c = const_cast<Cell*>(cell(col, row));
+        if (!c || !c->hasFormula())
+            return false;
+        c->literal = Cell::Literal::Result;
+        c->literalNumber = number;
+        return true;
+    }
     CellResult result(int col, int row) const;
 
     // Spans. A span may not overlap another one; adding at an existing anchor replaces it.

@@ -197,6 +197,7 @@ void Calculator::finish() {
         sweep();
     }
     pending_.clear();
+    recent_ = KnownCell(); // the sheet may change before the next computation
     busy_ = false;
 }
 
@@ -219,15 +220,23 @@ void Calculator::store(int id) {
     const int col = e.col, row = e.row;
     const Formula& program = programOf(e);
     if (inCircle(id)) {
+        recent_ = KnownCell();
         context_.setResult(col, row, Value::error(ErrorCode::Ref));
         return;
     }
-    // Most formulas are arithmetic on numbers: computed without building values.
+    // Most formulas are arithmetic on numbers: computed without building values. The
+    // result stored last is what the next formula of a chain reads: it is handed on
+    // rather than looked up again, for as long as nothing else writes the sheet.
     double number;
-    if (evaluator_.evaluateNumber(program, col, row, number)) {
-        context_.setNumberResult(col, row, number);
+    if (evaluator_.evaluateNumber(program, col, row, number, recent_)) {
+        if (context_.setNumberResult(col, row, number))
+            recent_ = KnownCell{col, row, number};
+        else
+            recent_ = KnownCell();
         return;
     }
+    // A custom function may write into the sheet.
+    recent_ = KnownCell();
     context_.setResult(col, row, evaluator_.evaluate(program, col, row));
 }
 

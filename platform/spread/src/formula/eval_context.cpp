@@ -8,8 +8,9 @@ bool EvalContext::cellNumber(int col, int row, double& out) {
     return v.isNumber();
 }
 
-void EvalContext::setNumberResult(int col, int row, double number) {
+bool EvalContext::setNumberResult(int col, int row, double number) {
     setResult(col, row, Value::number(number));
+    return false;
 }
 
 void EvalContext::visitBlock(int c1, int r1, int c2, int r2, const CellVisitor& visit) {

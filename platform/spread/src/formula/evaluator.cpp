@@ -234,7 +234,8 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow) {
     return result;
 }
 
-bool Evaluator::evaluateNumber(const Formula& f, int hostCol, int hostRow, double& out) {
+bool Evaluator::evaluateNumber(const Formula& f, int hostCol, int hostRow, double& out,
+                               const KnownCell& known) {
     if (!f.plain)
         return false;
     double stack[kPlainStack + 1];
@@ -246,7 +247,9 @@ bool Evaluator::evaluateNumber(const Formula& f, int hostCol, int hostRow, doubl
             break;
         case OpCode::Ref: {
             Corners k = absoluteCorners(op, hostCol, hostRow);
-            if (!inGrid(k.c1, k.r1) || !context_.cellNumber(k.c1, k.r1, stack[sp]))
+            if (k.c1 == known.col && k.r1 == known.row)
+                stack[sp] = known.number;
+            else if (!inGrid(k.c1, k.r1) || !context_.cellNumber(k.c1, k.r1, stack[sp]))
                 return false;
             ++sp;
             break;

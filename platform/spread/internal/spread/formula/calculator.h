@@ -161,6 +161,8 @@ private:
     size_t firstDirty_ = 0;
 
     std::vector<std::uint64_t> pending_; // cells changed while busy
+    // The number result stored last in this computation, as the sheet now reads it.
+    KnownCell recent_;
 };
 
 } // namespace spread::formula

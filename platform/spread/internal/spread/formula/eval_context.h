@@ -28,8 +28,10 @@ public:
 
     // A formula cell's newly computed result.
     virtual void setResult(int col, int row, const Value& value) = 0;
-    // The same for a number result; the default goes through setResult.
-    virtual void setNumberResult(int col, int row, double number);
+    // The same for a number result. True when the cell now reads as that number
+    // (cellNumber gives it) until anything else writes the sheet; the default goes
+    // through setResult and promises nothing.
+    virtual bool setNumberResult(int col, int row, double number);
 };
 
 } // namespace spread::formula

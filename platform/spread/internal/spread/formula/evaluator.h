@@ -11,6 +11,13 @@
 
 namespace spread::formula {
 
+// A cell whose number is known without asking the sheet: the result a computation
+// has just stored, which the next formula of a chain reads. Column 0: none.
+struct KnownCell {
+    int col = 0, row = 0;
+    double number = 0;
+};
+
 class Evaluator {
 public:
     Evaluator(EvalContext& context, const CustomFunctionRegistry& custom)
@@ -21,8 +28,10 @@ public:
     // A plain program (Formula::plain) run on numbers alone: true with the result in
     // `out` when every cell it reads holds a number and the arithmetic gives a finite
     // number, the same number evaluate gives. False otherwise, having changed
-    // nothing: evaluate then gives the value, error or not.
-    bool evaluateNumber(const Formula& formula, int hostCol, int hostRow, double& out);
+    // nothing: evaluate then gives the value, error or not. A read of `known`'s cell
+    // takes its number instead of asking the sheet.
+    bool evaluateNumber(const Formula& formula, int hostCol, int hostRow, double& out,
+                        const KnownCell& known = KnownCell());
 
 private:
     Value callCustom(const Formula& f, const Op& op, Operand* args);
