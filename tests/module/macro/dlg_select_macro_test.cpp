@@ -22,13 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ModuleSpec {
+struct ModuleShape {
     const char* name;
     std::vector<const char*> variables;
 };
 
 // A drawing with one macro made of plain modules.
-std::string macroDrawing(const char* macro, const std::vector<ModuleSpec>& modules) {
+std::string macroDrawing(const char* macro, const std::vector<ModuleShape>& modules) {
     std::string json = std::string(R"({"drawing": 1, "objects": [{"id": 1, "class": "macro", )") +
                        R"("name": ")" + macro +
                        R"(", "baseProfiles": [], "generalVariables": [], "modules": [)";
