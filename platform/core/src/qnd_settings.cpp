@@ -3,7 +3,6 @@
 #include "core/native_path.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 Qnd_Settings gSettings;
@@ -50,12 +49,6 @@ std::string Qnd_Settings::sourceTree() {
     // Named by the build (platform/CMakeLists.txt).
     return QND_SOURCE_TREE;
 #else
-    // The build names this file by its full path inside the source tree.
-    static const char* const kThisFile = "platform/core/src/qnd_settings.cpp";
-    std::string file = __FILE__;
-    std::size_t tail = std::strlen(kThisFile);
-    if (file.size() > tail && file.compare(file.size() - tail, tail, kThisFile) == 0)
-        return file.substr(0, file.size() - tail - 1);
     return std::filesystem::current_path().string();
 #endif
 }
