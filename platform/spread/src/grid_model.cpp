@@ -265,7 +265,7 @@ bool GridModel::cellNumber(int col, int row, double& out) {
     const Cell* cell = sheet_.cell(col, row);
     if (!cell)
         return false;
-    if (cell->literal == Cell::Literal::Number || cell->literal == Cell::Literal::Result) {
+    if (cell->knownNumber()) {
         out = cell->literalNumber;
         return true;
     }
@@ -275,7 +275,7 @@ bool GridModel::cellNumber(int col, int row, double& out) {
 }
 
 Value GridModel::valueOf(const Cell& cell) {
-    if (cell.literal == Cell::Literal::Number || cell.literal == Cell::Literal::Result)
+    if (cell.knownNumber())
         return Value::number(cell.literalNumber);
     if (cell.hasFormula())
         return fromResult(cell.extra->result);
@@ -300,9 +300,8 @@ void GridModel::visitBlock(int c1, int r1, int c2, int r2, const formula::CellVi
         sheet_.forEachCellIn(c1, std::max(r1, 1), c2, r2, [&](int c, int r, const Cell& cell) {
             if (!go)
                 return;
-            bool number =
-                cell.literal == Cell::Literal::Number || cell.literal == Cell::Literal::Result;
-            go = visit(c, r, number ? Value::number(cell.literalNumber) : valueOf(cell));
+            go =
+                visit(c, r, cell.knownNumber() ? Value::number(cell.literalNumber) : valueOf(cell));
         });
         return;
     }

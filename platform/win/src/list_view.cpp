@@ -1,5 +1,6 @@
 #include "win/list_view.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,17 @@ ListViewState& state(HWND h) {
 
 bool valid(ListViewState& s, int index) {
     return index >= 0 && index < (int)s.items.size();
+}
+
+// The item's text into the caller's buffer, cut to fit with its NUL; the characters
+// copied, 0 when there is no buffer.
+std::size_t copyText(const std::string& text, LVITEM& item) {
+    if (!item.pszText || item.cchTextMax <= 0)
+        return 0;
+    const std::size_t count = std::min(text.size(), (std::size_t)item.cchTextMax - 1);
+    std::copy_n(text.begin(), count, item.pszText);
+    item.pszText[count] = '\0';
+    return count;
 }
 
 } // namespace
@@ -149,23 +161,16 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             item->lParam = entry.param;
         if (item->mask & LVIF_STATE)
             item->state = entry.state & item->stateMask;
-        if ((item->mask & LVIF_TEXT) && item->pszText && item->cchTextMax > 0) {
-            const std::string text = entry.text.substr(0, (std::size_t)item->cchTextMax - 1);
-            std::copy(text.begin(), text.end(), item->pszText);
-            item->pszText[text.size()] = '\0';
-        }
+        if (item->mask & LVIF_TEXT)
+            copyText(entry.text, *item);
         return TRUE;
     }
     case LVM_GETITEMTEXTA: {
         ListViewState& s = state(h);
         LVITEM* item = reinterpret_cast<LVITEM*>(lParam);
-        if (!item || !valid(s, index) || !item->pszText || item->cchTextMax <= 0)
+        if (!item || !valid(s, index))
             return 0;
-        const std::string text =
-            s.items[(std::size_t)index].text.substr(0, (std::size_t)item->cchTextMax - 1);
-        std::copy(text.begin(), text.end(), item->pszText);
-        item->pszText[text.size()] = '\0';
-        return (LRESULT)text.size();
+        return (LRESULT)copyText(s.items[(std::size_t)index].text, *item);
     }
     case LVM_SETITEMSTATE: {
         ListViewState& s = state(h);

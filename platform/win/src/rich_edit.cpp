@@ -83,13 +83,13 @@ LRESULT richEditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         WORD size = 0;
         std::memcpy(&size, buffer, sizeof size);
-        std::vector<Line> lines = splitLines(windowText(h));
+        std::string text = windowText(h);
+        std::vector<Line> lines = splitLines(text);
         int line = static_cast<int>(static_cast<INT_PTR>(wParam));
         if (line < 0 || line >= static_cast<int>(lines.size()))
             return 0;
         const Line& l = lines[static_cast<std::size_t>(line)];
         std::size_t count = std::min<std::size_t>(l.length, size);
-        std::string text = windowText(h);
         std::memcpy(buffer, text.data() + l.start, count);
         return static_cast<LRESULT>(count);
     }

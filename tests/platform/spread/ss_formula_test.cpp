@@ -103,7 +103,7 @@ TEST(SsFormulaTest, NumbersReadByFormulasFollowEveryChangeOfTheirCell) {
         const char* what;
         std::function<void()> change;
         const char* b1;
-    } steps[] = {
+    } changes[] = {
         {"number as text", [&] { SSSetValue(g.grid, 1, 1, "5"); }, "10"},
         {"text", [&] { SSSetValue(g.grid, 1, 1, "abc"); }, "#VALUE!"},
         {"number again", [&] { SSSetData(g.grid, 1, 1, " 7 "); }, "14"},
@@ -116,7 +116,7 @@ TEST(SsFormulaTest, NumbersReadByFormulasFollowEveryChangeOfTheirCell) {
         {"copied over", [&] { SSCopyRange(g.grid, 3, 3, 3, 3, 1, 1); }, "42"},
         {"cleared", [&] { SSSetValue(g.grid, 1, 1, ""); }, "0"},
     };
-    for (const auto& s : steps) {
+    for (const auto& s : changes) {
         SCOPED_TRACE(s.what);
         s.change();
         SSReCalc(g.grid);

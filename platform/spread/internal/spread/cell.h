@@ -101,6 +101,8 @@ struct Cell {
 
     const CellType& typeOrDefault() const { return type ? *type : *defaultCellType(); }
     bool hasFormula() const { return formula; }
+    // literalNumber holds the number formulas read from the cell.
+    bool knownNumber() const { return literal == Literal::Number || literal == Literal::Result; }
     // A formula cell's last result.
     const CellResult& result() const {
         if (literal == Literal::Result) {

@@ -265,7 +265,7 @@ void Calculator::sweep() {
     const size_t n = order_.size();
     for (size_t p = firstDirty_; p < n;) {
         // Clean formulas are passed over as bytes: a change at the root of a long
-        // column costs what it recomputes, not a step per formula.
+        // column costs what it recomputes, not a visit to every formula.
         const void* hit = std::memchr(dirty_.data() + p, 1, n - p);
         if (!hit)
             break;

@@ -64,10 +64,10 @@ constexpr BinaryOp kBinaryOps[] = {
     {"*", OpCode::Multiply, 4},  {"/", OpCode::Divide, 4},     {"^", OpCode::Power, 5},
 };
 
-// One reference part as written: the number and whether it is absolute. For A1
-// both parts are absolute numbers with a '$' flag; for R1C1 a bracketed or
+// One coordinate of a reference as written: the number and whether it is absolute. For A1
+// both coordinates are absolute numbers with a '$' flag; for R1C1 a bracketed or
 // missing number is an offset.
-struct Part {
+struct Coordinate {
     int value = 0;
     bool absolute = false;
 };
@@ -81,7 +81,7 @@ public:
 
     ParseResult run() {
         // About one operation for every two bytes of text: room made once, not grown
-        // step by step.
+        // again and again.
         out_.code.reserve(s_.size() / 2 + 2);
         skipBlanks();
         if (pos_ < s_.size() && s_[pos_] == '=')
@@ -300,10 +300,10 @@ private:
     // A reference, a function call, TRUE/FALSE, or an unknown word.
     void word() {
         size_t start = pos_;
-        Part c1, r1;
+        Coordinate c1, r1;
         if (reference(c1, r1)) {
             size_t afterFirst = pos_;
-            Part c2, r2;
+            Coordinate c2, r2;
             skipBlanks();
             if (peek() == ':') {
                 ++pos_;
@@ -345,7 +345,7 @@ private:
     // Reads one cell reference in the current style at pos_; on no match pos_ is
     // left anywhere and false is returned (status unchanged unless the text is a
     // reference that lies outside the grid).
-    bool reference(Part& col, Part& row) {
+    bool reference(Coordinate& col, Coordinate& row) {
         size_t start = pos_;
         bool ok = r1c1_ ? r1c1Reference(col, row) : a1Reference(col, row);
         // A reference must not run on into a name or a call: "LOG10(" is a function.
@@ -361,7 +361,7 @@ private:
             pos_ = start;
             return false;
         }
-        auto inside = [](const Part& p, int host, int max) {
+        auto inside = [](const Coordinate& p, int host, int max) {
             int v = p.absolute ? p.value : host + p.value;
             return v >= 1 && v <= max;
         };
@@ -372,7 +372,7 @@ private:
         return true;
     }
 
-    bool a1Reference(Part& col, Part& row) {
+    bool a1Reference(Coordinate& col, Coordinate& row) {
         col.absolute = peek() == '$';
         if (col.absolute)
             ++pos_;
@@ -394,7 +394,7 @@ private:
         if (col.value == 0)
             col.value = kMaxColumn + 1; // three letters beyond the grid
         row.value = static_cast<int>(std::min<long long>(r, kMaxRow + 1LL));
-        // Stored form: relative parts as offsets from the holding cell.
+        // Stored form: relative coordinates as offsets from the holding cell.
         if (!col.absolute)
             col.value -= col_;
         if (!row.absolute)
@@ -403,11 +403,11 @@ private:
     }
 
     // R1C1 part: a number (absolute), [n] (offset) or nothing (offset 0).
-    bool r1c1Part(char letter, Part& p) {
+    bool r1c1Coordinate(char letter, Coordinate& p) {
         if (peek() != letter && peek() != letter + 32)
             return false;
         ++pos_;
-        p = Part();
+        p = Coordinate();
         if (isDigit(peek())) {
             long long v = 0;
             for (; isDigit(peek()); ++pos_)
@@ -432,9 +432,11 @@ private:
         return true;
     }
 
-    bool r1c1Reference(Part& col, Part& row) { return r1c1Part('R', row) && r1c1Part('C', col); }
+    bool r1c1Reference(Coordinate& col, Coordinate& row) {
+        return r1c1Coordinate('R', row) && r1c1Coordinate('C', col);
+    }
 
-    void emitReference(Part c1, Part r1, Part* c2, Part* r2) {
+    void emitReference(Coordinate c1, Coordinate r1, Coordinate* c2, Coordinate* r2) {
         if (!c2) {
             Op& op = emit(OpCode::Ref, 0, 1);
             op.flags = (c1.absolute ? kColAbs1 : 0) | (r1.absolute ? kRowAbs1 : 0);
@@ -442,7 +444,9 @@ private:
             return;
         }
         // Kept top left to bottom right, whichever corners were written.
-        auto abs = [](const Part& p, int host) { return p.absolute ? p.value : host + p.value; };
+        auto abs = [](const Coordinate& p, int host) {
+            return p.absolute ? p.value : host + p.value;
+        };
         if (abs(*c2, col_) < abs(c1, col_))
             std::swap(c1, *c2);
         if (abs(*r2, row_) < abs(r1, row_))

@@ -61,13 +61,6 @@ public:
     }
     size_t size() const { return live_; }
 
-    // Every id in the index, in no particular order.
-    template <class F> void forEach(F&& f) const {
-        for (std::uint32_t id : slots_)
-            if (id != kEmpty && id != kGone)
-                f(id);
-    }
-
     // A well-mixed hash of a 64-bit key.
     static std::uint64_t mix(std::uint64_t x) {
         x ^= x >> 30;

@@ -23,8 +23,6 @@ public:
     // The program's id, shared with any formula that holds the same program; the
     // caller holds it once more.
     Id add(Formula&& program);
-    // One more holder of a program that is in the pool.
-    void hold(Id id) { ++slots_[id].holders; }
     // One holder fewer; the program is freed with its last holder.
     void release(Id id);
     const Formula& program(Id id) const { return slots_[id].program; }
@@ -32,7 +30,6 @@ public:
 
     // Distinct programs held.
     size_t size() const { return index_.size(); }
-    size_t holders(Id id) const { return slots_[id].holders; }
 
 private:
     struct Slot {
