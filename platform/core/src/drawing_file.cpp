@@ -64,6 +64,7 @@
 #include "core/drawing_macro.h"
 #include "core/file_system.h"
 #include "core/prof_placement_update.h"
+#include "json_whole_number.h"
 #include "macro_settings_json.h"
 
 #include <nlohmann/json.hpp>
@@ -117,11 +118,7 @@ int integer(const Json& object, const char* name, const std::string& where) {
     const Json& value = field(object, name, where);
     if (!value.is_number_integer())
         fail(where, std::string("\"") + name + "\" is no whole number");
-    // A number above the signed range is held unsigned: read as signed it would wrap
-    // round to a small value.
-    if (value.is_number_unsigned()
-            ? value.get<std::uint64_t>() > INT32_MAX
-            : value.get<std::int64_t>() < INT32_MIN || value.get<std::int64_t>() > INT32_MAX)
+    if (!qnd::fitsInt(value))
         fail(where, std::string("\"") + name + "\" is outside the range of a whole number");
     return value.get<int>();
 }
@@ -337,8 +334,7 @@ AcArray<int> integers(const Json& object, const char* name, const std::string& w
     AcArray<int> result;
     const Json& values = list(object, name, where);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!values[i].is_number_integer() || values[i].get<std::int64_t>() < INT32_MIN ||
-            values[i].get<std::int64_t>() > INT32_MAX)
+        if (!qnd::fitsInt(values[i]))
             fail(where, std::string("\"") + name + "\" must hold whole numbers");
         result.append(values[i].get<int>());
     }
