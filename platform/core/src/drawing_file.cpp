@@ -64,6 +64,7 @@
 #include "core/drawing_macro.h"
 #include "core/file_system.h"
 #include "core/prof_placement_update.h"
+#include "json_whole_number.h"
 #include "macro_settings_json.h"
 
 #include <nlohmann/json.hpp>
@@ -117,11 +118,7 @@ int integer(const Json& object, const char* name, const std::string& where) {
     const Json& value = field(object, name, where);
     if (!value.is_number_integer())
         fail(where, std::string("\"") + name + "\" is no whole number");
-    // A number above the signed range is held unsigned: read as signed it would wrap
-    // round to a small value.
-    if (value.is_number_unsigned()
-            ? value.get<std::uint64_t>() > INT32_MAX
-            : value.get<std::int64_t>() < INT32_MIN || value.get<std::int64_t>() > INT32_MAX)
+    if (!qnd::fitsInt(value))
         fail(where, std::string("\"") + name + "\" is outside the range of a whole number");
     return value.get<int>();
 }
@@ -178,6 +175,17 @@ AcArray<AcDbObjectId> references(const Json& object, const char* name, const cha
     return ids;
 }
 
+Json utf8(const Qnd_String& value) {
+    return qnd::cp1252ToUtf8(value.str());
+}
+
+Json utf8Texts(const Qnd_StringArray& values) {
+    Json result = Json::array();
+    for (const Qnd_String& value : values)
+        result.push_back(utf8(value));
+    return result;
+}
+
 // The optional placement of a profile: every field must be there once the record is.
 void readPlacement(const Json& json, MacroProfData& placement, const std::string& where) {
     if (!json.contains("placement"))
@@ -207,7 +215,6 @@ void readPlacement(const Json& json, MacroProfData& placement, const std::string
 void writePlacement(const MacroProfData& placement, Json& json) {
     if (isDefaultPlacement(placement))
         return;
-    auto utf8 = [](const Qnd_String& t) { return qnd::cp1252ToUtf8(t.str()); };
     json["placement"] = {{"offsetUnset", placement.offsetUnset},
                          {"offsetType", static_cast<int>(placement.offsetType)},
                          {"x", placement.xOffset},
@@ -259,12 +266,11 @@ void writeSegmentedProfs(const Qnd_ProfModule& prof, Json& json) {
         Json points = Json::array();
         for (int k = 0; k < entry.pointNumbers.length() && k < entry.pointValues.length(); ++k)
             points.push_back({{"number", entry.pointNumbers[k]}, {"value", entry.pointValues[k]}});
-        json["segmentedProfiles"].push_back(
-            {{"name", qnd::cp1252ToUtf8(entry.name.str())},
-             {"secondText", qnd::cp1252ToUtf8(entry.secondText.str())},
-             {"clearance", entry.clearance},
-             {"breakAtEveryPoint", entry.breakAtEveryPoint},
-             {"points", points}});
+        json["segmentedProfiles"].push_back({{"name", utf8(entry.name)},
+                                             {"secondText", utf8(entry.secondText)},
+                                             {"clearance", entry.clearance},
+                                             {"breakAtEveryPoint", entry.breakAtEveryPoint},
+                                             {"points", points}});
     }
 }
 
@@ -337,18 +343,11 @@ AcArray<int> integers(const Json& object, const char* name, const std::string& w
     AcArray<int> result;
     const Json& values = list(object, name, where);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!values[i].is_number_integer() || values[i].get<std::int64_t>() < INT32_MIN ||
-            values[i].get<std::int64_t>() > INT32_MAX)
+        if (!qnd::fitsInt(values[i]))
             fail(where, std::string("\"") + name + "\" must hold whole numbers");
         result.append(values[i].get<int>());
     }
     return result;
-}
-
-Json utf8Texts(const Qnd_StringArray& values);
-
-Json utf8(const Qnd_String& value) {
-    return qnd::cp1252ToUtf8(value.str());
 }
 
 // The optional bolt settings of a bolt module: every field must be there once the
@@ -797,13 +796,6 @@ void lineAndColumn(const std::string& text, std::size_t offset, int& line, int& 
     }
 }
 
-Json utf8Texts(const Qnd_StringArray& values) {
-    Json result = Json::array();
-    for (const Qnd_String& value : values)
-        result.push_back(qnd::cp1252ToUtf8(value.str()));
-    return result;
-}
-
 Json integerList(const AcArray<int>& values) {
     Json result = Json::array();
     for (int i = 0; i < values.length(); ++i)
@@ -819,9 +811,9 @@ void writeModuleDefinition(const Qnd_Module& module, Json& json) {
     out["geometry"] = Json::array();
     for (const Qnd_DefGeometry& object : definition.geometry) {
         out["geometry"].push_back({{"object", object.object.asOldId()},
-                                   {"kind", qnd::cp1252ToUtf8(object.kind.str())},
-                                   {"name", qnd::cp1252ToUtf8(object.name.str())},
-                                   {"nameTag", qnd::cp1252ToUtf8(object.nameTag.str())},
+                                   {"kind", utf8(object.kind)},
+                                   {"name", utf8(object.name)},
+                                   {"nameTag", utf8(object.nameTag)},
                                    {"flexibility", object.flexibility},
                                    {"constrained", object.constrained},
                                    {"key", object.key}});
@@ -832,12 +824,12 @@ void writeModuleDefinition(const Qnd_Module& module, Json& json) {
         for (AcDbObjectId id : c.objects)
             objects.push_back(id.asOldId());
         out["constraints"].push_back({{"id", c.id},
-                                      {"kind", qnd::cp1252ToUtf8(c.kind.str())},
+                                      {"kind", utf8(c.kind)},
                                       {"objects", objects},
                                       {"cuts", c.hasCuts},
                                       {"details", integerList(c.details)},
-                                      {"value", qnd::cp1252ToUtf8(c.value.str())},
-                                      {"variable", qnd::cp1252ToUtf8(c.variable.str())},
+                                      {"value", utf8(c.value)},
+                                      {"variable", utf8(c.variable)},
                                       {"choice", c.choice},
                                       {"choices", utf8Texts(c.choices)},
                                       {"checks", Json::array({c.firstCheck, c.secondCheck})},
@@ -855,8 +847,7 @@ void writeModuleDefinition(const Qnd_Module& module, Json& json) {
         const Qnd_String value =
             i < definition.dimensionValues.length() ? definition.dimensionValues[i] : Qnd_String();
         out["dimensions"].push_back(
-            {{"name", qnd::cp1252ToUtf8(definition.dimensionNames[i].str())},
-             {"value", qnd::cp1252ToUtf8(value.str())}});
+            {{"name", utf8(definition.dimensionNames[i])}, {"value", utf8(value)}});
     }
     out["equations"] = utf8Texts(definition.equations);
     json["definition"] = out;

@@ -1,6 +1,7 @@
 #include "macro_settings_json.h"
 
 #include "core/cp1252.h"
+#include "json_whole_number.h"
 
 #include <cstdint>
 
@@ -42,8 +43,7 @@ Qnd_String textValue(const Json& value, const std::string& where) {
 }
 
 int intValue(const Json& value, const std::string& where) {
-    if (!value.is_number_integer() || value.get<std::int64_t>() < INT32_MIN ||
-        value.get<std::int64_t>() > INT32_MAX)
+    if (!qnd::fitsInt(value))
         fail(where + " is no whole number");
     return value.get<int>();
 }

@@ -1,6 +1,7 @@
 #include "core/macro_tab_merge.h"
 
 #include "core/macro_mixed_marker.h"
+#include "macro_lookup.h"
 
 namespace {
 
@@ -75,14 +76,6 @@ void mergeEntry(EntryProps& merged, const EntryProps& other) {
     mergeText(merged.value, other.value);
 }
 
-int findArray(const Qnd_Array<DynArrayData>& arrays, const Qnd_String& name) {
-    for (int i = 0; i < arrays.length(); ++i) {
-        if (arrays[i].name.equal(name, false))
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 void mergeBoltSettings(MacroBoltData& merged, const MacroBoltData& other) {
@@ -137,8 +130,8 @@ void mergeArray(DynArrayData& merged, const DynArrayData& other) {
 
 void mergeArrays(Qnd_Array<DynArrayData>& merged, const Qnd_Array<DynArrayData>& other) {
     for (int i = 0; i < other.length(); ++i) {
-        const int found = findArray(merged, other[i].name);
-        if (found < 0)
+        int found = 0;
+        if (!findItemByName(merged, other[i].name, found))
             merged.append(other[i]);
         else
             mergeArray(merged[found], other[i]);

@@ -7,6 +7,7 @@
 #include "core/drawing_macro.h"
 #include "core/macro_mixed_marker.h"
 #include "core/prof_placement_update.h"
+#include "macro_lookup.h"
 
 #include <cerrno>
 #include <cmath>
@@ -258,12 +259,8 @@ private:
     void applyArrays(Qnd_Module& module) const {
         for (int i = 0; i < mTab.arrays.length(); ++i) {
             const DynArrayData& from = mTab.arrays[i];
-            int found = -1;
-            for (int k = 0; found < 0 && k < module.arrays.length(); ++k) {
-                if (module.arrays[k].name.equal(from.name, false))
-                    found = k;
-            }
-            if (found < 0) {
+            int found = 0;
+            if (!findItemByName(module.arrays, from.name, found)) {
                 module.arrays.append(DynArrayData());
                 found = module.arrays.length() - 1;
             }

@@ -15,31 +15,31 @@
 namespace {
 
 // A drawing with one macro whose modules are given as (kind, name, variables).
-struct ModuleSpec {
+struct ModuleShape {
     const char* kind;
     const char* name;
     std::vector<const char*> variables;
 };
 
-std::string macroDrawing(const char* macro, const std::vector<ModuleSpec>& modules) {
+std::string macroDrawing(const char* macro, const std::vector<ModuleShape>& modules) {
     std::string json = R"({"drawing": 1, "objects": [{"id": 1, "class": "pattern", "name": "Row",
         "secondDirection": false, "nrBolts1": 2, "nrBolts2": 1, "reverseStart1": false,
         "reverseStart2": false}, {"id": 2, "class": "macro", "name": ")";
     json += macro;
     json += R"(", "baseProfiles": [], "generalVariables": [], "modules": [)";
     for (std::size_t m = 0; m < modules.size(); ++m) {
-        const ModuleSpec& spec = modules[m];
+        const ModuleShape& module = modules[m];
         json += m ? ", " : "";
-        json += std::string(R"({"kind": ")") + spec.kind + R"(", "name": ")" + spec.name +
+        json += std::string(R"({"kind": ")") + module.kind + R"(", "name": ")" + module.name +
                 R"(", "group": "", "variables": [)";
-        for (std::size_t v = 0; v < spec.variables.size(); ++v)
-            json += std::string(v ? ", " : "") + R"({"name": ")" + spec.variables[v] +
+        for (std::size_t v = 0; v < module.variables.size(); ++v)
+            json += std::string(v ? ", " : "") + R"({"name": ")" + module.variables[v] +
                     R"(", "value": 1, "shown": true, "editable": true, "flexFixGroup": "",
                     "flexFixState": 0})";
         json += R"(], "cuts": [])";
-        if (std::string(spec.kind) == "bolt")
+        if (std::string(module.kind) == "bolt")
             json += R"(, "patterns": [1], "diameter": "20", "holeTolerance": "2")";
-        if (std::string(spec.kind) == "profile")
+        if (std::string(module.kind) == "profile")
             json += R"(, "placements": [])";
         json += "}";
     }
