@@ -1,6 +1,6 @@
 #include "evaluate_job.h"
 
-#include "file_replacement.h"
+#include "job_drawing.h"
 
 #include "../module/frame/host_evaluation.h"
 #include "acad/database.h"
@@ -210,12 +210,9 @@ int evaluateJob(ModuleHost& host, const std::vector<std::string>& args) {
             return unreadable("the library folder " + options.library + " does not exist");
         gSettings.setLibDir(library);
     }
-    if (!mapPath(options.drawing, options.nativeDrawing))
-        return unreadable("cannot read the drawing " + options.drawing + ": no usable path");
-    // Opening a pipe to read would wait for a writer that never comes.
-    std::string notAFile;
-    if (!isRegularFileOrMissing(options.nativeDrawing, notAFile))
-        return unreadable("cannot read the drawing " + options.drawing + ": " + notAFile);
+    const std::string notOpenable = openableFile(options.drawing, options.nativeDrawing);
+    if (!notOpenable.empty())
+        return unreadable("cannot read the drawing " + options.drawing + ": " + notOpenable);
 
     LoadedDrawing drawing;
     LoadedDrawing before;
@@ -269,13 +266,7 @@ int evaluateJob(ModuleHost& host, const std::vector<std::string>& args) {
         std::printf("Dry run: %s was not written.\n", options.drawing.c_str());
         return clean ? 0 : failedEquations(evaluation, options);
     }
-    Qnd_String error;
-    std::string text;
-    std::string writeFault;
-    if (!writeDrawingText(drawing.database(), text, error))
-        writeFault = utf8(error);
-    else
-        replaceFileKeeping(options.nativeDrawing, text, writeFault);
+    const std::string writeFault = writeDrawingBack(drawing.database(), options.nativeDrawing);
     if (!writeFault.empty()) {
         std::fprintf(stderr, "qndhost: cannot write the drawing %s: %s\n", options.drawing.c_str(),
                      writeFault.c_str());

@@ -1,6 +1,6 @@
 #include "macro_job.h"
 
-#include "file_replacement.h"
+#include "job_drawing.h"
 #include "macro_script.h"
 
 #include "acad/database.h"
@@ -8,7 +8,6 @@
 #include "core/cp1252.h"
 #include "core/drawing_file.h"
 #include "core/drawing_macro_data.h"
-#include "core/native_path.h"
 
 #include <cstdio>
 #include <fstream>
@@ -73,10 +72,8 @@ std::string parseOptions(const std::vector<std::string>& args, MacroOptions& opt
 
 // An empty text when the file is a readable regular file, its bytes in text.
 std::string readFile(const std::string& given, std::string& native, std::string& text) {
-    if (!qnd::nativePath(Qnd_String(given), native))
-        return "no usable path";
-    std::string why;
-    if (!isRegularFileOrMissing(native, why))
+    const std::string why = openableFile(given, native);
+    if (!why.empty())
         return why;
     std::ifstream in(native, std::ios::binary);
     if (!in)
@@ -152,9 +149,8 @@ int macroJob(ModuleHost& host, const std::vector<std::string>& args) {
         return unreadable("the script " + options.script + " is malformed: " + why);
 
     std::string drawingPath;
-    if (!qnd::nativePath(Qnd_String(options.drawing), drawingPath))
-        return unreadable("cannot read the drawing " + options.drawing + ": no usable path");
-    if (!isRegularFileOrMissing(drawingPath, why))
+    why = openableFile(options.drawing, drawingPath);
+    if (!why.empty())
         return unreadable("cannot read the drawing " + options.drawing + ": " + why);
     AcDbDatabase db;
     Qnd_String error;
@@ -195,11 +191,7 @@ int macroJob(ModuleHost& host, const std::vector<std::string>& args) {
         std::printf("Dry run: %s was not written.\n", options.drawing.c_str());
         return 0;
     }
-    std::string text, writeFault;
-    if (!writeDrawingText(db, text, error))
-        writeFault = utf8(error);
-    else
-        replaceFileKeeping(drawingPath, text, writeFault);
+    const std::string writeFault = writeDrawingBack(db, drawingPath);
     if (!writeFault.empty()) {
         std::fprintf(stderr, "qndhost: cannot write the drawing %s: %s\n", options.drawing.c_str(),
                      writeFault.c_str());

@@ -83,3 +83,9 @@ bool getComboValue(CComboBox* combo, const Qnd_StringArray& values, Qnd_String& 
     value = values[selected];
     return true;
 }
+
+Qnd_String ctrlText(CWnd* dialog, UINT controlId) {
+    CString text;
+    dialog->GetDlgItemText(controlId, text);
+    return Qnd_String(text.GetString());
+}

@@ -24,6 +24,8 @@ void setupBitmapButton(CWnd* parent, CButtonST* button, int controlId, const Qnd
 void getBitmapFileSize(const CString& path, int& width, int& height);
 // False when the dialog is null or has no such control.
 bool enableCtrl(CWnd* dialog, const int& controlId, const int& enable);
+// The text of the dialog's control with this id; empty when there is no such control.
+Qnd_String ctrlText(CWnd* dialog, UINT controlId);
 // The OnOK of the page's owner dialog, when it has one (Escape on a page).
 void closeDlgOwner(CWnd* page);
 // Replaces the vector's strings with the array's, in order.

@@ -41,6 +41,14 @@ bool armPendingClose(int slot) {
     return true;
 }
 
+// Slots past the last living dialog are given back, so that the list ends with one.
+void dropEmptyTail(int slot) {
+    if (slot != gMacroDlgList.length() - 1)
+        return;
+    while (gMacroDlgList.length() > 0 && !gMacroDlgList.last())
+        gMacroDlgList.removeLast();
+}
+
 bool destroyNow(int slot) {
     DlgMacro* dlg = gMacroDlgList[slot];
     if (dlg->m_hWnd && !dlg->DestroyWindow())
@@ -54,10 +62,7 @@ bool destroyNow(int slot) {
             gPendingMacroDlgCloses.removeAt(i);
         }
     }
-    if (slot == gMacroDlgList.length() - 1) {
-        while (gMacroDlgList.length() > 0 && !gMacroDlgList.last())
-            gMacroDlgList.removeLast();
-    }
+    dropEmptyTail(slot);
     acedPostCommandPrompt();
     return true;
 }
@@ -82,9 +87,7 @@ bool StartDlgMacroModeless(bool keepFocus, MacroData& data, int& slot) {
     if (!dlg->Create(IDD_DLG_MACRO, nullptr) || !dlg->m_hWnd) {
         // No window: the slot is given back, as if the call had not been made.
         delete dlg;
-        if (slot == gMacroDlgList.length() - 1)
-            while (gMacroDlgList.length() > 0 && !gMacroDlgList.last())
-                gMacroDlgList.removeLast();
+        dropEmptyTail(slot);
         slot = -1;
         return false;
     }

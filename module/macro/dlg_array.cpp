@@ -3,6 +3,7 @@
 #include "core/dial_string.h"
 #include "core/macro_mixed_marker.h"
 #include "designer/template_file.h"
+#include "frame/dialog_functions.h"
 #include "frame/resource_scope.h"
 #include "res/dlg_array_res.h"
 #include "win/data_exchange.h"
@@ -25,12 +26,6 @@ int stateOf(UINT check) {
     if (check == BST_INDETERMINATE)
         return -1;
     return check == BST_CHECKED ? 1 : 0;
-}
-
-Qnd_String textOf(CWnd* dialog, UINT id) {
-    CString text;
-    dialog->GetDlgItemText(id, text);
-    return Qnd_String(text.GetString());
 }
 
 bool isShown(CWnd* dialog, UINT id) {
@@ -215,19 +210,19 @@ void DlgArray::readControls() {
     // The single value's edit holds the value only while it is shown (type 1); read
     // from it while it was hidden, it would wipe the value the macros hold.
     if (isShown(this, IDC_ARRAY_VALUE20))
-        array.value20 = textOf(this, IDC_ARRAY_VALUE20);
+        array.value20 = ctrlText(this, IDC_ARRAY_VALUE20);
     const int type = typeCombo.GetCurSel();
     array.arrayType = type == kMixedType ? -1 : type;
-    array.templateName = textOf(this, IDC_ARRAY_TEMPLATE);
-    array.value19 = textOf(this, IDC_ARRAY_DIM1);
-    array.secondDimName = textOf(this, IDC_ARRAY_DIM2);
-    array.thirdDimName = textOf(this, IDC_ARRAY_DIM3);
-    array.value18 = textOf(this, IDC_ARRAY_VALUE18);
-    array.value21 = textOf(this, IDC_ARRAY_VALUE21);
-    array.value22 = textOf(this, IDC_ARRAY_VALUE22);
-    array.valueE = textOf(this, IDC_ARRAY_VALUE_E);
-    array.valueF = textOf(this, IDC_ARRAY_VALUE_F);
-    array.skipCount = textOf(this, IDC_ARRAY_SKIP);
+    array.templateName = ctrlText(this, IDC_ARRAY_TEMPLATE);
+    array.value19 = ctrlText(this, IDC_ARRAY_DIM1);
+    array.secondDimName = ctrlText(this, IDC_ARRAY_DIM2);
+    array.thirdDimName = ctrlText(this, IDC_ARRAY_DIM3);
+    array.value18 = ctrlText(this, IDC_ARRAY_VALUE18);
+    array.value21 = ctrlText(this, IDC_ARRAY_VALUE21);
+    array.value22 = ctrlText(this, IDC_ARRAY_VALUE22);
+    array.valueE = ctrlText(this, IDC_ARRAY_VALUE_E);
+    array.valueF = ctrlText(this, IDC_ARRAY_VALUE_F);
+    array.skipCount = ctrlText(this, IDC_ARRAY_SKIP);
     array.option = stateOf(IsDlgButtonChecked(IDC_ARRAY_OPTION));
     array.alternate = stateOf(IsDlgButtonChecked(IDC_ARRAY_ALTERNATE));
     AcArray<int> choices;

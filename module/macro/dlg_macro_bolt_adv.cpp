@@ -34,12 +34,6 @@ int stateOf(UINT check) {
     return check == BST_CHECKED ? 1 : 0;
 }
 
-Qnd_String textOf(CWnd* dialog, UINT id) {
-    CString text;
-    dialog->GetDlgItemText(id, text);
-    return Qnd_String(text.GetString());
-}
-
 struct NutBox {
     UINT id;
     int MacroBoltData::*field;
@@ -240,11 +234,11 @@ void DlgMacroBoltAdv::enableSlotFields() {
 
 void DlgMacroBoltAdv::readDialog(bool entryOnly, int entryIndex) {
     if (!entryOnly) {
-        bolt.assembly = textOf(this, IDC_BOLT_ASSEMBLY);
-        bolt.diameter = textOf(this, IDC_BOLT_DIAMETER);
-        bolt.penetrationLength = textOf(this, IDC_BOLT_PENETRATION);
-        bolt.addedLength = textOf(this, IDC_BOLT_ADDED_LENGTH);
-        bolt.holeTolerance = textOf(this, IDC_BOLT_TOLERANCE);
+        bolt.assembly = ctrlText(this, IDC_BOLT_ASSEMBLY);
+        bolt.diameter = ctrlText(this, IDC_BOLT_DIAMETER);
+        bolt.penetrationLength = ctrlText(this, IDC_BOLT_PENETRATION);
+        bolt.addedLength = ctrlText(this, IDC_BOLT_ADDED_LENGTH);
+        bolt.holeTolerance = ctrlText(this, IDC_BOLT_TOLERANCE);
         // An option the macros differ in shows checked; it stays undetermined until the
         // box is unchecked, so that an unrelated change does not switch it on for all.
         const bool checked = IsDlgButtonChecked(IDC_BOLT_OPTION) == BST_CHECKED;
@@ -272,10 +266,10 @@ void DlgMacroBoltAdv::readDialog(bool entryOnly, int entryIndex) {
         return;
     MacroSlottedHole& slot = bolt.slottedHoles[entryIndex];
     slot.active = stateOf(IsDlgButtonChecked(IDC_BOLT_SLOT_ACTIVE));
-    slot.radius = textOf(this, IDC_BOLT_RADIUS);
-    slot.length = textOf(this, IDC_BOLT_LENGTH);
-    slot.angle = textOf(this, IDC_BOLT_ANGLE);
-    slot.extraValue = textOf(this, IDC_BOLT_EXTRA);
+    slot.radius = ctrlText(this, IDC_BOLT_RADIUS);
+    slot.length = ctrlText(this, IDC_BOLT_LENGTH);
+    slot.angle = ctrlText(this, IDC_BOLT_ANGLE);
+    slot.extraValue = ctrlText(this, IDC_BOLT_EXTRA);
     const int chosen = kindCombo.GetCurSel();
     const int kind = (chosen < 0 || chosen == kindCombo.GetCount() - 1) ? -1 : chosen;
     if (kind != slot.kind)

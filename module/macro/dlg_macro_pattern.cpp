@@ -2,6 +2,7 @@
 
 #include "core/dial_string.h"
 #include "core/macro_mixed_marker.h"
+#include "frame/dialog_functions.h"
 #include "macro/dlg_macro_tab.h"
 #include "res/dlg_macro_pattern_res.h"
 #include "spread/grid_window.h"
@@ -36,12 +37,6 @@ int stateOf(UINT check) {
     if (check == BST_INDETERMINATE)
         return -1;
     return check == BST_CHECKED ? 1 : 0;
-}
-
-Qnd_String textOf(CWnd* dialog, UINT id) {
-    CString text;
-    dialog->GetDlgItemText(id, text);
-    return Qnd_String(text.GetString());
 }
 
 void enable(CWnd* dialog, UINT id, bool on) {
@@ -175,8 +170,8 @@ void DlgMacroPattern::readDirection(MacroPatternDirection& direction, bool first
     const int choice = combo.GetCurSel();
     direction.choice = choice == kMixedChoice ? -1 : choice;
     direction.switchState = stateOf(IsDlgButtonChecked(ids.switchBox));
-    direction.text1 = textOf(this, ids.text1);
-    direction.text2 = textOf(this, ids.text2);
+    direction.text1 = ctrlText(this, ids.text1);
+    direction.text2 = ctrlText(this, ids.text2);
     const int flag = IsDlgButtonChecked(ids.flag) == BST_CHECKED ? 1 : 0;
     if (flag != direction.flag)
         direction.flagMixed = false;
