@@ -431,6 +431,19 @@ bool Sheet::setResult(int col, int row, const CellResult& result) {
     return true;
 }
 
+int Sheet::setNumberResults(int col, int first, const double* numbers, int count) {
+    if (col < 1 || col > maxCols() || first < 1 || count <= 0 || first > maxRows_)
+        return 0;
+    count = std::min(count, maxRows_ - first + 1);
+    return cols_[size_t(col)].forRun(first, count, [&](int k, Cell& c) {
+        if (!c.hasFormula())
+            return false;
+        c.literal = Cell::Literal::Result;
+        c.literalNumber = numbers[k];
+        return true;
+    });
+}
+
 CellResult Sheet::result(int col, int row) const {
     const Cell* c = cell(col, row);
     if (c && c->hasFormula())

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -712,6 +713,90 @@ TEST(SsFormulaTest, ComboBoxComputedByAFormulaReadsTheIndexOfItsItem) {
         ASSERT_TRUE(SSSetFormula(g.grid, 1, 1, c.formula, TRUE));
         EXPECT_EQ(g.value(1, 1), c.value);
         EXPECT_EQ(g.data(1, 1), c.data);
+    }
+}
+
+// Formulas filled down a column are computed many at a time; each must still give what
+// it gives on its own: a fill that reads its own column higher up, one broken by a
+// literal or by an error, one that divides by zero, one that reads downwards (computed
+// bottom up), all longer than a batch. Each is computed, its literals changed, and
+// computed again, so that a number left by the first pass cannot pass for the second.
+TEST(SsFormulaTest, FilledFormulasGiveWhatEachGivesOnItsOwn) {
+    constexpr int kRows = 700;
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> formulas;
+        std::function<void(HWND, int seed)> literals;
+        std::function<std::string(int row, int seed)> expected; // column A's value
+    };
+    // Column A from `first` to `last`: "A" and the row `step` away, then `tail`.
+    auto fill = [](HWND grid, int first, int last, int step, const char* tail) {
+        for (int r = first; r <= last; ++r) {
+            std::string text = "A" + std::to_string(r + step) + tail;
+            ASSERT_TRUE(SSSetFormula(grid, 1, r, text.c_str(), FALSE)) << text;
+        }
+    };
+    auto set = [](HWND grid, int row, int value) {
+        SSSetValue(grid, 1, row, std::to_string(value).c_str());
+    };
+    const Case cases[] = {
+        {"chain", [&](HWND g) { fill(g, 2, kRows, -1, "+1"); },
+         [&](HWND g, int seed) { set(g, 1, seed); },
+         [](int r, int seed) { return std::to_string(seed + r - 1); }},
+        {"two rows up", [&](HWND g) { fill(g, 3, kRows, -2, "+1"); },
+         [&](HWND g, int seed) {
+             set(g, 1, seed);
+             set(g, 2, 2 * seed);
+         },
+         [](int r, int seed) { return std::to_string((r % 2 ? seed : 2 * seed) + (r - 1) / 2); }},
+        {"broken by a text",
+         [&](HWND g) {
+             fill(g, 2, kRows, -1, "+1");
+             SSSetData(g, 1, 300, "x");
+         },
+         [&](HWND g, int seed) { set(g, 1, seed); },
+         [](int r, int seed) {
+             return r < 300 ? std::to_string(seed + r - 1)
+                            : std::string(r == 300 ? "x" : "#VALUE!");
+         }},
+        {"divides by zero",
+         [&](HWND g) {
+             fill(g, 2, kRows, -1, "-1");
+             SSSetFormula(g, 1, 301, "1/A300", FALSE);
+         },
+         [&](HWND g, int seed) { set(g, 1, 298 + seed); },
+         [](int r, int seed) {
+             if (r < 301)
+                 return std::to_string(299 + seed - r); // A300: seed - 1
+             if (seed == 1)
+                 return std::string("#DIV/0!");
+             return std::to_string(1.0 / (seed - 1) - (r - 301));
+         }},
+        {"reads downwards", [&](HWND g) { fill(g, 1, kRows - 1, 1, "+1"); },
+         [&](HWND g, int seed) { set(g, kRows, seed); },
+         [](int r, int seed) { return std::to_string(seed + kRows - r); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGrid g(2, kRows);
+        SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+        c.formulas(g.grid);
+        for (int seed : {1, 5}) {
+            c.literals(g.grid, seed);
+            ASSERT_TRUE(SSReCalc(g.grid));
+            for (int r = 1; r <= kRows; ++r) {
+                // A number is compared as a number, anything else as the cell's text.
+                std::string expected = c.expected(r, seed);
+                char* end = nullptr;
+                double number = std::strtod(expected.c_str(), &end);
+                double v = 0;
+                if (*end == '\0')
+                    ASSERT_TRUE(SSGetFloat(g.grid, 1, r, &v) && v == number)
+                        << "seed " << seed << " row " << r << ": " << v << " not " << expected;
+                else
+                    ASSERT_EQ(g.value(1, r), expected) << "seed " << seed << " row " << r;
+            }
+        }
     }
 }
 

@@ -74,6 +74,10 @@ private:
     bool setNumberResult(int col, int row, double number) override {
         return sheet_.setNumberResult(col, row, number);
     }
+    bool takesNumberRuns() const override { return true; }
+    int setNumberResults(int col, int first, const double* numbers, int count) override {
+        return sheet_.setNumberResults(col, first, numbers, count);
+    }
     void visitBlock(int c1, int r1, int c2, int r2, const formula::CellVisitor& visit) override;
     void setResult(int col, int row, const formula::Value& value) override;
     formula::Value valueOf(const Cell& cell);

@@ -124,6 +124,10 @@ public:
         c->literalNumber = number;
         return true;
     }
+    // The same for the formula cells of one column, rows first, first + 1, ... up to
+    // count: how many from the first now hold their numbers; it stops at a cell that
+    // is missing or holds no formula.
+    int setNumberResults(int col, int first, const double* numbers, int count);
     CellResult result(int col, int row) const;
 
     // Spans. A span may not overlap another one; adding at an existing anchor replaces it.

@@ -52,6 +52,26 @@ public:
         return it->item;
     }
 
+    // Calls f(k, item) for the items at first + k, k from 0 up to count - 1, while each
+    // is present and f returns true: how many items f took. A fill walks the items in
+    // place after one search for the first.
+    template <class F> int forRun(int first, int count, F&& f) {
+        size_t at = position(first);
+        int k = 0;
+        for (; k < count && at + size_t(k) < entries_.size(); ++k) {
+            Entry& e = entries_[at + size_t(k)];
+            // Items are large and each is touched briefly: asking for the ones a few
+            // thousand bytes ahead keeps the walk from waiting on memory. (An address
+            // past the end is never read; a prefetch of it is harmless.)
+            __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(&e) +
+                                                             kRunPrefetch * sizeof(Entry)),
+                               1);
+            if (e.index != first + k || !f(k, e.item))
+                break;
+        }
+        return k;
+    }
+
     void erase(int index) {
         auto it = lower(index);
         if (it != entries_.end() && it->index == index)
@@ -120,6 +140,19 @@ public:
 
 private:
     static constexpr int kShortRange = 32;
+    static constexpr size_t kRunPrefetch = 40;
+
+    // Where the item at the index stands, or the size when it is missing.
+    size_t position(int index) const {
+        if (!entries_.empty()) {
+            size_t guess = size_t(int64_t(index) - entries_.front().index);
+            if (guess < entries_.size() && entries_[guess].index == index)
+                return guess;
+        }
+        auto it = lower(index);
+        return it != entries_.end() && it->index == index ? size_t(it - entries_.begin())
+                                                          : entries_.size();
+    }
 
     [[gnu::noinline]] const T* search(int index) const {
         auto it = lower(index);

@@ -150,8 +150,12 @@ bool Calculator::recalcAll() {
         return false;
     ensureGraph();
     busy_ = true;
-    for (int id : order_)
-        store(id);
+    if (context_.takesNumberRuns())
+        for (size_t p = 0; p < order_.size();)
+            p += storeFill(p);
+    else
+        for (int id : order_)
+            store(id);
     finish();
     return true;
 }
@@ -238,6 +242,44 @@ void Calculator::store(int id) {
     // A custom function may write into the sheet.
     recent_ = KnownCell();
     context_.setResult(col, row, evaluator_.evaluate(program, col, row));
+}
+
+size_t Calculator::storeFill(size_t p) {
+    // A fill computed at once is a few hundred numbers on the stack.
+    constexpr size_t kMostAtOnce = 256;
+    const int id = order_[p];
+    const Entry& e = entries_[id];
+    const Formula& program = programOf(e);
+    if (!program.binary || inCycle_[id]) {
+        store(id);
+        return 1;
+    }
+    // The order puts what a formula reads before it, and no formula of a fill reads one
+    // below it (that one would come first), so the fill's formulas may be computed
+    // before any of them is written.
+    size_t count = 1;
+    const size_t most = std::min(kMostAtOnce, order_.size() - p);
+    while (count < most) {
+        const int next = order_[p + count];
+        const Entry& n = entries_[next];
+        if (n.program != e.program || n.col != e.col || n.row != e.row + int(count) ||
+            inCycle_[next])
+            break;
+        ++count;
+    }
+    if (count == 1) {
+        store(id);
+        return 1;
+    }
+    double numbers[kMostAtOnce];
+    int done = evaluator_.evaluateRun(program, e.col, e.row, int(count), numbers, recent_);
+    int written = done > 0 ? context_.setNumberResults(e.col, e.row, numbers, done) : 0;
+    if (written <= 0) { // the first is not a plain number: the whole evaluation
+        store(id);
+        return 1;
+    }
+    recent_ = KnownCell{e.col, e.row + written - 1, numbers[written - 1]};
+    return size_t(written);
 }
 
 void Calculator::markDirty(int id) {

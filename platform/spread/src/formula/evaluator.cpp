@@ -234,26 +234,113 @@ Value Evaluator::evaluate(const Formula& f, int hostCol, int hostRow) {
     return result;
 }
 
+namespace {
+
+// One step of + - * / on plain numbers, as evaluate computes it: a sum or product as
+// it comes, a difference or quotient without -0. False for a division by zero or an
+// overflow, errors that evaluate gives; `r` is then left as it was.
+[[gnu::always_inline]] inline bool plainArithmetic(OpCode code, double x, double y, double& r) {
+    double v;
+    if (code == OpCode::Add)
+        v = x + y;
+    else if (code == OpCode::Multiply)
+        v = x * y;
+    else if (code == OpCode::Subtract)
+        v = x - y;
+    else if (y == 0)
+        return false;
+    else
+        v = x / y;
+    if (!std::isfinite(v))
+        return false;
+    if (v == 0 && (code == OpCode::Subtract || code == OpCode::Divide))
+        v = 0;
+    r = v;
+    return true;
+}
+
+} // namespace
+
+template <class Known>
+[[gnu::always_inline]] inline bool Evaluator::numberOperand(const Op& op, int hostCol, int hostRow,
+                                                            Known&& known, double& out) {
+    if (op.code == OpCode::Number) {
+        out = op.number;
+        return true;
+    }
+    const int col = absolutePart(op.ref.c1, op.flags & kColAbs1, hostCol);
+    const int row = absolutePart(op.ref.r1, op.flags & kRowAbs1, hostRow);
+    if (known(col, row, out))
+        return true;
+    // Read into a number of its own, so that `out` may stay in a register.
+    double read;
+    if (!inGrid(col, row) || !context_.cellNumber(col, row, read))
+        return false;
+    out = read;
+    return true;
+}
+
+namespace {
+
+struct ReadKnown {
+    const KnownCell& cell;
+    bool operator()(int col, int row, double& out) const {
+        if (col != cell.col || row != cell.row)
+            return false;
+        out = cell.number;
+        return true;
+    }
+};
+
+} // namespace
+
 bool Evaluator::evaluateNumber(const Formula& f, int hostCol, int hostRow, double& out,
                                const KnownCell& known) {
-    if (!f.plain)
-        return false;
+    if (f.binary) {
+        const Op* code = f.code.data();
+        double x, y;
+        return numberOperand(code[0], hostCol, hostRow, ReadKnown{known}, x) &&
+               numberOperand(code[1], hostCol, hostRow, ReadKnown{known}, y) &&
+               plainArithmetic(code[2].code, x, y, out);
+    }
+    return f.plain && runPlain(f, hostCol, hostRow, out, known);
+}
+
+int Evaluator::evaluateRun(const Formula& f, int col, int first, int count, double* numbers,
+                           const KnownCell& known) {
+    const Op* code = f.code.data();
+    int k = 0;
+    // Rows first .. first + k - 1 of the column are computed but not yet in the sheet.
+    auto read = [&](int c, int r, double& out) {
+        if (c == col && r >= first && r < first + k) {
+            out = numbers[r - first];
+            return true;
+        }
+        return ReadKnown{known}(c, r, out);
+    };
+    for (; k < count; ++k) {
+        const int row = first + k;
+        double x, y;
+        if (!numberOperand(code[0], col, row, read, x) ||
+            !numberOperand(code[1], col, row, read, y) ||
+            !plainArithmetic(code[2].code, x, y, numbers[k]))
+            break;
+    }
+    return k;
+}
+
+bool Evaluator::runPlain(const Formula& f, int hostCol, int hostRow, double& out,
+                         const KnownCell& known) {
     double stack[kPlainStack + 1];
     size_t sp = 0;
     for (const Op& op : f.code) {
         switch (op.code) {
         case OpCode::Number:
-            stack[sp++] = op.number;
-            break;
-        case OpCode::Ref: {
-            Corners k = absoluteCorners(op, hostCol, hostRow);
-            if (k.c1 == known.col && k.r1 == known.row)
-                stack[sp] = known.number;
-            else if (!inGrid(k.c1, k.r1) || !context_.cellNumber(k.c1, k.r1, stack[sp]))
+        case OpCode::Ref:
+            if (!numberOperand(op, hostCol, hostRow, ReadKnown{known}, stack[sp]))
                 return false;
             ++sp;
             break;
-        }
         case OpCode::Negate: {
             double x = -stack[sp - 1];
             stack[sp - 1] = x == 0 ? 0.0 : x; // no -0
@@ -262,29 +349,11 @@ bool Evaluator::evaluateNumber(const Formula& f, int hostCol, int hostRow, doubl
         case OpCode::Add:
         case OpCode::Subtract:
         case OpCode::Multiply:
-        case OpCode::Divide: {
-            double x = stack[sp - 2], y = stack[sp - 1], r;
+        case OpCode::Divide:
+            if (!plainArithmetic(op.code, stack[sp - 2], stack[sp - 1], stack[sp - 2]))
+                return false;
             --sp;
-            // As evaluate computes them: a sum or product as it comes, a difference
-            // or quotient without -0; a division by zero or an overflow is an error
-            // that evaluate gives.
-            if (op.code == OpCode::Add)
-                r = x + y;
-            else if (op.code == OpCode::Multiply)
-                r = x * y;
-            else if (op.code == OpCode::Subtract)
-                r = x - y;
-            else if (y == 0)
-                return false;
-            else
-                r = x / y;
-            if (!std::isfinite(r))
-                return false;
-            if (r == 0 && (op.code == OpCode::Subtract || op.code == OpCode::Divide))
-                r = 0;
-            stack[sp - 1] = r;
             break;
-        }
         default: // Paren, UnaryPlus
             break;
         }

@@ -130,6 +130,10 @@ private:
     bool inCircle(int id) const { return graphValid_ ? inCycle_[id] != 0 : readsItself(id); }
     bool readsItself(int id) const;
     void store(int id);
+    // Stores the formula at order_[p] and, when it starts a fill (the same binary
+    // program in the rows below, next in the order), as much of the fill as computes
+    // on numbers, in one write; how many formulas it stored.
+    size_t storeFill(size_t p);
     void markReadersOf(int col, int row);
     void markDirty(int id);
     void sweep();

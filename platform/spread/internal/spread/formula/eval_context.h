@@ -32,6 +32,13 @@ public:
     // (cellNumber gives it) until anything else writes the sheet; the default goes
     // through setResult and promises nothing.
     virtual bool setNumberResult(int col, int row, double number);
+    // The number results of formula cells in one column, rows first, first + 1, ... in
+    // that order, for a sheet that answers takesNumberRuns: how many of them from the
+    // first are written and read as their numbers, as setNumberResult promises; the
+    // cells after those are left as they were. One call for a fill of formulas saves
+    // the sheet finding each cell afresh. The default writes none.
+    virtual bool takesNumberRuns() const { return false; }
+    virtual int setNumberResults(int col, int first, const double* numbers, int count) { return 0; }
 };
 
 } // namespace spread::formula

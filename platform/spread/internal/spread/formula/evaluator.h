@@ -32,9 +32,21 @@ public:
     // takes its number instead of asking the sheet.
     bool evaluateNumber(const Formula& formula, int hostCol, int hostRow, double& out,
                         const KnownCell& known = KnownCell());
+    // A binary program (Formula::binary) held by the cells of column `col`, rows first,
+    // first + 1, ... up to count, run for each in that order as evaluateNumber runs it,
+    // its number into numbers[k], until one is refused: how many were computed. A read
+    // of a cell computed before in the run takes its number from `numbers`, since the
+    // sheet has not been given it yet.
+    int evaluateRun(const Formula& formula, int col, int first, int count, double* numbers,
+                    const KnownCell& known);
 
 private:
     Value callCustom(const Formula& f, const Op& op, Operand* args);
+    // A Number or Ref operation's number, as evaluateNumber reads it; `known(col, row,
+    // out)` gives a cell's number without asking the sheet when it can.
+    template <class Known>
+    bool numberOperand(const Op& op, int hostCol, int hostRow, Known&& known, double& out);
+    bool runPlain(const Formula& f, int hostCol, int hostRow, double& out, const KnownCell& known);
 
     EvalContext& context_;
     const CustomFunctionRegistry& custom_;

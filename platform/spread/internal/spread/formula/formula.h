@@ -67,6 +67,9 @@ struct Formula {
     // Only numbers, single-cell references and + - * / on them, with a short stack:
     // the program may run on plain numbers (see markPlain).
     bool plain = false;
+    // Plain, and no more than two operands and the operator between them ("A2+1",
+    // "B3*C3", "2*A1"): the commonest formula, run without a value stack.
+    bool binary = false;
 
     bool empty() const { return code.empty(); }
 };
@@ -74,7 +77,7 @@ struct Formula {
 // The deepest stack a plain program may use.
 constexpr int kPlainStack = 16;
 
-// Sets f.plain from its operations.
+// Sets f.plain and f.binary from its operations.
 inline void markPlain(Formula& f) {
     f.plain = !f.code.empty() && f.maxStack <= kPlainStack;
     for (const Op& op : f.code)
@@ -92,6 +95,9 @@ inline void markPlain(Formula& f) {
         default:
             f.plain = false;
         }
+    auto operand = [](const Op& op) { return op.code == OpCode::Number || op.code == OpCode::Ref; };
+    f.binary = f.plain && f.code.size() == 3 && operand(f.code[0]) && operand(f.code[1]) &&
+               f.code[2].code >= OpCode::Add && f.code[2].code <= OpCode::Divide;
 }
 
 // Absolute column/row of a reference part: the stored value itself when absolute,
