@@ -60,12 +60,7 @@ public:
         int k = 0;
         for (; k < count && at + size_t(k) < entries_.size(); ++k) {
             Entry& e = entries_[at + size_t(k)];
-            // Items are large and each is touched briefly: asking for the ones a few
-            // thousand bytes ahead keeps the walk from waiting on memory. (An address
-            // past the end is never read; a prefetch of it is harmless.)
-            __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(&e) +
-                                                             kRunPrefetch * sizeof(Entry)),
-                               1);
+            prefetchAhead(&e);
             if (e.index != first + k || !f(k, e.item))
                 break;
         }
@@ -134,13 +129,23 @@ public:
     void truncate(int limit) { entries_.erase(lower(limit + 1), entries_.end()); }
 
     template <class F> void forRange(int first, int last, F&& f) const {
-        for (auto it = lower(first); it != entries_.end() && it->index <= last; ++it)
+        for (auto it = lower(first); it != entries_.end() && it->index <= last; ++it) {
+            prefetchAhead(&*it);
             f(it->index, it->item);
+        }
     }
 
 private:
     static constexpr int kShortRange = 32;
-    static constexpr size_t kRunPrefetch = 40;
+
+    // A walk over the items in order: items are large and each is touched briefly, so
+    // asking for the one a few thousand bytes ahead keeps the walk from waiting on
+    // memory. (An address past the end is never read; a prefetch of it is harmless.)
+    static void prefetchAhead(const Entry* e) {
+        constexpr size_t kAhead = 40;
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(e) +
+                                                         kAhead * sizeof(Entry)));
+    }
 
     // Where the item at the index stands, or the size when it is missing.
     size_t position(int index) const {
