@@ -1,11 +1,14 @@
 #include "spread/ss.h"
 #include "ss_test_support.h"
 
+#include "formula/fake_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -797,6 +800,93 @@ TEST(SsFormulaTest, FilledFormulasGiveWhatEachGivesOnItsOwn) {
                     ASSERT_EQ(g.value(1, r), expected) << "seed " << seed << " row " << r;
             }
         }
+    }
+}
+
+// Random sheets of filled arithmetic (numbers, texts, empty cells, zeros, circles,
+// references up, down and across) give the same values in the grid, which computes a
+// fill many at a time, as in a sheet that gives the engine one result at a time.
+TEST(SsFormulaTest, FilledArithmeticGivesWhatOneAtATimeGives) {
+    constexpr int kCols = 3, kRows = 600;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        auto pick = [&](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(random);
+        };
+        TestGrid g(kCols, kRows);
+        SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+        spread::formula::test::FakeSheet one;
+        for (int c = 1; c <= kCols; ++c)
+            for (int r = 1; r <= kRows; ++r) {
+                int kind = pick(0, 9);
+                if (kind < 6) {
+                    int n = pick(-3, 9);
+                    SSSetValue(g.grid, c, r, std::to_string(n).c_str());
+                    one.cells[{c, r}] = spread::formula::Value::number(n);
+                } else if (kind == 6) {
+                    SSSetData(g.grid, c, r, "x");
+                    one.cells[{c, r}] = spread::formula::Value::text("x");
+                }
+            }
+        auto operand = [&](int c, int r, int dc, int dr, bool absolute) {
+            if (dc == 9)
+                return std::to_string(dr);
+            std::string col(1, char('A' + c + dc - 1));
+            return absolute ? "$" + col + "$" + std::to_string(r + dr)
+                            : col + std::to_string(r + dr);
+        };
+        for (int fill = 0; fill < 14; ++fill) {
+            int c = pick(1, kCols), first = pick(1, kRows),
+                last = std::min(kRows, first + pick(0, 400));
+            // Each operand: a number (dc 9) or a cell dc columns and dr rows away.
+            int dc[2], dr[2];
+            bool absolute[2];
+            for (int i = 0; i < 2; ++i) {
+                dc[i] = pick(0, 3) == 0 ? 9 : pick(1 - c, kCols - c);
+                dr[i] = dc[i] == 9 ? pick(0, 4) : pick(-3, 3);
+                absolute[i] = dc[i] != 9 && pick(0, 5) == 0;
+            }
+            const char op = "+-*/"[pick(0, 3)];
+            for (int r = first; r <= last; ++r) {
+                // An absolute reference names the cell the fill's first formula names.
+                std::string text = operand(c, absolute[0] ? first : r, dc[0], dr[0], absolute[0]) +
+                                   op +
+                                   operand(c, absolute[1] ? first : r, dc[1], dr[1], absolute[1]);
+                bool set = SSSetFormula(g.grid, c, r, text.c_str(), FALSE);
+                bool parsed = one.calc.setFormula(c, r, text, false).ok();
+                ASSERT_EQ(set, parsed) << text;
+                if (!set) { // a reference off the grid: the cell is left as it was
+                    continue;
+                }
+                one.cells.erase({c, r});
+            }
+        }
+        // Computed, then computed again after literals changed: the second pass must
+        // not take a number the first one left.
+        ASSERT_TRUE(SSReCalc(g.grid));
+        ASSERT_TRUE(one.calc.recalcAll());
+        for (int c = 1; c <= kCols; ++c)
+            for (int r = 1; r <= kRows; ++r)
+                if (!one.calc.hasFormula(c, r) && pick(0, 2) == 0) {
+                    int n = pick(-3, 9);
+                    SSSetValue(g.grid, c, r, std::to_string(n).c_str());
+                    one.cells[{c, r}] = spread::formula::Value::number(n);
+                }
+        ASSERT_TRUE(SSReCalc(g.grid));
+        ASSERT_TRUE(one.calc.recalcAll());
+        for (int c = 1; c <= kCols; ++c)
+            for (int r = 1; r <= kRows; ++r) {
+                spread::formula::Value expected = one.get(c, r);
+                double v = 0;
+                bool number = SSGetFloat(g.grid, c, r, &v);
+                if (expected.isNumber()) {
+                    ASSERT_TRUE(number && v == expected.asNumber())
+                        << c << "," << r << ": " << g.value(c, r) << " not " << expected.toText();
+                } else if (one.calc.hasFormula(c, r)) {
+                    ASSERT_EQ(g.value(c, r), expected.toText()) << c << "," << r;
+                }
+            }
     }
 }
 
