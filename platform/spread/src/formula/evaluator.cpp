@@ -318,11 +318,24 @@ int Evaluator::evaluateRun(const Formula& f, int col, int first, int count, doub
         }
         return ReadKnown{known}(c, r, out);
     };
+    // An operand naming the cell `back` rows up in its own column (the chain of a
+    // fill, "A1+1" in A2) is read from `numbers` once that row is in the run.
+    auto back = [](const Op& op) {
+        bool up = op.code == OpCode::Ref && !(op.flags & (kColAbs1 | kRowAbs1)) && op.ref.c1 == 0 &&
+                  op.ref.r1 < 0;
+        return up ? -op.ref.r1 : 0;
+    };
+    const int back0 = back(code[0]), back1 = back(code[1]);
+    auto value = [&](const Op& op, int up, double& out) {
+        if (up > 0 && k >= up) {
+            out = numbers[k - up];
+            return true;
+        }
+        return numberOperand(op, col, first + k, read, out);
+    };
     for (; k < count; ++k) {
-        const int row = first + k;
         double x, y;
-        if (!numberOperand(code[0], col, row, read, x) ||
-            !numberOperand(code[1], col, row, read, y) ||
+        if (!value(code[0], back0, x) || !value(code[1], back1, y) ||
             !plainArithmetic(code[2].code, x, y, numbers[k]))
             break;
     }
