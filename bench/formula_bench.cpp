@@ -6,8 +6,9 @@
 // set as text with SSSetValue, formulas with SSSetFormula and automatic calculation
 // off, SSReCalc, and every result read back with SSGetFloat and checked (a wrong
 // result stops the run). Each carries "x_floor": its time as a multiple of the floor,
-// a tight loop doing the same arithmetic over an array in dependency order, run in
-// the same process; so a figure holds on a busy machine. "bytes_per_cell" is the
+// a tight loop doing the same arithmetic over an array in dependency order (for
+// setting formulas: making their texts), run in the same process right before each
+// iteration; so a figure holds on a busy machine. "bytes_per_cell" is the
 // heap the grid holds per formula cell (chain) or per row (fan).
 //
 // The "engine_only/" figures drive the calculator over a stand-in sheet of dense
@@ -167,44 +168,26 @@ double round2(double x) {
     return std::round(x * 100) / 100;
 }
 
-// The best of many runs: the floor is what the arithmetic needs, not what the machine
-// happens to lend it.
-template <class F> double best(F&& run) {
-    double t = 1e30;
-    for (int i = 0; i < 30; ++i) {
-        Clock::time_point start = Clock::now();
-        run();
-        t = std::min(t, seconds(start));
-    }
-    return t;
-}
-
 std::vector<double> gFloorA(kRows + 1), gFloorB(kRows + 1);
 double gFloorSum = 0;
 
-double chainFloor() {
-    static const double t = best([] {
-        gFloorA[1] = 1;
-        for (int r = 2; r <= kRows; ++r)
-            gFloorA[r] = gFloorA[r - 1] + 1;
-        benchmark::DoNotOptimize(gFloorA.data());
-        benchmark::ClobberMemory();
-    });
-    return t;
+void chainFloor() {
+    gFloorA[1] = 1;
+    for (int r = 2; r <= kRows; ++r)
+        gFloorA[r] = gFloorA[r - 1] + 1;
+    benchmark::DoNotOptimize(gFloorA.data());
+    benchmark::ClobberMemory();
 }
 
 // The fan after a change of A1: B1 again, then the sum of the column.
-double fanFloor() {
-    static const double t = best([] {
-        gFloorB[1] = round2(gFloorA[1] * 1.5) + (gFloorA[1] > 5 ? 1 : 0);
-        double sum = 0;
-        for (int r = 1; r <= kRows; ++r)
-            sum += gFloorB[r];
-        gFloorSum = sum;
-        benchmark::DoNotOptimize(gFloorSum);
-        benchmark::ClobberMemory();
-    });
-    return t;
+void fanFloor() {
+    gFloorB[1] = round2(gFloorA[1] * 1.5) + (gFloorA[1] > 5 ? 1 : 0);
+    double sum = 0;
+    for (int r = 1; r <= kRows; ++r)
+        sum += gFloorB[r];
+    gFloorSum = sum;
+    benchmark::DoNotOptimize(gFloorSum);
+    benchmark::ClobberMemory();
 }
 
 // Making the fan's formula texts, the floor of setting them.
@@ -212,15 +195,12 @@ void fanText(char* out, size_t size, int row) {
     std::snprintf(out, size, "ROUND(A%d*1.5,2)+IF(A%d>5,1,0)", row, row);
 }
 
-double fanTextFloor() {
-    static const double t = best([] {
-        char text[64];
-        for (int r = 1; r <= kRows; ++r) {
-            fanText(text, sizeof text, r);
-            benchmark::DoNotOptimize(text);
-        }
-    });
-    return t;
+void fanTextFloor() {
+    char text[64];
+    for (int r = 1; r <= kRows; ++r) {
+        fanText(text, sizeof text, r);
+        benchmark::DoNotOptimize(text);
+    }
 }
 
 // ---- the SS* road
@@ -299,15 +279,21 @@ size_t heapInUse() {
     return mallinfo2().uordblks;
 }
 
-// Times what `run` does in each iteration (the check untimed) and reports it as a
-// multiple of the floor: "x_floor" from the best iteration, as the floor is the best
-// of its runs, so that both are what the work needs when the machine lends it all;
-// "x_floor_mean" from the mean.
-template <class Run, class Check>
-void timed(benchmark::State& state, double floor, Run&& run, Check&& check) {
-    double total = 0, fastest = 1e30;
+// Times what `run` does in each iteration (the check untimed) and, right before it,
+// the floor, so that both meet the machine in the same state; reports the work as a
+// multiple of the floor: "x_floor" the best iteration over the best floor, both what
+// the work needs when the machine lends it all; "x_floor_mean" the mean over the mean.
+template <class Floor, class Run, class Check>
+void timed(benchmark::State& state, Floor&& floor, Run&& run, Check&& check) {
+    double total = 0, fastest = 1e30, floorTotal = 0, floorFastest = 1e30;
     for (auto _ : state) {
+        floor(); // its data into the caches first, as the check leaves the grid's
         Clock::time_point start = Clock::now();
+        floor();
+        double f = seconds(start);
+        floorTotal += f;
+        floorFastest = std::min(floorFastest, f);
+        start = Clock::now();
         run();
         double t = seconds(start);
         total += t;
@@ -315,24 +301,22 @@ void timed(benchmark::State& state, double floor, Run&& run, Check&& check) {
         state.SetIterationTime(t);
         check();
     }
-    state.counters["x_floor"] = fastest / floor;
-    state.counters["x_floor_mean"] = total / double(state.iterations()) / floor;
-    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["x_floor"] = fastest / floorFastest;
+    state.counters["x_floor_mean"] = total / floorTotal;
+    state.counters["floor_ms"] = floorFastest * 1e3;
 }
 
 void BM_SsChainFullRecalc(benchmark::State& state) {
-    double floor = chainFloor();
     size_t before = heapInUse();
     HWND grid = chainGrid();
     SSReCalc(grid); // the first calculation finds the order
     state.counters["bytes_per_cell"] = double(heapInUse() - before) / (kRows - 1);
     timed(
-        state, floor, [&] { SSReCalc(grid); }, [&] { checkChain(grid); });
+        state, chainFloor, [&] { SSReCalc(grid); }, [&] { checkChain(grid); });
     DestroyWindow(grid);
 }
 
 void BM_SsFanChangeRoot(benchmark::State& state) {
-    double floor = fanFloor();
     size_t before = heapInUse();
     HWND grid = newGrid(3);
     setFanValues(grid);
@@ -344,7 +328,7 @@ void BM_SsFanChangeRoot(benchmark::State& state) {
     int a1 = 1;
     char text[16];
     timed(
-        state, floor,
+        state, fanFloor,
         [&] {
             a1 = a1 == 1 ? 7 : 1; // either side of IF's test
             std::snprintf(text, sizeof text, "%d", a1);
@@ -356,7 +340,6 @@ void BM_SsFanChangeRoot(benchmark::State& state) {
 
 // Into a new grid each time, whose numbers are in place.
 void BM_SsFanSetAll(benchmark::State& state) {
-    double floor = fanTextFloor();
     HWND grid = nullptr;
     auto fresh = [&] {
         grid = newGrid(3);
@@ -364,7 +347,7 @@ void BM_SsFanSetAll(benchmark::State& state) {
     };
     fresh();
     timed(
-        state, floor, [&] { setFanFormulas(grid); },
+        state, fanTextFloor, [&] { setFanFormulas(grid); },
         [&] {
             SSReCalc(grid);
             checkFan(grid, 1);
