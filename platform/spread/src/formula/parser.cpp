@@ -486,9 +486,10 @@ private:
             fail(ParseStatus::UnknownFunction);
             return;
         }
-        int minArgs = custom ? custom->minArgs : builtin(index).minArgs;
-        int maxArgs = custom ? custom->maxArgs : builtin(index).maxArgs;
-        bool isIf = !custom && builtin(index).impl == nullptr;
+        const BuiltinFunction* fn = custom ? nullptr : &builtin(index);
+        int minArgs = custom ? custom->minArgs : fn->minArgs;
+        int maxArgs = custom ? custom->maxArgs : fn->maxArgs;
+        bool isIf = !custom && fn->impl == nullptr;
         ++pos_; // '('
         if (!enterNesting())
             return;
@@ -591,7 +592,12 @@ std::uint64_t parseCount() {
 ParseResult parseFormula(std::string_view text, int hostCol, int hostRow, RefStyle style,
                          const CustomFunctionRegistry* custom, Formula& out, bool limitLength) {
     gParses.fetch_add(1, std::memory_order_relaxed);
+    // A program given again keeps its room for operations: a caller that parses one
+    // formula after another into the same one allocates once.
+    std::vector<Op> room = std::move(out.code);
+    room.clear();
     out = Formula();
+    out.code = std::move(room);
     if (!inGrid(hostCol, hostRow))
         return {ParseStatus::BadCell, 0};
     if (limitLength && text.size() > static_cast<size_t>(kMaxFormulaLength))

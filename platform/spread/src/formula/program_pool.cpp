@@ -1,5 +1,6 @@
 #include "spread/formula/program_pool.h"
 
+#include <bit>
 #include <cstring>
 
 namespace spread::formula {
@@ -9,12 +10,14 @@ namespace spread::formula {
 // same wherever they are held. Programs that mean the same but differ in a byte
 // (a stale coordinate behind a #REF!) are merely kept twice.
 std::uint64_t ProgramPool::hashOf(const Formula& f) {
+    // One multiplication an operation: its three words folded first, turned apart so
+    // that equal words in different places do not cancel.
     std::uint64_t h = f.code.size() * 31 + std::uint64_t(f.maxStack);
     for (const Op& op : f.code) {
         std::uint64_t words[3];
         std::memcpy(words, &op, sizeof words);
-        h = (h ^ words[0]) * 0x9e3779b97f4a7c15ull;
-        h = (h ^ words[1] ^ (words[2] << 7)) * 0xbf58476d1ce4e5b9ull;
+        h = (h ^ words[0] ^ std::rotl(words[1], 21) ^ std::rotl(words[2], 42)) *
+            0x9e3779b97f4a7c15ull;
         h ^= h >> 29;
     }
     for (const std::string& s : f.strings)

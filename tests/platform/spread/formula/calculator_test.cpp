@@ -207,6 +207,14 @@ TEST(CalculatorTest, FormulasAreFoundWhereverTheyStandAfterRemovalsAndEdits) {
         std::string expected = i % 3 == 1 ? "" : i % 3 == 2 ? "2" : "1+" + std::to_string(r);
         ASSERT_EQ(s.calc.formulaText(c, r), expected) << c << "," << r;
     }
+    // A cell set again after its removal stands once, where its removed self stood.
+    for (size_t i = 1; i < cells.size(); i += 30) {
+        ASSERT_TRUE(s.calc.setFormula(cells[i].first, cells[i].second, "3", false).ok());
+        ASSERT_TRUE(s.calc.setFormula(cells[i].first, cells[i].second, "1", false).ok());
+        ASSERT_TRUE(s.calc.clearFormula(cells[i].first, cells[i].second));
+        ASSERT_FALSE(s.calc.hasFormula(cells[i].first, cells[i].second));
+    }
+    ASSERT_EQ(s.calc.formulaCount(), kept);
 
     ASSERT_TRUE(s.calc.insertRows(5, 7));
     ASSERT_EQ(s.calc.formulaCount(), kept);
