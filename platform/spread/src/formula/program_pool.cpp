@@ -32,11 +32,18 @@ bool ProgramPool::same(const Formula& a, const Formula& b) {
 }
 
 ProgramPool::Id ProgramPool::add(Formula&& program) {
+    // A fill adds one program again and again: the one added last is asked first, which
+    // costs a comparison where hashing costs a pass of its own over the program.
+    if (last_ != kNoProgram && same(slots_[last_].program, program)) {
+        ++slots_[last_].holders;
+        return last_;
+    }
     const std::uint64_t h = hashOf(program);
     Id found = index_.find(
         h, [&](Id id) { return slots_[id].hash == h && same(slots_[id].program, program); });
     if (found != IdIndex::kNone) {
         ++slots_[found].holders;
+        last_ = found;
         return found;
     }
     Id id;
@@ -56,6 +63,7 @@ ProgramPool::Id ProgramPool::add(Formula&& program) {
     s.hash = h;
     s.holders = 1;
     index_.insert(id, h, [&](Id other) { return slots_[other].hash; });
+    last_ = id;
     return id;
 }
 
@@ -66,12 +74,15 @@ void ProgramPool::release(Id id) {
     index_.erase(id, s.hash);
     s = Slot();
     free_.push_back(id);
+    if (last_ == id)
+        last_ = kNoProgram;
 }
 
 void ProgramPool::clear() {
     slots_.clear();
     free_.clear();
     index_.clear();
+    last_ = kNoProgram;
 }
 
 } // namespace spread::formula
