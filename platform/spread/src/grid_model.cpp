@@ -17,6 +17,9 @@ using formula::Value;
 
 namespace {
 
+// Operations of room kept for the next formula's program: what the usual formula takes.
+constexpr size_t kKeptProgramRoom = 256;
+
 // A text without anything but blanks and at most one leading "=" removes a formula.
 bool removesFormula(std::string_view text) {
     size_t i = text.find_first_not_of(" \t");
@@ -117,12 +120,13 @@ ParseResult GridModel::setFormula(int col, int row, std::string_view text, bool 
         return {};
     }
     // Parsed first, so that a refused text leaves the cell as it was.
-    formula::Formula parsed;
+    formula::Formula& parsed = parsed_;
     ParseResult check =
         formula::parseFormula(text, c, r, calc_.refStyle(), &calc_.customFunctions(), parsed);
     if (!check.ok())
         return check;
-    unparsed_.erase({c, r});
+    if (!unparsed_.empty())
+        unparsed_.erase({c, r});
     // The sheet's text is what a save writes and a load reads back, and a save renders
     // every formula afresh: a text that parsed in A1 style serves as it stands.
     if (calc_.refStyle() == RefStyle::A1)
@@ -130,6 +134,8 @@ ParseResult GridModel::setFormula(int col, int row, std::string_view text, bool 
     else
         sheet_.setFormula(c, r, formula::renderFormula(parsed, c, r, RefStyle::A1));
     calc_.setFormula(c, r, std::move(parsed), computeNow);
+    if (parsed_.code.capacity() > kKeptProgramRoom)
+        parsed_ = formula::Formula(); // a long formula's room is not kept
     return check;
 }
 

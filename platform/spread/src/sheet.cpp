@@ -406,7 +406,7 @@ bool Sheet::setFormula(int col, int row, std::string_view text) {
     }
     Cell& cell = cellAt(col, row);
     CellExtra& x = cell.ensureExtra();
-    x.formulaText = std::string(text);
+    x.formulaText.assign(text);
     x.result = CellResult();
     cell.formula = true;
     cell.literal = Cell::Literal::Unknown;

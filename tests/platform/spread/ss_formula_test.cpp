@@ -70,6 +70,41 @@ TEST(SsFormulaTest, RefusedFormulaLeavesTheCellAsItWas) {
 
 // The text is parsed once on its way in, whether the cell computes at once, later, or
 // automatically, and whether the formula is taken or refused.
+// One formula after another into a grid, each unlike the last (texts, calls, a refused
+// text between them, one filled down): none keeps anything of the one before.
+TEST(SsFormulaTest, EachFormulaHoldsOnlyWhatItsOwnTextSays) {
+    TestGrid g(5, 12);
+    SSSetBool(g.grid, SSB_AUTOCALC, FALSE);
+    SSSetData(g.grid, 1, 1, "4");
+    SSSetData(g.grid, 1, 2, "9");
+    struct Step {
+        int col, row;
+        const char* text;
+        const char* formula; // as read back; null: refused
+        const char* value;
+    } steps[] = {
+        {2, 1, "CONCATENATE(\"ab\",\"cd\",A1)", "CONCATENATE(\"ab\",\"cd\",A1)", "abcd4"},
+        {2, 2, "A1+1", "A1+1", "5"},
+        {2, 3, "IF(A1>5,\"big\",SUM(A1:A2))", "IF(A1>5,\"big\",SUM(A1:A2))", "13"},
+        {2, 4, "IF(A1>", nullptr, ""},
+        {2, 5, "A4+1", "A4+1", "1"},
+        {2, 6, "A5+1", "A5+1", "1"},
+        {2, 7, "\"x\"", "\"x\"", "x"},
+        {2, 8, "A7+1", "A7+1", "1"},
+        {2, 9, "ROUND(A2/7,2)", "ROUND(A2/7,2)", "1.29"},
+        {2, 10, "NOSUCH(1)", nullptr, ""},
+        {2, 11, "A10+1", "A10+1", "1"},
+    };
+    for (const Step& s : steps)
+        EXPECT_EQ(SSSetFormula(g.grid, s.col, s.row, s.text, FALSE) != 0, s.formula != nullptr)
+            << s.text;
+    ASSERT_TRUE(SSReCalc(g.grid));
+    for (const Step& s : steps) {
+        EXPECT_EQ(g.formula(s.col, s.row), s.formula ? s.formula : "") << s.text;
+        EXPECT_EQ(g.value(s.col, s.row), s.value) << s.text;
+    }
+}
+
 TEST(SsFormulaTest, EachFormulaIsParsedOnce) {
     TestGrid g;
     SSSetData(g.grid, 1, 1, "2");

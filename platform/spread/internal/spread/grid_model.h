@@ -109,6 +109,9 @@ private:
     formula::Calculator calc_;
     // Formula cells of the sheet that the calculator could not take up.
     std::set<std::pair<int, int>> unparsed_;
+    // The program of the formula being set. The calculator takes it only when it holds
+    // no equal program yet, so a fill of one formula parses into the same room each time.
+    formula::Formula parsed_;
 };
 
 // The content of a live grid window; null for anything else.

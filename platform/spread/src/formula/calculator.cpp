@@ -44,21 +44,26 @@ void Calculator::index(int id) {
 
 int Calculator::place(int col, int row, Formula&& f) {
     ProgramPool::Id program = programs_.add(std::move(f));
-    int id = idAt(col, row);
-    if (id >= 0) {
+    bool added = false;
+    int id = static_cast<int>(at_.findOrInsert(
+        cellHash(col, row),
+        [&](std::uint32_t i) { return entries_[i].col == col && entries_[i].row == row; },
+        [&] {
+            std::uint32_t made;
+            if (!free_.empty()) {
+                made = static_cast<std::uint32_t>(free_.back());
+                free_.pop_back();
+            } else {
+                made = static_cast<std::uint32_t>(entries_.size());
+                entries_.emplace_back();
+            }
+            entries_[made].col = col;
+            entries_[made].row = row;
+            return made;
+        },
+        [&](std::uint32_t i) { return cellHash(entries_[i].col, entries_[i].row); }, added));
+    if (!added)
         programs_.release(entries_[id].program);
-    } else {
-        if (!free_.empty()) {
-            id = free_.back();
-            free_.pop_back();
-        } else {
-            id = static_cast<int>(entries_.size());
-            entries_.emplace_back();
-        }
-        entries_[id].col = col;
-        entries_[id].row = row;
-        index(id);
-    }
     Entry& e = entries_[id];
     e.program = program;
     e.live = true;

@@ -2,8 +2,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "coerce.h"
 
@@ -464,25 +465,56 @@ const BuiltinFunction kFunctions[] = {
 
 } // namespace
 
-int findBuiltin(std::string_view name) {
-    // Keyed by the table's own names: a look-up builds no string.
-    static const std::unordered_map<std::string_view, int> index = [] {
-        std::unordered_map<std::string_view, int> m;
-        for (int i = 0; i < static_cast<int>(std::size(kFunctions)); ++i)
-            m.emplace(kFunctions[i].name, i);
-        return m;
-    }();
-    char buf[32];
-    if (name.size() >= sizeof buf)
-        return -1;
-    for (size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        buf[i] = c >= 'a' && c <= 'z'                   ? char(c - 32)
-                 : static_cast<unsigned char>(c) < 0x80 ? c
-                                                        : upperChar(c);
+namespace {
+constexpr int kBuiltinCount = static_cast<int>(std::size(kFunctions));
+constexpr size_t kLongestName = 11; // CONCATENATE
+
+// The built-in names by length and first letter, each bucket a chain of a name or two:
+// a name is found by comparing it with those few, never by hashing the text.
+struct NameIndex {
+    std::int8_t head[kLongestName + 1][26];
+    std::int8_t next[kBuiltinCount];
+
+    NameIndex() {
+        std::memset(head, -1, sizeof head);
+        for (int i = kBuiltinCount - 1; i >= 0; --i) {
+            const char* name = kFunctions[i].name;
+            size_t n = std::strlen(name);
+            if (n > kLongestName || name[0] < 'A' || name[0] > 'Z')
+                continue; // never found: the tests that look up every name say so
+            int letter = name[0] - 'A';
+            next[i] = head[n][letter];
+            head[n][letter] = static_cast<std::int8_t>(i);
+        }
     }
-    auto it = index.find(std::string_view(buf, name.size()));
-    return it == index.end() ? -1 : it->second;
+};
+static_assert(kBuiltinCount < 128, "bucket links are bytes");
+} // namespace
+
+int findBuiltin(std::string_view name) {
+    static const NameIndex index;
+    const size_t n = name.size();
+    if (n == 0 || n > kLongestName)
+        return -1;
+    // Every built-in name is upper-case ASCII: a byte beyond ASCII matches none, and a
+    // lower-case letter matches its capital.
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; };
+    const char first = upper(name[0]);
+    if (first < 'A' || first > 'Z')
+        return -1;
+    for (int i = index.head[n][first - 'A']; i >= 0; i = index.next[i]) {
+        const char* candidate = kFunctions[i].name;
+        size_t k = 1;
+        while (k < n && upper(name[k]) == candidate[k])
+            ++k;
+        if (k == n)
+            return i;
+    }
+    return -1;
+}
+
+int builtinCount() {
+    return kBuiltinCount;
 }
 
 const BuiltinFunction& builtin(int index) {

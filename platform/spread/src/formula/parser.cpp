@@ -1,5 +1,6 @@
 #include "spread/formula/parser.h"
 
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -41,6 +42,13 @@ namespace {
 // The most decimal digits a double holds exactly as a whole number.
 constexpr int kExactDigits = 15;
 
+// Blanks allowed between tokens, by byte.
+constexpr auto kBlank = [] {
+    std::array<bool, 256> t{};
+    t[' '] = t['\t'] = t['\r'] = t['\n'] = true;
+    return t;
+}();
+
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -74,10 +82,12 @@ struct Coordinate {
 
 class Parser {
 public:
+    // `text` must be followed by a NUL in memory (text.data()[text.size()] == 0): the
+    // reads ahead of the end find it instead of testing the length each time.
     Parser(std::string_view text, int col, int row, RefStyle style,
            const CustomFunctionRegistry* custom, Formula& out)
-        : s_(text), col_(col), row_(row), r1c1_(style == RefStyle::R1C1), custom_(custom),
-          out_(out) {}
+        : s_(text), c_(text.data()), col_(col), row_(row), r1c1_(style == RefStyle::R1C1),
+          custom_(custom), out_(out) {}
 
     ParseResult run() {
         // About one operation for every two bytes of text: room made once, not grown
@@ -93,7 +103,7 @@ public:
         out_.maxStack = maxHeight_;
         if (status_ != ParseStatus::Ok)
             out_ = Formula();
-        return {status_, static_cast<int>(pos_)};
+        return {status_, static_cast<int>(pos_ + beyond_)};
     }
 
 private:
@@ -103,12 +113,22 @@ private:
             status_ = s;
     }
 
+    // The NUL after the text is no blank, so the loop stops there without a length test.
     void skipBlanks() {
-        while (pos_ < s_.size() &&
-               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
+        while (kBlank[static_cast<unsigned char>(c_[pos_])])
             ++pos_;
     }
-    char peek(size_t ahead = 0) const { return pos_ + ahead < s_.size() ? s_[pos_ + ahead] : '\0'; }
+    // Reads at most two bytes beyond the last one tested to be no NUL, so never past
+    // the NUL after the text; at and past the end it is '\0', like a NUL in the text.
+    char peek(size_t ahead = 0) const { return c_[pos_ + ahead]; }
+    // Steps over a byte that may be the end: a failed bracket still counts the byte it
+    // wanted in the position it reports, but the reading stays on the final NUL.
+    void stepEvenPastEnd() {
+        if (pos_ < s_.size())
+            ++pos_;
+        else
+            ++beyond_;
+    }
 
     // Appends an operation and keeps count of the stack it needs.
     Op& emit(OpCode code, int pops, int pushes) {
@@ -191,7 +211,7 @@ private:
             skipBlanks();
             if (!failed() && peek() != ')')
                 fail(ParseStatus::Syntax);
-            ++pos_;
+            stepEvenPastEnd();
             --nesting_;
             if (!failed())
                 emit(OpCode::Paren, 1, 1);
@@ -466,9 +486,10 @@ private:
             fail(ParseStatus::UnknownFunction);
             return;
         }
-        int minArgs = custom ? custom->minArgs : builtin(index).minArgs;
-        int maxArgs = custom ? custom->maxArgs : builtin(index).maxArgs;
-        bool isIf = !custom && builtin(index).impl == nullptr;
+        const BuiltinFunction* fn = custom ? nullptr : &builtin(index);
+        int minArgs = custom ? custom->minArgs : fn->minArgs;
+        int maxArgs = custom ? custom->maxArgs : fn->maxArgs;
+        bool isIf = !custom && fn->impl == nullptr;
         ++pos_; // '('
         if (!enterNesting())
             return;
@@ -546,7 +567,9 @@ private:
     }
 
     std::string_view s_;
+    const char* c_; // s_'s bytes, followed by a NUL
     size_t pos_ = 0;
+    size_t beyond_ = 0; // steps counted past the end (see stepEvenPastEnd)
     int col_, row_;
     bool r1c1_;
     const CustomFunctionRegistry* custom_;
@@ -569,12 +592,31 @@ std::uint64_t parseCount() {
 ParseResult parseFormula(std::string_view text, int hostCol, int hostRow, RefStyle style,
                          const CustomFunctionRegistry* custom, Formula& out, bool limitLength) {
     gParses.fetch_add(1, std::memory_order_relaxed);
+    // A program given again keeps its room for operations: a caller that parses one
+    // formula after another into the same one allocates once.
+    std::vector<Op> room = std::move(out.code);
+    room.clear();
     out = Formula();
+    out.code = std::move(room);
     if (!inGrid(hostCol, hostRow))
         return {ParseStatus::BadCell, 0};
     if (limitLength && text.size() > static_cast<size_t>(kMaxFormulaLength))
         return {ParseStatus::TooLong, 0};
-    return Parser(text, hostCol, hostRow, style, custom, out).run();
+    // The parser reads a copy that ends in a NUL: on the stack for the usual short
+    // formula, on the heap for a long one.
+    char local[256];
+    std::string longer;
+    const char* copy;
+    if (text.size() < sizeof local) {
+        if (!text.empty()) // an empty view may hold no pointer at all
+            std::memcpy(local, text.data(), text.size());
+        local[text.size()] = '\0';
+        copy = local;
+    } else {
+        longer.assign(text);
+        copy = longer.c_str();
+    }
+    return Parser(std::string_view(copy, text.size()), hostCol, hostRow, style, custom, out).run();
 }
 
 } // namespace spread::formula

@@ -1,5 +1,6 @@
 #include "spread/formula/program_pool.h"
 
+#include <bit>
 #include <cstring>
 
 namespace spread::formula {
@@ -9,12 +10,14 @@ namespace spread::formula {
 // same wherever they are held. Programs that mean the same but differ in a byte
 // (a stale coordinate behind a #REF!) are merely kept twice.
 std::uint64_t ProgramPool::hashOf(const Formula& f) {
+    // One multiplication an operation: its three words folded first, turned apart so
+    // that equal words in different places do not cancel.
     std::uint64_t h = f.code.size() * 31 + std::uint64_t(f.maxStack);
     for (const Op& op : f.code) {
         std::uint64_t words[3];
         std::memcpy(words, &op, sizeof words);
-        h = (h ^ words[0]) * 0x9e3779b97f4a7c15ull;
-        h = (h ^ words[1] ^ (words[2] << 7)) * 0xbf58476d1ce4e5b9ull;
+        h = (h ^ words[0] ^ std::rotl(words[1], 21) ^ std::rotl(words[2], 42)) *
+            0x9e3779b97f4a7c15ull;
         h ^= h >> 29;
     }
     for (const std::string& s : f.strings)
@@ -29,11 +32,18 @@ bool ProgramPool::same(const Formula& a, const Formula& b) {
 }
 
 ProgramPool::Id ProgramPool::add(Formula&& program) {
+    // A fill adds one program again and again: the one added last is asked first, which
+    // costs a comparison where hashing costs a pass of its own over the program.
+    if (last_ != kNoProgram && same(slots_[last_].program, program)) {
+        ++slots_[last_].holders;
+        return last_;
+    }
     const std::uint64_t h = hashOf(program);
     Id found = index_.find(
         h, [&](Id id) { return slots_[id].hash == h && same(slots_[id].program, program); });
     if (found != IdIndex::kNone) {
         ++slots_[found].holders;
+        last_ = found;
         return found;
     }
     Id id;
@@ -53,6 +63,7 @@ ProgramPool::Id ProgramPool::add(Formula&& program) {
     s.hash = h;
     s.holders = 1;
     index_.insert(id, h, [&](Id other) { return slots_[other].hash; });
+    last_ = id;
     return id;
 }
 
@@ -63,12 +74,15 @@ void ProgramPool::release(Id id) {
     index_.erase(id, s.hash);
     s = Slot();
     free_.push_back(id);
+    if (last_ == id)
+        last_ = kNoProgram;
 }
 
 void ProgramPool::clear() {
     slots_.clear();
     free_.clear();
     index_.clear();
+    last_ = kNoProgram;
 }
 
 } // namespace spread::formula

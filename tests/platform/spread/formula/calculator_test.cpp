@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fake_sheet.h"
 #include "spread/formula/evaluator.h"
@@ -165,6 +168,64 @@ TEST(CalculatorTest, InsertedAndDeletedRowsMoveReferences) {
     EXPECT_FALSE(s.calc.deleteColumns(kMaxColumn + 1, 1));
     ASSERT_TRUE(s.calc.insertRows(1, 2147483647)); // everything pushed off the grid
     EXPECT_EQ(s.calc.formulaCount(), 0u);
+}
+
+// Cells are found by where they stand whatever their neighbours: full runs of rows,
+// rows far apart, the grid's last row and column, after removals and after an edit
+// moves every row by an amount that is no multiple of anything the index groups by.
+TEST(CalculatorTest, FormulasAreFoundWhereverTheyStandAfterRemovalsAndEdits) {
+    FakeSheet s;
+    std::vector<std::pair<int, int>> cells;
+    for (int r = 1; r <= 700; ++r)
+        cells.emplace_back(2, r);
+    for (int c = 3; c <= 40; ++c)
+        for (int r : {15, 16, 17, 31, 32})
+            cells.emplace_back(c, r);
+    for (int r = 1; r < kMaxRow - 100000; r += 99991)
+        cells.emplace_back(kMaxColumn, r);
+    cells.emplace_back(kMaxColumn, kMaxRow - 10);
+    for (auto [c, r] : cells)
+        ASSERT_TRUE(s.calc.setFormula(c, r, "1+" + std::to_string(r), false).ok());
+    ASSERT_EQ(s.calc.formulaCount(), cells.size());
+
+    size_t kept = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i % 3 == 1) {
+            ASSERT_TRUE(s.calc.clearFormula(cells[i].first, cells[i].second));
+        } else {
+            ++kept;
+        }
+    }
+    for (size_t i = 0; i < cells.size(); ++i) { // set again over what is there
+        if (i % 3 == 2) {
+            ASSERT_TRUE(s.calc.setFormula(cells[i].first, cells[i].second, "2", false).ok());
+        }
+    }
+    ASSERT_EQ(s.calc.formulaCount(), kept);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        auto [c, r] = cells[i];
+        std::string expected = i % 3 == 1 ? "" : i % 3 == 2 ? "2" : "1+" + std::to_string(r);
+        ASSERT_EQ(s.calc.formulaText(c, r), expected) << c << "," << r;
+    }
+    // A cell set again after its removal stands once, where its removed self stood.
+    for (size_t i = 1; i < cells.size(); i += 30) {
+        ASSERT_TRUE(s.calc.setFormula(cells[i].first, cells[i].second, "3", false).ok());
+        ASSERT_TRUE(s.calc.setFormula(cells[i].first, cells[i].second, "1", false).ok());
+        ASSERT_TRUE(s.calc.clearFormula(cells[i].first, cells[i].second));
+        ASSERT_FALSE(s.calc.hasFormula(cells[i].first, cells[i].second));
+    }
+    ASSERT_EQ(s.calc.formulaCount(), kept);
+
+    ASSERT_TRUE(s.calc.insertRows(5, 7));
+    ASSERT_EQ(s.calc.formulaCount(), kept);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        auto [c, r] = cells[i];
+        int moved = r >= 5 ? r + 7 : r;
+        std::string expected = i % 3 == 1 ? "" : i % 3 == 2 ? "2" : "1+" + std::to_string(r);
+        ASSERT_EQ(s.calc.formulaText(c, moved), expected) << c << "," << moved;
+    }
+    for (int r = 5; r < 12; ++r) // the rows inserted hold nothing
+        EXPECT_FALSE(s.calc.hasFormula(2, r));
 }
 
 TEST(CalculatorTest, CopiedFormulasShiftTheirRelativeReferences) {

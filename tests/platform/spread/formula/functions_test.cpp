@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "fake_sheet.h"
 
 namespace spread::formula {
@@ -30,6 +33,40 @@ protected:
     }
     test::FakeSheet sheet;
 };
+
+// Every built-in name is found whatever its letter case; a name that is one byte off
+// (shorter, longer, another letter, a letter beyond ASCII) is none of them.
+TEST(BuiltinNamesTest, FoundInAnyCaseAndOnlyExactly) {
+    ASSERT_GT(builtinCount(), 40);
+    for (int i = 0; i < builtinCount(); ++i) {
+        const std::string name = builtin(i).name;
+        std::string lower = name, mixed = name;
+        for (size_t k = 0; k < name.size(); ++k) {
+            lower[k] = char(std::tolower(static_cast<unsigned char>(name[k])));
+            if (k % 2)
+                mixed[k] = lower[k];
+        }
+        EXPECT_EQ(findBuiltin(name), i) << name;
+        EXPECT_EQ(findBuiltin(lower), i) << lower;
+        EXPECT_EQ(findBuiltin(mixed), i) << mixed;
+        for (const std::string& near : {name.substr(0, name.size() - 1), name + "S", name + "1",
+                                        "X" + name, name + '\0', std::string(1, '\0') + name}) {
+            int found = findBuiltin(near);
+            EXPECT_TRUE(found < 0 || builtin(found).name == near) << near;
+        }
+        for (size_t k = 0; k < name.size(); ++k) {
+            std::string changed = name;
+            changed[k] = name[k] == 'Z' ? 'Y' : char(name[k] + 1);
+            int found = findBuiltin(changed);
+            EXPECT_TRUE(found < 0 || builtin(found).name == changed) << changed;
+            changed[k] = char(name[k] | 0x80);
+            EXPECT_EQ(findBuiltin(changed), -1) << name << " with a byte beyond ASCII at " << k;
+        }
+    }
+    EXPECT_EQ(findBuiltin(""), -1);
+    EXPECT_EQ(findBuiltin("CONCATENATEX"), -1);
+    EXPECT_EQ(findBuiltin(std::string(40, 'A')), -1);
+}
 
 TEST_F(FunctionsTest, FormulasGiveTheirSpreadsheetValues) {
     struct Case {

@@ -75,6 +75,64 @@ TEST(ParserTest, LongButShallowFormulasParse) {
     EXPECT_EQ(parse(nested), ParseStatus::Ok);
 }
 
+// Where the parser stops is what a caller reports; it counts a bracket it wanted past
+// the end, and a NUL in the text is a byte like any other: no end of the text.
+TEST(ParserTest, ReportsWhereItStopped) {
+    struct Case {
+        std::string text;
+        ParseStatus status;
+        int position;
+    } cases[] = {
+        {"((1", ParseStatus::Syntax, 5},
+        {"  (  ( 1  ", ParseStatus::Syntax, 12},
+        {"IF(A1>5,1", ParseStatus::Syntax, 9},
+        {"1 2", ParseStatus::Syntax, 2},
+        {"NOSUCH(1)", ParseStatus::UnknownFunction, 6},
+        {"abc+1", ParseStatus::UnknownName, 0},
+        {std::string("1\0+2", 4), ParseStatus::Syntax, 1},
+        {std::string("1+\0", 3), ParseStatus::Syntax, 2},
+        {std::string("A1\0", 3), ParseStatus::Syntax, 2},
+        {std::string(300, ' ') + "((1", ParseStatus::Syntax, 305},
+        {std::string(300, ' ') + "1+2 3", ParseStatus::Syntax, 304},
+    };
+    for (const auto& c : cases) {
+        Formula f;
+        ParseResult r = parseFormula(c.text, 3, 3, RefStyle::A1, nullptr, f);
+        EXPECT_EQ(r.status, c.status) << c.text.substr(0, 20);
+        EXPECT_EQ(r.position, c.position) << c.text.substr(0, 20);
+        EXPECT_TRUE(f.empty());
+    }
+    // Inside quotes a NUL is part of the text.
+    Formula f;
+    ASSERT_TRUE(parseFormula(std::string("\"a\0b\"&1", 7), 3, 3, RefStyle::A1, nullptr, f).ok());
+    ASSERT_EQ(f.strings.size(), 1u);
+    EXPECT_EQ(f.strings[0], std::string("a\0b", 3));
+}
+
+// Texts of any length read alike, however they end: a long one the same as a short
+// one, up to its last byte.
+TEST(ParserTest, LongTextsReadAsShortOnes) {
+    auto program = [](const std::string& text, RefStyle style = RefStyle::A1) {
+        Formula f;
+        EXPECT_TRUE(parseFormula(text, 3, 3, style, nullptr, f, false).ok()) << text.size();
+        return renderFormula(f, 3, 3, style) + "|" + std::to_string(f.code.size());
+    };
+    for (std::string tail : {"1.5", "2e+3", "A1", "$B$2:C7", "SUM(A1:B2)", "\"x\"\"\"", "TRUE",
+                             "#N/A", "-.5^2", "R[-1]C2"}) {
+        RefStyle style = tail == "R[-1]C2" ? RefStyle::R1C1 : RefStyle::A1;
+        std::string expected = program(tail, style);
+        for (size_t blanks : {250, 251, 252, 253, 254, 255, 256, 257, 400, 9000})
+            EXPECT_EQ(program(std::string(blanks, ' ') + tail, style), expected)
+                << tail << " after " << blanks;
+    }
+    std::string sum = "1";
+    for (int i = 0; i < 400; ++i)
+        sum += "+A" + std::to_string(i + 1);
+    Formula f;
+    ASSERT_TRUE(parseFormula(sum, 3, 3, RefStyle::A1, nullptr, f).ok());
+    EXPECT_EQ(renderFormula(f, 3, 3, RefStyle::A1), sum);
+}
+
 // Parsing, rendering and parsing the rendered text again gives the same text; the
 // first render shows how the formula is written back.
 TEST(ParserTest, RendersBackInEitherReferenceStyle) {

@@ -117,7 +117,14 @@ private:
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(col)) << 32) |
                static_cast<std::uint32_t>(row);
     }
-    static std::uint64_t cellHash(int col, int row) { return IdIndex::mix(key(col, row)); }
+    // Eight rows of a column share one mixed hash and take eight neighbouring slots of
+    // the index, in row order: filling or reading a column down finds its cells half a
+    // cache line at a time instead of one miss per cell, while the blocks spread as any
+    // hash spreads its keys (longer blocks crowd each other's probes).
+    static std::uint64_t cellHash(int col, int row) {
+        const std::uint64_t block = IdIndex::mix(key(col, row >> 3));
+        return (block & ~std::uint64_t(7)) | std::uint64_t(row & 7);
+    }
     const Formula& programOf(const Entry& e) const { return programs_.program(e.program); }
     void index(int id);
     int idAt(int col, int row) const;

@@ -89,5 +89,7 @@ struct BuiltinFunction {
 // Index into the table, or -1.
 int findBuiltin(std::string_view name);
 const BuiltinFunction& builtin(int index);
+// Entries in the table: indexes run from 0 to builtinCount() - 1.
+int builtinCount();
 
 } // namespace spread::formula

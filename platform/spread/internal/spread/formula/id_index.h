@@ -4,6 +4,7 @@
 // entry costs a few bytes and no heap node. The caller gives the hash of a key
 // and says whether an id's record has that key; growing asks for the hash of
 // each id again.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,40 @@ public:
             ++used_;
         slots_[i] = id;
         ++live_;
+    }
+
+    // One probe for both: the id whose record matches, or else the id that make()
+    // returns, added where the probe ended (make() sets up its record, so that the
+    // table may ask for its hash when it grows). `added` says which.
+    template <class Match, class Make, class HashOf>
+    std::uint32_t findOrInsert(std::uint64_t hash, Match&& match, Make&& make, HashOf&& hashOf,
+                               bool& added) {
+        if ((used_ + 1) * 2 > slots_.size())
+            grow(hashOf);
+        const size_t mask = slots_.size() - 1;
+        size_t reuse = SIZE_MAX; // the first removed mark on the way, where a new id goes
+        size_t i = size_t(hash) & mask;
+        for (;; i = (i + 1) & mask) {
+            std::uint32_t id = slots_[i];
+            if (id == kEmpty)
+                break;
+            if (id == kGone) {
+                if (reuse == SIZE_MAX)
+                    reuse = i;
+            } else if (match(id)) {
+                added = false;
+                return id;
+            }
+        }
+        if (reuse != SIZE_MAX)
+            i = reuse;
+        else
+            ++used_;
+        std::uint32_t id = make();
+        slots_[i] = id;
+        ++live_;
+        added = true;
+        return id;
     }
 
     // Removes the id; its record must still hash as it did when it was added.

@@ -49,7 +49,8 @@ struct ParseResult {
 };
 
 // Parses `text` as the formula of cell (hostCol, hostRow). `custom` may be null.
-// On failure `out` is left empty. The length limit holds for texts that callers
+// On failure `out` is left empty. Whatever `out` held is dropped, but the room its
+// operations took is kept for the new ones. The length limit holds for texts that callers
 // give; a text the grid wrote itself (a formula that row, column or copy edits made
 // longer, saved and read back) is parsed with `limitLength` false, so that what the
 // grid took once it keeps.

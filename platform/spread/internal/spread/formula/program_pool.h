@@ -40,9 +40,12 @@ private:
     static std::uint64_t hashOf(const Formula& f);
     static bool same(const Formula& a, const Formula& b);
 
+    static constexpr Id kNoProgram = IdIndex::kNone;
+
     std::vector<Slot> slots_;
     std::vector<Id> free_;
-    IdIndex index_; // programs by content
+    IdIndex index_;        // programs by content
+    Id last_ = kNoProgram; // the program added or found last, while it is held
 };
 
 } // namespace spread::formula
