@@ -435,13 +435,8 @@ int Sheet::setNumberResults(int col, int first, const double* numbers, int count
     if (col < 1 || col > maxCols() || first < 1 || count <= 0 || first > maxRows_)
         return 0;
     count = std::min(count, maxRows_ - first + 1);
-    return cols_[size_t(col)].forRun(first, count, [&](int k, Cell& c) {
-        if (!c.hasFormula())
-            return false;
-        c.literal = Cell::Literal::Result;
-        c.literalNumber = numbers[k];
-        return true;
-    });
+    return cols_[size_t(col)].forRun(first, count,
+                                     [&](int k, Cell& c) { return c.setNumberResult(numbers[k]); });
 }
 
 CellResult Sheet::result(int col, int row) const {

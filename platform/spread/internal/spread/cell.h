@@ -103,6 +103,15 @@ struct Cell {
     bool hasFormula() const { return formula; }
     // literalNumber holds the number formulas read from the cell.
     bool knownNumber() const { return literal == Literal::Number || literal == Literal::Result; }
+    // A formula's number result, kept beside the cell (see Literal::Result); false, and
+    // nothing written, for a cell without a formula.
+    bool setNumberResult(double number) {
+        if (!formula)
+            return false;
+        literal = Literal::Result;
+        literalNumber = number;
+        return true;
+    }
     // A formula cell's last result.
     const CellResult& result() const {
         if (literal == Literal::Result) {

@@ -118,11 +118,7 @@ public:
     // makes one call per formula.
     bool setNumberResult(int col, int row, double number) {
         Cell* c = const_cast<Cell*>(cell(col, row));
-        if (!c || !c->hasFormula())
-            return false;
-        c->literal = Cell::Literal::Result;
-        c->literalNumber = number;
-        return true;
+        return c && c->setNumberResult(number);
     }
     // The same for the formula cells of one column, rows first, first + 1, ... up to
     // count: how many from the first now hold their numbers; it stops at a cell that

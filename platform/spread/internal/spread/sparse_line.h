@@ -24,12 +24,8 @@ public:
     std::vector<Entry>& entries() { return entries_; }
 
     [[gnu::always_inline]] const T* find(int index) const {
-        if (!entries_.empty()) {
-            size_t guess = size_t(int64_t(index) - entries_.front().index);
-            if (guess < entries_.size() && entries_[guess].index == index)
-                return &entries_[guess].item;
-        }
-        return search(index);
+        size_t at = position(index);
+        return at == kMissing ? nullptr : &entries_[at].item;
     }
     T* find(int index) { return const_cast<T*>(std::as_const(*this).find(index)); }
 
@@ -56,7 +52,9 @@ public:
     // is present and f returns true: how many items f took. A fill walks the items in
     // place after one search for the first.
     template <class F> int forRun(int first, int count, F&& f) {
-        size_t at = position(first);
+        const size_t at = position(first);
+        if (at == kMissing)
+            return 0;
         int k = 0;
         for (; k < count && at + size_t(k) < entries_.size(); ++k) {
             Entry& e = entries_[at + size_t(k)];
@@ -147,21 +145,25 @@ private:
                                                          kAhead * sizeof(Entry)));
     }
 
-    // Where the item at the index stands, or the size when it is missing.
-    size_t position(int index) const {
-        if (!entries_.empty()) {
-            size_t guess = size_t(int64_t(index) - entries_.front().index);
-            if (guess < entries_.size() && entries_[guess].index == index)
-                return guess;
-        }
+    static constexpr size_t kMissing = SIZE_MAX;
+
+    // Where the item at the index stands in a line filled without gaps from its first
+    // index, or kMissing when that is not where it stands.
+    [[gnu::always_inline]] size_t guess(int index) const {
+        if (entries_.empty())
+            return kMissing;
+        size_t at = size_t(int64_t(index) - entries_.front().index);
+        return at < entries_.size() && entries_[at].index == index ? at : kMissing;
+    }
+    // Where the item at the index stands, found by search; kMissing when it is missing.
+    [[gnu::noinline]] size_t search(int index) const {
         auto it = lower(index);
         return it != entries_.end() && it->index == index ? size_t(it - entries_.begin())
-                                                          : entries_.size();
+                                                          : kMissing;
     }
-
-    [[gnu::noinline]] const T* search(int index) const {
-        auto it = lower(index);
-        return it != entries_.end() && it->index == index ? &it->item : nullptr;
+    [[gnu::always_inline]] size_t position(int index) const {
+        size_t at = guess(index);
+        return at == kMissing ? search(index) : at;
     }
 
     auto lower(int index) const {

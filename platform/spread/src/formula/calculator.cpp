@@ -272,14 +272,10 @@ size_t Calculator::storeFill(size_t p) {
             break;
         ++count;
     }
-    if (count == 1) {
-        store(id);
-        return 1;
-    }
     double numbers[kMostAtOnce];
     int done = evaluator_.evaluateRun(program, e.col, e.row, int(count), numbers, recent_);
     int written = done > 0 ? context_.setNumberResults(e.col, e.row, numbers, done) : 0;
-    if (written <= 0) { // the first is not a plain number: the whole evaluation
+    if (written == 0) { // the first is not a plain number: the whole evaluation
         store(id);
         return 1;
     }

@@ -296,13 +296,8 @@ struct ReadKnown {
 
 bool Evaluator::evaluateNumber(const Formula& f, int hostCol, int hostRow, double& out,
                                const KnownCell& known) {
-    if (f.binary) {
-        const Op* code = f.code.data();
-        double x, y;
-        return numberOperand(code[0], hostCol, hostRow, ReadKnown{known}, x) &&
-               numberOperand(code[1], hostCol, hostRow, ReadKnown{known}, y) &&
-               plainArithmetic(code[2].code, x, y, out);
-    }
+    if (f.binary)
+        return evaluateRun(f, hostCol, hostRow, 1, &out, known) == 1;
     return f.plain && runPlain(f, hostCol, hostRow, out, known);
 }
 

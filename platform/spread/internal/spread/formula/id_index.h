@@ -30,16 +30,9 @@ public:
 
     // Adds an id that is not in the index yet.
     template <class HashOf> void insert(std::uint32_t id, std::uint64_t hash, HashOf&& hashOf) {
-        if ((used_ + 1) * 2 > slots_.size())
-            grow(hashOf);
-        const size_t mask = slots_.size() - 1;
-        size_t i = size_t(hash) & mask;
-        while (slots_[i] != kEmpty && slots_[i] != kGone)
-            i = (i + 1) & mask;
-        if (slots_[i] == kEmpty)
-            ++used_;
-        slots_[i] = id;
-        ++live_;
+        bool added;
+        findOrInsert(
+            hash, [](std::uint32_t) { return false; }, [id] { return id; }, hashOf, added);
     }
 
     // One probe for both: the id whose record matches, or else the id that make()
