@@ -334,13 +334,18 @@ TEST(SsFormulaTest, FormulaLogicalIsTheResultsKindNotItsText) {
     EXPECT_FALSE(SSIsFormulaLogical(dead, 1, 2));
 }
 
-// Writes into the grid it computes for, then answers 1.
-bool writeBack(SS_VALUE* result, SS_VALUE*, short) {
-    SSSetData(gWriteGrid, 3, 3, "written");
+// A custom function's answer of 1.
+bool answerOne(SS_VALUE* result) {
     result->Status = SS_VALUE_STATUS_OK;
     result->Type = SS_VALUE_TYPE_LONG;
     result->Val.Long = 1;
     return true;
+}
+
+// Writes into the grid it computes for, then answers 1.
+bool writeBack(SS_VALUE* result, SS_VALUE*, short) {
+    SSSetData(gWriteGrid, 3, 3, "written");
+    return answerOne(result);
 }
 
 TEST(SsFormulaTest, CallbackMayWriteIntoItsGrid) {
@@ -358,10 +363,7 @@ TEST(SsFormulaTest, CallbackMayWriteIntoItsGrid) {
 // Writes a number into A1 of the grid it computes for, then answers 1.
 bool writeA1(SS_VALUE* result, SS_VALUE*, short) {
     SSSetValue(gWriteGrid, 1, 1, "9");
-    result->Status = SS_VALUE_STATUS_OK;
-    result->Type = SS_VALUE_TYPE_LONG;
-    result->Val.Long = 1;
-    return true;
+    return answerOne(result);
 }
 
 // A formula reading the cell computed just before it is handed that number, unless a
