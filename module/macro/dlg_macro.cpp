@@ -226,7 +226,7 @@ void DlgMacro::destroyPages() {
 }
 
 void DlgMacro::rebuildPages() {
-    int selected = mTabs.m_hWnd ? mTabs.GetCurSel() : -1;
+    int selected = selectedPage();
     if (selected < 0)
         selected = 0;
     destroyPages();
@@ -243,13 +243,17 @@ void DlgMacro::rebuildPages() {
     enableCtrl(this, IDC_MACRO_SAVE_LIST, lists);
 }
 
+int DlgMacro::selectedPage() const {
+    return mTabs.m_hWnd ? mTabs.GetCurSel() : -1;
+}
+
 void DlgMacro::showSelectedPage() {
     if (MacroHostPage* current = getPage(mCurrentTab))
         current->saveFocus();
     for (auto& page : mPages)
         if (CWnd* w = page->window(); w && w->m_hWnd)
             w->ShowWindow(SW_HIDE);
-    const int selected = mTabs.m_hWnd ? mTabs.GetCurSel() : -1;
+    const int selected = selectedPage();
     MacroHostPage* page = getPage(selected);
     if (!page)
         return;
@@ -269,7 +273,7 @@ void DlgMacro::refresh(bool saveFocus) {
             current->saveFocus();
     for (auto& page : mPages)
         page->refreshPage();
-    if (MacroHostPage* shown = getPage(mTabs.m_hWnd ? mTabs.GetCurSel() : -1))
+    if (MacroHostPage* shown = getPage(selectedPage()))
         shown->restoreFocus();
     CheckDlgButton(IDC_MACRO_CLASH, clashGetStatus() ? BST_CHECKED : BST_UNCHECKED);
 }
@@ -346,7 +350,7 @@ void DlgMacro::OnSecondFilter() {
 
 void DlgMacro::changeView(int view) {
     acedPostCommand("CANCELCMD");
-    const MacroTabData* tab = macroData.getTab(pageTabIndex(mTabs.m_hWnd ? mTabs.GetCurSel() : -1));
+    const MacroTabData* tab = macroData.getTab(pageTabIndex(selectedPage()));
     if (!tab)
         return;
     macroData.changeView(tab->name, static_cast<Qnd_ViewDirection>(view));

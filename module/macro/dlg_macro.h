@@ -78,6 +78,8 @@ private:
     void destroyPages();
     void rebuildPages();
     void showSelectedPage();
+    // The page whose tab is selected; -1 before the tabs exist or with none selected.
+    int selectedPage() const;
     void fillFilterCombos();
     void onFilterChanged(bool first);
     void changeView(int view);

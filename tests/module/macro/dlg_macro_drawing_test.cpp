@@ -81,16 +81,22 @@ protected:
         acad::resetEditorView();
     }
 
-    // The macro data of end plate 10 as a caller hands it to the dialog.
-    MacroData firstEndPlate() {
+    // The macro data of a macro of the drawing, with its id, as a caller reads it.
+    MacroData macroDataOf(int macro) {
         MacroData data;
         AcDbTransactionManager* manager = db.transactionManager();
         AcTransaction* tr = manager->startTransaction();
         AcDbObject* object = nullptr;
-        EXPECT_EQ(tr->getObject(object, id(10), AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(tr->getObject(object, id(macro), AcDb::kForRead), Acad::eOk);
         EXPECT_EQ(getMacroData(dynamic_cast<Qnd_DbMacro*>(object), data, tr), Acad::eOk);
         manager->endTransaction();
-        data.macroIds.append(id(10));
+        data.macroIds.append(id(macro));
+        return data;
+    }
+
+    // The macro data of end plate 10 as a caller hands it to the dialog.
+    MacroData firstEndPlate() {
+        MacroData data = macroDataOf(10);
         data.macroNames.append("EndPlate");
         data.title = "EndPlate";
         return data;
@@ -265,14 +271,8 @@ TEST_F(DlgMacroOnDrawing, AFailedLoadFromStandardsStillChecksClashes) {
         EXPECT_EQ(clashRecord(-1).checks, checks + 1);
         d.click(IDOK);
     });
-    MacroData data;
-    AcDbTransactionManager* manager = db.transactionManager();
-    AcTransaction* tr = manager->startTransaction();
-    AcDbObject* object = nullptr;
-    ASSERT_EQ(tr->getObject(object, id(12), AcDb::kForRead), Acad::eOk);
-    ASSERT_EQ(getMacroData(dynamic_cast<Qnd_DbMacro*>(object), data, tr), Acad::eOk);
-    manager->endTransaction();
-    data.macroIds.append(id(12)); // the cleat names no standard
+    MacroData data = macroDataOf(12); // the cleat names no standard
+    ASSERT_FALSE(HasFailure());
     StartDlgMacro(data);
     ASSERT_EQ(user.messageBoxes().size(), 1u);
     EXPECT_EQ(user.messageBoxes()[0].text, dialString(1803));

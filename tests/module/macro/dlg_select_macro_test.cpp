@@ -10,6 +10,7 @@
 #include "res/dlg_select_macro_res.h"
 #include "spread/grid_driver.h"
 #include "spread/ss.h"
+#include "win/gdi.h"
 #include "win/list_view.h"
 
 #include <cstdlib>
@@ -81,28 +82,7 @@ protected:
     }
     // A plain grey BMP of that size.
     static std::string picture(int width, int height) {
-        // 24 bits a pixel, rows padded to four bytes.
-        std::string bytes;
-        const int stride = (width * 3 + 3) / 4 * 4;
-        auto put32 = [&](unsigned v) {
-            for (int i = 0; i < 4; ++i)
-                bytes += char((v >> (8 * i)) & 0xFF);
-        };
-        bytes = "BM";
-        put32(54 + stride * height);
-        put32(0);
-        put32(54);
-        put32(40);
-        put32(unsigned(width));
-        put32(unsigned(height));
-        bytes += char(1);
-        bytes += char(0);
-        bytes += char(24);
-        bytes += char(0);
-        for (int i = 0; i < 6; ++i)
-            put32(0);
-        bytes.append(std::size_t(stride) * height, char(0x80));
-        return bytes;
+        return win::encodeBmp(win::BitmapPixels(width, height, 24, RGB(0x80, 0x80, 0x80)));
     }
 
     bool run(Qnd_String& name, bool& alternative, bool note = false) {
