@@ -27,14 +27,6 @@ bool isMacroOfDrawing(AcDbObjectId id) {
     return macro;
 }
 
-bool contains(const AcArray<AcDbObjectId>& ids, AcDbObjectId id) {
-    for (AcDbObjectId known : ids) {
-        if (known == id)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool SelectOtherMacros(MacroData& data) {
@@ -48,7 +40,7 @@ bool SelectOtherMacros(MacroData& data) {
             acutPrintf("%s\n", dialString(kNoMacroText));
             continue;
         }
-        if (contains(ids, picked)) {
+        if (ids.contains(picked)) {
             acutPrintf("%s\n", dialString(kAlreadyEditedText));
             continue;
         }
