@@ -7,6 +7,7 @@
 #include "core/dial_string.h"
 #include "core/drawing_macro.h"
 #include "core/merged_macro_data.h"
+#include "open_as.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ bool isMacroOfDrawing(AcDbObjectId id) {
         return false;
     AcDbTransactionManager* manager = database->transactionManager();
     AcTransaction* tr = manager->startTransaction();
-    AcDbObject* object = nullptr;
-    const bool macro = tr->getObject(object, id, AcDb::kForRead) == Acad::eOk &&
-                       dynamic_cast<Qnd_DbMacro*>(object) != nullptr;
+    const bool macro = openAs<Qnd_DbMacro>(tr, id, AcDb::kForRead) != nullptr;
     manager->endTransaction();
     return macro;
 }
