@@ -9,13 +9,7 @@
 #include "macro_lookup.h"
 
 void mergeMacroTabs(Qnd_Array<MacroTabData>& into, const Qnd_Array<MacroTabData>& other) {
-    for (int i = 0; i < other.length(); ++i) {
-        int found = 0;
-        if (!findItemByName(into, other[i].name, found))
-            into.append(other[i]);
-        else
-            mergeMacroTab(into[found], other[i]);
-    }
+    mergeItemsByName(into, other, mergeMacroTab);
 }
 
 bool readMergedMacroTabs(const AcArray<AcDbObjectId>& ids, Qnd_Array<MacroTabData>& tabs,
