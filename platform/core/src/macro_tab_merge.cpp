@@ -16,8 +16,8 @@ void mergeState(int& merged, int other, int mixed) {
 }
 
 // Place by place; a place that only one side has is mixed through mix.
-template <typename T, typename Merge, typename Mix>
-void mergeList(Qnd_Array<T>& merged, const Qnd_Array<T>& other, Merge merge, Mix mix) {
+template <typename List, typename Merge, typename Mix>
+void mergeList(List& merged, const List& other, Merge merge, Mix mix) {
     const int common = merged.length() < other.length() ? merged.length() : other.length();
     for (int i = 0; i < common; ++i)
         merge(merged[i], other[i]);
@@ -29,14 +29,8 @@ void mergeList(Qnd_Array<T>& merged, const Qnd_Array<T>& other, Merge merge, Mix
     }
 }
 
-void mergeRows(Qnd_StringArray& merged, const Qnd_StringArray& other) {
-    const int common = merged.length() < other.length() ? merged.length() : other.length();
-    for (int i = 0; i < common; ++i)
-        mergeText(merged[i], other[i]);
-    for (int i = common; i < merged.length(); ++i)
-        merged[i] = macroMixedMarker();
-    for (int i = common; i < other.length(); ++i)
-        merged.append(macroMixedMarker());
+void mixText(Qnd_String& text) {
+    text = macroMixedMarker();
 }
 
 void mixSlot(MacroSlottedHole& slot) {
@@ -59,7 +53,7 @@ void mergeSlot(MacroSlottedHole& merged, const MacroSlottedHole& other) {
 void mergeDirection(MacroPatternDirection& merged, const MacroPatternDirection& other) {
     mergeState(merged.switchState, other.switchState, -1);
     mergeText(merged.text1, other.text1);
-    mergeRows(merged.rows, other.rows);
+    mergeList(merged.rows, other.rows, mergeText, mixText);
     mergeText(merged.text2, other.text2);
     mergeState(merged.choice, other.choice, -1);
     if (merged.flag != other.flag || other.flagMixed)
