@@ -6,6 +6,7 @@
 #include "core/merged_macro_data.h"
 #include "core/prof_placement_update.h"
 #include "core/qnd_settings.h"
+#include "open_as.h"
 
 #include <cstdlib>
 
@@ -31,13 +32,6 @@ AcArray<Group> groupsOf(const Qnd_Macro& macro) {
         groups[g].modules.append(i);
     }
     return groups;
-}
-
-template <typename T> T* openAs(AcDbObjectId id, AcDb::OpenMode mode, AcTransaction* tr) {
-    AcDbObject* object = nullptr;
-    if (tr->getObject(object, id, mode) != Acad::eOk)
-        return nullptr;
-    return dynamic_cast<T*>(object);
 }
 
 void addFlexFix(MacroTabData& tab, const Qnd_ConstrVariable& variable) {
@@ -97,7 +91,7 @@ void setTabLook(MacroTabData& tab, const Qnd_Macro& macro) {
 
 bool addPatterns(MacroTabData& tab, const Qnd_BoltModule& bolt, AcTransaction* tr) {
     for (AcDbObjectId id : bolt.patternIds) {
-        const Qnd_DbPattern* dbPattern = openAs<Qnd_DbPattern>(id, AcDb::kForRead, tr);
+        const Qnd_DbPattern* dbPattern = openAs<Qnd_DbPattern>(tr, id, AcDb::kForRead);
         if (!dbPattern)
             return false;
         const Qnd_Pattern& pattern = *dbPattern->pattern();
@@ -173,7 +167,7 @@ void addArraysAndBlock(MacroTabData& tab, const Qnd_Module& module, bool first) 
 bool addPlacements(MacroTabData& tab, const Qnd_ProfModule& prof, AcTransaction* tr) {
     for (int i = 0; i < prof.placements.length(); ++i) {
         const Qnd_DbProfile* profile =
-            openAs<Qnd_DbProfile>(prof.placements[i].profileId, AcDb::kForRead, tr);
+            openAs<Qnd_DbProfile>(tr, prof.placements[i].profileId, AcDb::kForRead);
         if (!profile)
             return false;
         MacroProfData data;
@@ -200,7 +194,7 @@ bool boltCount(const Qnd_String& text, int& count) {
 
 bool putPatterns(const MacroTabData& tab, const Qnd_BoltModule& bolt, AcTransaction* tr) {
     for (AcDbObjectId id : bolt.patternIds) {
-        Qnd_DbPattern* dbPattern = openAs<Qnd_DbPattern>(id, AcDb::kForRead, tr);
+        Qnd_DbPattern* dbPattern = openAs<Qnd_DbPattern>(tr, id, AcDb::kForRead);
         int index = 0;
         if (!dbPattern)
             return false;
@@ -212,7 +206,7 @@ bool putPatterns(const MacroTabData& tab, const Qnd_BoltModule& bolt, AcTransact
         const bool hasSecond = dbPattern->pattern()->hasSecondDirection;
         if (!boltCount(props.value, first) || (hasSecond && !boltCount(props.count, second)))
             return false;
-        Qnd_DbPattern* writable = openAs<Qnd_DbPattern>(id, AcDb::kForWrite, tr);
+        Qnd_DbPattern* writable = openAs<Qnd_DbPattern>(tr, id, AcDb::kForWrite);
         if (!writable)
             return false;
         writable->patternWrite()->nrBolts1 = first;
@@ -228,7 +222,7 @@ bool putPlacements(const MacroTabData& tab, const Qnd_ProfModule& prof, AcTransa
         if (!tab.getProfDataIndx(prof.placements[i].profileId, index))
             continue;
         Qnd_DbProfile* profile =
-            openAs<Qnd_DbProfile>(prof.placements[i].profileId, AcDb::kForWrite, tr);
+            openAs<Qnd_DbProfile>(tr, prof.placements[i].profileId, AcDb::kForWrite);
         if (!profile)
             return false;
         profile->sectionName = tab.profData[index].sectionName;
@@ -288,7 +282,7 @@ Acad::ErrorStatus getMacroData(const AcArray<AcDbObjectId>& macroIds, MacroData&
     Qnd_Array<MacroTabData> tabs;
     Qnd_StringArray names;
     for (int i = 0; i < macroIds.length(); ++i) {
-        const auto* dbMacro = openAs<Qnd_DbMacro>(macroIds[i], AcDb::kForRead, transaction);
+        const auto* dbMacro = openAs<Qnd_DbMacro>(transaction, macroIds[i], AcDb::kForRead);
         MacroData one;
         if (!dbMacro || getMacroData(dbMacro, one, transaction) != Acad::eOk)
             return Acad::eInvalidInput;

@@ -76,9 +76,10 @@ bool UpdateAllFilterModified(MacroData& data, bool first) {
         if (within(data.firstFilterIndex, data.groupNames.length()))
             group = data.groupNames[data.firstFilterIndex];
         setGroupFilter(data, tabs);
+        // Without it, the index past the groups: all of them.
         int index = data.groupNames.length();
-        if (!group.isEmpty() && !data.groupNames.find(group, index, false))
-            index = data.groupNames.length();
+        if (!group.isEmpty())
+            data.groupNames.find(group, index, false);
         data.firstFilterIndex = index;
     }
     if (within(data.firstFilterIndex, data.groupNames.length())) {

@@ -22,6 +22,19 @@ bool findItemByName(const List& items, const Qnd_String& name, int& index) {
         items, 0, [&](const auto& item) { return item.name.equal(name, false); }, index);
 }
 
+// Folds other into items by name: an item whose name items has already is merged into
+// that one, any other is added as it is.
+template <typename List, typename Merge>
+void mergeItemsByName(List& items, const List& other, Merge merge) {
+    for (int i = 0; i < other.length(); ++i) {
+        int index = 0;
+        if (findItemByName(items, other[i].name, index))
+            merge(items[index], other[i]);
+        else
+            items.append(other[i]);
+    }
+}
+
 // A control reference lookup: 0 is "shown nowhere" and never matches.
 template <typename List, typename RefOf>
 bool findItemByRef(const List& items, int ref, RefOf refOf, int& index) {

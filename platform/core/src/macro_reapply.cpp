@@ -11,6 +11,7 @@
 #include "core/drawing_macro.h"
 #include "core/macro_data.h"
 #include "core/update_module.h"
+#include "open_as.h"
 #include "win/message_box.h"
 
 namespace {
@@ -18,13 +19,6 @@ namespace {
 constexpr int kPickProfilePrompt = 1800;
 constexpr int kNoProfileText = 1801;
 constexpr int kNotReappliedText = 1802;
-
-template <typename T> T* openAs(AcTransaction* tr, AcDbObjectId id, AcDb::OpenMode mode) {
-    AcDbObject* object = nullptr;
-    if (tr->getObject(object, id, mode) != Acad::eOk)
-        return nullptr;
-    return dynamic_cast<T*>(object);
-}
 
 // The name and the number of base profiles of a macro of the drawing.
 bool readMacro(AcDbDatabase& database, AcDbObjectId id, Qnd_String& name, int& profiles) {

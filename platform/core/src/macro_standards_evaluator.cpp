@@ -8,6 +8,7 @@
 #include "core/document_settings.h"
 #include "core/drawing_macro_data.h"
 #include "core/macro_filters.h"
+#include "open_as.h"
 #include "win/message_box.h"
 
 namespace {
@@ -78,10 +79,7 @@ bool MacroData::loadFromStandards() {
     int named = 0;
     bool ok = true;
     for (int m = 0; ok && m < macroIds.length(); ++m) {
-        AcDbObject* object = nullptr;
-        auto* dbMacro = tr->getObject(object, macroIds[m], AcDb::kForWrite) == Acad::eOk
-                            ? dynamic_cast<Qnd_DbMacro*>(object)
-                            : nullptr;
+        auto* dbMacro = openAs<Qnd_DbMacro>(tr, macroIds[m], AcDb::kForWrite);
         ok = dbMacro && loadMacro(*dbMacro, tr, named) != Loaded::kFailed;
     }
     if (!ok || named == 0) {

@@ -16,8 +16,8 @@ void mergeState(int& merged, int other, int mixed) {
 }
 
 // Place by place; a place that only one side has is mixed through mix.
-template <typename T, typename Merge, typename Mix>
-void mergeList(Qnd_Array<T>& merged, const Qnd_Array<T>& other, Merge merge, Mix mix) {
+template <typename List, typename Merge, typename Mix>
+void mergeList(List& merged, const List& other, Merge merge, Mix mix) {
     const int common = merged.length() < other.length() ? merged.length() : other.length();
     for (int i = 0; i < common; ++i)
         merge(merged[i], other[i]);
@@ -29,14 +29,8 @@ void mergeList(Qnd_Array<T>& merged, const Qnd_Array<T>& other, Merge merge, Mix
     }
 }
 
-void mergeRows(Qnd_StringArray& merged, const Qnd_StringArray& other) {
-    const int common = merged.length() < other.length() ? merged.length() : other.length();
-    for (int i = 0; i < common; ++i)
-        mergeText(merged[i], other[i]);
-    for (int i = common; i < merged.length(); ++i)
-        merged[i] = macroMixedMarker();
-    for (int i = common; i < other.length(); ++i)
-        merged.append(macroMixedMarker());
+void mixText(Qnd_String& text) {
+    text = macroMixedMarker();
 }
 
 void mixSlot(MacroSlottedHole& slot) {
@@ -59,7 +53,7 @@ void mergeSlot(MacroSlottedHole& merged, const MacroSlottedHole& other) {
 void mergeDirection(MacroPatternDirection& merged, const MacroPatternDirection& other) {
     mergeState(merged.switchState, other.switchState, -1);
     mergeText(merged.text1, other.text1);
-    mergeRows(merged.rows, other.rows);
+    mergeList(merged.rows, other.rows, mergeText, mixText);
     mergeText(merged.text2, other.text2);
     mergeState(merged.choice, other.choice, -1);
     if (merged.flag != other.flag || other.flagMixed)
@@ -74,6 +68,30 @@ void mixEntry(EntryProps& entry) {
 void mergeEntry(EntryProps& merged, const EntryProps& other) {
     mergeState(merged.choice, other.choice, kEntryChoiceMixed);
     mergeText(merged.value, other.value);
+}
+
+void mergeCell(MacroCell& merged, const MacroCell& other) {
+    mergeText(merged.value, other.value);
+    // Read-only for one of them is read-only for all.
+    merged.readOnly = merged.readOnly || other.readOnly;
+}
+
+void mergeFlexFixGroup(MacroFlexFixGroup& merged, const MacroFlexFixGroup& other) {
+    mergeItemsByName(merged.entries, other.entries,
+                     [](MacroFlexFixEntry& entry, const MacroFlexFixEntry& from) {
+                         mergeState(entry.state, from.state, 2);
+                     });
+}
+
+void mergePattern(MacroPatternProps& merged, const MacroPatternProps& other) {
+    mergeText(merged.value, other.value);
+    // A count that only one of them has is shown as it is: the other has no second
+    // direction that it could be written into.
+    if (merged.count.isEmpty())
+        merged.count = other.count;
+    else if (!other.count.isEmpty())
+        mergeText(merged.count, other.count);
+    mergePatternProperties(merged, other);
 }
 
 } // namespace
@@ -129,13 +147,7 @@ void mergeArray(DynArrayData& merged, const DynArrayData& other) {
 }
 
 void mergeArrays(Qnd_Array<DynArrayData>& merged, const Qnd_Array<DynArrayData>& other) {
-    for (int i = 0; i < other.length(); ++i) {
-        int found = 0;
-        if (!findItemByName(merged, other[i].name, found))
-            merged.append(other[i]);
-        else
-            mergeArray(merged[found], other[i]);
-    }
+    mergeItemsByName(merged, other, mergeArray);
 }
 
 void mergeBlock(MacroTabData& merged, const Qnd_String& blockName) {
@@ -151,51 +163,12 @@ void mergeBlock(MacroTabData& merged, const Qnd_String& blockName) {
 }
 
 void mergeMacroTab(MacroTabData& merged, const MacroTabData& other) {
-    for (int i = 0; i < other.cells.length(); ++i) {
-        int index = 0;
-        if (merged.findCellWithName(other.cells[i].name, index)) {
-            mergeText(merged.cells[index].value, other.cells[i].value);
-            // Read-only for one of them is read-only for all.
-            merged.cells[index].readOnly = merged.cells[index].readOnly || other.cells[i].readOnly;
-        } else
-            merged.cells.append(other.cells[i]);
-    }
-    for (int g = 0; g < other.flexFixGroups.length(); ++g) {
-        const MacroFlexFixGroup& group = other.flexFixGroups[g];
-        int index = 0;
-        if (!merged.findFlexFixGroup(group.name, index)) {
-            merged.flexFixGroups.append(group);
-            continue;
-        }
-        MacroFlexFixGroup& target = merged.flexFixGroups[index];
-        for (int e = 0; e < group.entries.length(); ++e) {
-            int entry = 0;
-            if (target.findEntry(group.entries[e].name, entry))
-                mergeState(target.entries[entry].state, group.entries[e].state, 2);
-            else
-                target.entries.append(group.entries[e]);
-        }
-    }
+    mergeItemsByName(merged.cells, other.cells, mergeCell);
+    mergeItemsByName(merged.flexFixGroups, other.flexFixGroups, mergeFlexFixGroup);
     mergeText(merged.boltData.diameter, other.boltData.diameter);
     mergeText(merged.boltData.holeTolerance, other.boltData.holeTolerance);
     mergeBoltSettings(merged.boltData, other.boltData);
-    for (int i = 0; i < other.patterns.length(); ++i) {
-        int index = 0;
-        if (!merged.findPatternWithName(other.patterns[i].name, index)) {
-            merged.patterns.append(other.patterns[i]);
-            continue;
-        }
-        MacroPatternProps& target = merged.patterns[index];
-        mergeText(target.value, other.patterns[i].value);
-        // A count that only one of them has is shown as it is: the other has no second
-        // direction that it could be written into.
-        const Qnd_String& count = other.patterns[i].count;
-        if (target.count.isEmpty())
-            target.count = count;
-        else if (!count.isEmpty())
-            mergeText(target.count, count);
-        mergePatternProperties(target, other.patterns[i]);
-    }
+    mergeItemsByName(merged.patterns, other.patterns, mergePattern);
     for (int i = 0; i < other.profData.length(); ++i)
         merged.profData.append(other.profData[i]);
     if (merged.segmentedProfs.length() == 0)

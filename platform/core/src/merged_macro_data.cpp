@@ -6,19 +6,10 @@
 #include "core/drawing_macro_data.h"
 #include "core/macro_filters.h"
 #include "core/macro_tab_merge.h"
+#include "macro_lookup.h"
 
 void mergeMacroTabs(Qnd_Array<MacroTabData>& into, const Qnd_Array<MacroTabData>& other) {
-    for (int i = 0; i < other.length(); ++i) {
-        int found = -1;
-        for (int k = 0; found < 0 && k < into.length(); ++k) {
-            if (into[k].name.equal(other[i].name, false))
-                found = k;
-        }
-        if (found < 0)
-            into.append(other[i]);
-        else
-            mergeMacroTab(into[found], other[i]);
-    }
+    mergeItemsByName(into, other, mergeMacroTab);
 }
 
 bool readMergedMacroTabs(const AcArray<AcDbObjectId>& ids, Qnd_Array<MacroTabData>& tabs,

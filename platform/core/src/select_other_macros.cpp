@@ -7,6 +7,7 @@
 #include "core/dial_string.h"
 #include "core/drawing_macro.h"
 #include "core/merged_macro_data.h"
+#include "open_as.h"
 
 namespace {
 
@@ -20,19 +21,9 @@ bool isMacroOfDrawing(AcDbObjectId id) {
         return false;
     AcDbTransactionManager* manager = database->transactionManager();
     AcTransaction* tr = manager->startTransaction();
-    AcDbObject* object = nullptr;
-    const bool macro = tr->getObject(object, id, AcDb::kForRead) == Acad::eOk &&
-                       dynamic_cast<Qnd_DbMacro*>(object) != nullptr;
+    const bool macro = openAs<Qnd_DbMacro>(tr, id, AcDb::kForRead) != nullptr;
     manager->endTransaction();
     return macro;
-}
-
-bool contains(const AcArray<AcDbObjectId>& ids, AcDbObjectId id) {
-    for (AcDbObjectId known : ids) {
-        if (known == id)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -48,7 +39,7 @@ bool SelectOtherMacros(MacroData& data) {
             acutPrintf("%s\n", dialString(kNoMacroText));
             continue;
         }
-        if (contains(ids, picked)) {
+        if (ids.contains(picked)) {
             acutPrintf("%s\n", dialString(kAlreadyEditedText));
             continue;
         }

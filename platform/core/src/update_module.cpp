@@ -8,6 +8,7 @@
 #include "core/macro_mixed_marker.h"
 #include "core/prof_placement_update.h"
 #include "macro_lookup.h"
+#include "open_as.h"
 
 #include <cerrno>
 #include <cmath>
@@ -171,13 +172,6 @@ void applyArray(const DynArrayData& from, DynArrayData& to) {
     }
     to.entries = entries;
     to.clearDlgReferences();
-}
-
-template <typename T> T* openAs(AcTransaction* tr, AcDbObjectId id, AcDb::OpenMode mode) {
-    AcDbObject* object = nullptr;
-    if (tr->getObject(object, id, mode) != Acad::eOk)
-        return nullptr;
-    return dynamic_cast<T*>(object);
 }
 
 // One update: every value checked before anything is written, so that a refused value

@@ -13,13 +13,6 @@ namespace {
 
 using ReApply = qnd_test::TwoMacroDrawing;
 
-win::PickAnswer pick(int object) {
-    win::PickAnswer answer;
-    answer.ok = true;
-    answer.object = static_cast<std::uintptr_t>(object);
-    return answer;
-}
-
 TEST_F(ReApply, EveryMacroIsBoundToTheMembersPicked) {
     MacroData data;
     ASSERT_TRUE(editMacros(data, ids({10, 11})));

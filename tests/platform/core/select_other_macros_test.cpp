@@ -13,13 +13,6 @@ namespace {
 
 using SelectOther = qnd_test::TwoMacroDrawing;
 
-win::PickAnswer pick(int object) {
-    win::PickAnswer answer;
-    answer.ok = true;
-    answer.object = static_cast<std::uintptr_t>(object);
-    return answer;
-}
-
 MacroData oneMacro() {
     MacroData data;
     data.macroIds.append(AcDbObjectId().setFromOldId(10));

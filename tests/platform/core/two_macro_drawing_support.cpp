@@ -29,6 +29,13 @@ AcArray<AcDbObjectId> TwoMacroDrawing::ids(std::initializer_list<int> numbers) {
     return out;
 }
 
+win::PickAnswer TwoMacroDrawing::pick(int object) {
+    win::PickAnswer answer;
+    answer.ok = true;
+    answer.object = static_cast<std::uintptr_t>(object);
+    return answer;
+}
+
 double TwoMacroDrawing::variable(int macro, const char* module, const char* name) {
     AcDbObject* object = nullptr;
     if (db.openObject(object, id(macro), AcDb::kForRead) != Acad::eOk)

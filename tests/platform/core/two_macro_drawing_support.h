@@ -5,6 +5,7 @@
 #include "acad/ac_array.h"
 #include "acad/database.h"
 #include "acad/object_id.h"
+#include "win/scripted_user.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ protected:
 
     static AcDbObjectId id(int n) { return AcDbObjectId().setFromOldId(n); }
     static AcArray<AcDbObjectId> ids(std::initializer_list<int> numbers);
+    // The user's pick of the object of that number.
+    static win::PickAnswer pick(int object);
     // A variable of a module of a macro as the drawing holds it now.
     double variable(int macro, const char* module, const char* name);
     void setVariable(int macro, const char* module, const char* name, double value);
